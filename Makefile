@@ -1,0 +1,35 @@
+# Two commands matter: `make play` and `make test`. Both install what is missing first.
+PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build play test asan-test clean
+
+deps:
+	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "Installing:$$missing"; \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+	  else \
+	    echo "Missing packages. Run: sudo apt-get install -y$$missing"; exit 1; \
+	  fi; \
+	fi
+
+build: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+
+# Until the desktop front end lands, playing means watching the simulator fight a battle.
+play: build
+	./build/release/tanglefire-sim --battles 1
+
+test: build
+	ctest --preset release
+
+asan-test: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan
+
+clean:
+	rm -rf build

@@ -1,0 +1,23 @@
+#pragma once
+// Builds the game's scene: the manager objects with their tags, the hex grid from the authored
+// map, the templates and markers, and the interface widgets.
+
+#include "platform/platform.h"
+
+namespace tf {
+class GameManagerCS;
+class UIManagerCS;
+}
+
+namespace tf::content {
+
+void BuildScene(Platform& pf);
+
+// The parts, each filling the links of the managers that use them.
+void BuildMapScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui);
+void BuildInterfaceScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui);
+
+// A template with a visual part of the given mesh kind.
+SceneRef MakeTemplate(Scene& scene, const std::string& name, const std::string& mesh);
+
+}  // namespace tf::content

@@ -1,0 +1,108 @@
+#include "core/host.h"
+
+#include <stdexcept>
+
+#include "content/scene_builder.h"
+#include "core/game_manager.h"
+#include "interface/ui_manager.h"
+#include "opponent/ai_manager.h"
+#include "platform/file_prefs.h"
+#include "rules/action_manager.h"
+#include "storage/io_manager.h"
+
+namespace tf {
+
+namespace {
+// The cosmetic stream is derived from the seed but never shares draws with the rules.
+constexpr uint64_t kCosmeticSalt = 0xC05E71C5ull;
+}  // namespace
+
+Host::Host(HostOptions opts) : seed_(opts.seed ? *opts.seed : SeededRandom::SystemSeed()) {
+    GameManagerCS::ResetCollections();
+    scene_ = std::make_unique<Scene>();
+    clock_ = std::make_unique<Clock>();
+    random_ = std::make_unique<SeededRandom>(seed_);
+    cosmetic_ = std::make_unique<SeededRandom>(seed_ ^ kCosmeticSalt);
+    if (opts.prefsPath.empty()) {
+        prefs_ = std::make_unique<MemoryPrefStore>();
+    } else {
+        auto file = std::make_unique<FilePrefStore>(opts.prefsPath);
+        prefsWarning_ = file->LoadWarning();
+        prefs_ = std::move(file);
+    }
+    tween_ = std::make_unique<Tweener>(*clock_);
+    pf_.scene = scene_.get();
+    pf_.clock = clock_.get();
+    pf_.random = random_.get();
+    pf_.cosmetic = cosmetic_.get();
+    pf_.prefs = prefs_.get();
+    pf_.audio = &audio_;
+    pf_.input = &input_;
+    pf_.app = &app_;
+    pf_.log = &log_;
+    pf_.tween = tween_.get();
+    Platform::SetCurrent(&pf_);
+}
+
+Host::~Host() {
+    // Routines may hold references into the scene: end them before the scene goes.
+    tween_.reset();
+    clock_.reset();
+    GameManagerCS::ResetCollections();
+    scene_.reset();
+    if (Platform::HasCurrent() && &Platform::Current() == &pf_) Platform::SetCurrent(nullptr);
+}
+
+void Host::SetRandom(std::unique_ptr<Random> r) {
+    random_ = std::move(r);
+    pf_.random = random_.get();
+}
+
+void Host::Start() {
+    if (started_) return;
+    started_ = true;
+    content::BuildScene(pf_);
+    std::vector<Component*> comps;
+    for (SceneObject* o : scene_->All())
+        for (auto& c : o->Components()) comps.push_back(c.get());
+    for (auto* c : comps) c->Awake();
+    for (auto* c : comps) c->Start();
+    for (auto* c : comps) updaters_.push_back({c->owner->Ref(), c});
+    frameId_ = clock_->OnFrame([this](float dt) {
+        for (auto& [obj, c] : updaters_)
+            if (obj && obj->ActiveInHierarchy()) c->Update(dt);
+    });
+}
+
+void Host::RunFrame(float dt) {
+    clock_->Step(dt);
+    scene_->EndFrame();
+    input_.ClearFrame();
+}
+
+void Host::Frame(float dt) { RunFrame(dt); }
+
+void Host::Advance(float seconds) {
+    const double end = clock_->TimeExact() + seconds - 1e-6;
+    while (clock_->TimeExact() < end) RunFrame(clock_->FrameSeconds());
+}
+
+template <class T>
+T& Host::Manager(const char* tag) {
+    SceneObject* o = scene_->FindWithTag(tag);
+    T* m = o ? o->GetComponent<T>() : nullptr;
+    if (!m) throw std::logic_error(std::string("no manager tagged ") + tag + " (call Start first)");
+    return *m;
+}
+
+GameManagerCS& Host::Game() { return Manager<GameManagerCS>("GmManager"); }
+ActionManagerCS& Host::Actions() { return Manager<ActionManagerCS>("ActionManager"); }
+AIManagerCS& Host::AI() { return Manager<AIManagerCS>("AIManager"); }
+UIManagerCS& Host::UI() { return Manager<UIManagerCS>("UIManager"); }
+IOManagerCS& Host::IO() { return Manager<IOManagerCS>("IOManager"); }
+
+const std::vector<std::string>& Host::Report() { return UI().ReportHistory(); }
+
+SceneObject* Host::Find(const std::string& name) { return scene_->Find(name); }
+
+}  // namespace tf

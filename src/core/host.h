@@ -1,0 +1,85 @@
+#pragma once
+// The headless game: the scene, clock, random source and preference store of the headless
+// backend, with the whole game built on them. Tests, benchmarks and the simulator drive it.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace tf {
+
+class GameManagerCS;
+class ActionManagerCS;
+class AIManagerCS;
+class UIManagerCS;
+class IOManagerCS;
+
+struct HostOptions {
+    std::optional<uint64_t> seed;  // none: seeded from the system
+    std::string prefsPath;         // empty: an in-memory store
+};
+
+class Host {
+public:
+    explicit Host(HostOptions opts = {});
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    void SetRandom(std::unique_ptr<Random> r);
+    // Builds the scene and runs every start-up step.
+    void Start();
+    // Frames of 1/60 s until `seconds` of game time have passed.
+    void Advance(float seconds);
+    // One frame of the given length.
+    void Frame(float dt);
+
+    GameManagerCS& Game();
+    ActionManagerCS& Actions();
+    AIManagerCS& AI();
+    UIManagerCS& UI();
+    IOManagerCS& IO();
+
+    const std::vector<std::string>& Report();
+    SceneObject* Find(const std::string& name);
+
+    Platform& Pf() { return pf_; }
+    Scene& GetScene() { return *scene_; }
+    Clock& GetClock() { return *clock_; }
+    PrefStore& Prefs() { return *prefs_; }
+    Input& GetInput() { return input_; }
+    headless::RecordingAudio& GetAudio() { return audio_; }
+    headless::RecordingApp& GetApp() { return app_; }
+    headless::RecordingLog& GetLog() { return log_; }
+    uint64_t Seed() const { return seed_; }
+    // The preference store's file could not be read and was set aside (empty otherwise).
+    const std::string& PrefsWarning() const { return prefsWarning_; }
+
+private:
+    uint64_t seed_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<Random> cosmetic_;
+    std::unique_ptr<PrefStore> prefs_;
+    std::unique_ptr<Tweener> tween_;
+    Input input_;
+    headless::RecordingAudio audio_;
+    headless::RecordingApp app_;
+    headless::RecordingLog log_;
+    Platform pf_;
+    std::string prefsWarning_;
+    bool started_ = false;
+    int frameId_ = 0;
+    std::vector<std::pair<SceneRef, Component*>> updaters_;  // the components of the built scene
+
+    template <class T>
+    T& Manager(const char* tag);
+    void RunFrame(float dt);
+};
+
+}  // namespace tf

@@ -1,0 +1,105 @@
+#pragma once
+// The battle interface: markers and selection, the unit panel and command buttons, the report log
+// and game information, the screens, hex and unit sighting display, effects and sound.
+
+#include <string>
+#include <vector>
+
+#include "core/records.h"
+#include "platform/platform.h"
+
+namespace tf {
+
+class GameManagerCS;
+class ActionManagerCS;
+class AIManagerCS;
+class IOManagerCS;
+
+class UIManagerCS : public Component {
+public:
+    explicit UIManagerCS(Platform& pf) : pf_(pf) {}
+
+    // Scene links.
+    SceneRef _GmManager, _UIManager, _AIManager, _ActManager, _IOManager;
+    SceneRef HotHex, ActHex, TrgHex;      // the three hex markers
+    std::vector<SceneRef> HexMrkrs;       // marker templates; [0] move overlay
+    SceneRef MoveOverlay;
+    SceneRef MapObjBox;
+    std::vector<SceneRef> Effects;        // 7 effect templates
+    std::vector<int> sndEffects;          // 15 clip ids
+    SceneRef mnCam;
+    SceneRef GameStart, BattleOver, GameAbout, GameSettings, ReconScreen, AARScreen;
+    std::vector<SceneRef> UIPnls;         // 5 battle panels
+    SceneRef LoadBtn, PauseLoadBtn;
+    std::vector<SceneRef> CmdButtons;     // the 11 command buttons in table order
+    SceneRef ReportObj;                   // the report line
+    SceneRef TurnFader;
+    std::vector<std::string> MsnIcons;    // 3 mission pictures
+    SceneRef MsnIcon;                     // where the mission picture is shown
+    std::string ManualHost = "https://tanglefire.example";  // the maker's site; a setting
+
+    void Awake() override;
+    void Start() override;
+    void Update(float dt) override;
+
+    // Every text handed to AddToReport, in order (the log itself shows only the latest).
+    const std::vector<std::string>& ReportHistory() const { return reportHistory_; }
+
+    // Hex markers and selection.
+    void SetHotHex(int cell);
+    void SetActionHex(int udx, int cell);
+    void SetTrgHex(int cell);
+    bool SelectUnit(int udx);
+    void BuildMoveOverlay();
+    void ZapMoveOverlay();
+    void ZapMoveGrid();
+
+    // Unit panel and commands.
+    void ShowUnitInfo(int udx);
+    void SetActionButtons(int udx);
+    void KillButtons();
+
+    // Report log and game information.
+    void AddToReport(const std::string& text, bool add);
+    void CheckReport();
+    void TurnMessage(bool rptMsg);
+    void IntroReport();
+    void DisplayGameInfo();
+    void SetMissionText(int mdx);
+    void SetAITurn(bool status);
+
+    // Screens.
+    void SetUIPnlStatus(bool state);
+    void ShowGameStartScreen();
+    void StartBattle();
+    void EndBattle();
+
+    // Hex and unit display.
+    void SetHexSightedStatus(int hex, bool status);
+    void SetUnitSightedStatus(int udx, bool status);
+    void SetQualityUI();
+
+    // Effects and sound.
+    void ActivateEffect(int udx, int cell, int effect);
+    void AudioEffect(const std::string& sndEffect);
+    void AmbientSound(bool status);
+    void MveSndOver();
+    void CenterMap();
+
+    GameManagerCS& Game() const { return *gm_; }
+    ActionManagerCS& Actions() const { return *actions_; }
+    AIManagerCS& AI() const { return *ai_; }
+    IOManagerCS& IO() const { return *io_; }
+    Platform& Pf() const { return pf_; }
+    void LinkManagers();
+
+private:
+    Platform& pf_;
+    GameManagerCS* gm_ = nullptr;
+    ActionManagerCS* actions_ = nullptr;
+    AIManagerCS* ai_ = nullptr;
+    IOManagerCS* io_ = nullptr;
+    std::vector<std::string> reportHistory_;
+};
+
+}  // namespace tf

@@ -1,0 +1,107 @@
+#pragma once
+// Game time and resumable routines. Everything runs on the main thread: frame callbacks first,
+// then every routine and delayed call that has come due, oldest due time first and, at equal
+// times, in the order their waits began.
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "platform/coroutine_compat.h"
+
+namespace tf {
+
+class Clock;
+
+// A resumable routine: a coroutine that runs at once up to its first wait and then continues from
+// the clock. The clock owns a suspended routine; a routine that finished without waiting is freed
+// by its Routine object.
+class [[nodiscard]] Routine {
+public:
+    struct promise_type {
+        std::exception_ptr error;
+        Routine get_return_object() { return Routine(co::coroutine_handle<promise_type>::from_promise(*this)); }
+        co::suspend_never initial_suspend() noexcept { return {}; }
+        co::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+    };
+
+    Routine(Routine&& o) noexcept : h_(o.h_) { o.h_ = nullptr; }
+    Routine& operator=(Routine&&) = delete;
+    ~Routine();
+
+private:
+    friend class Clock;
+    explicit Routine(co::coroutine_handle<promise_type> h) : h_(h) {}
+    co::coroutine_handle<promise_type> h_;
+};
+
+class Clock {
+public:
+    explicit Clock(float frameSeconds = 1.0f / 60.0f);
+    ~Clock();
+    Clock(const Clock&) = delete;
+    Clock& operator=(const Clock&) = delete;
+
+    float Time() const { return static_cast<float>(time_); }
+    double TimeExact() const { return time_; }
+    float DeltaTime() const { return dt_; }
+    float FrameSeconds() const { return frame_; }
+    uint64_t FrameCount() const { return frames_; }
+
+    // Hands a routine to the clock. A routine that failed before its first wait rethrows here.
+    void Start(Routine r);
+
+    struct WaitAwaiter {
+        Clock& clock;
+        double seconds;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(co::coroutine_handle<Routine::promise_type> h);
+        void await_resume() const noexcept {}
+    };
+    // co_await clock.Wait(s): resume at the first frame at least s seconds later (never this frame).
+    WaitAwaiter Wait(float seconds) { return WaitAwaiter{*this, seconds < 0 ? 0.0 : seconds}; }
+    WaitAwaiter NextFrame() { return WaitAwaiter{*this, 0.0}; }
+
+    // Calls fn once, delay seconds from now.
+    void Invoke(std::function<void()> fn, float delay);
+    // Calls fn(dt) every frame until removed.
+    int OnFrame(std::function<void(float)> fn);
+    void RemoveFrame(int id);
+
+    // One frame of dt seconds. An error thrown by a routine or callback propagates from here.
+    void Step(float dt);
+    // Frames of FrameSeconds until at least `seconds` have passed.
+    void Advance(float seconds);
+
+    size_t PendingRoutines() const;
+    size_t PendingCalls() const;
+
+private:
+    struct Due {
+        double at;
+        uint64_t seq;
+        bool operator<(const Due& o) const { return at != o.at ? at < o.at : seq < o.seq; }
+    };
+    struct Waiter {
+        co::coroutine_handle<Routine::promise_type> routine;
+        std::function<void()> call;
+    };
+
+    double time_ = 0;
+    float dt_ = 0;
+    float frame_;
+    uint64_t frames_ = 0;
+    uint64_t seq_ = 0;
+    int nextFrameId_ = 1;
+    std::map<Due, Waiter> waiting_;
+    std::map<int, std::function<void(float)>> frameFns_;
+
+    void Schedule(double delay, Waiter w);
+    void Resume(Waiter& w);
+};
+
+}  // namespace tf

@@ -1,0 +1,48 @@
+#pragma once
+// What the game may use of its platform, gathered in one place. Each backend fills it; the game
+// holds a reference for the whole run.
+
+#include <cassert>
+
+#include "platform/clock.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/tween.h"
+
+namespace tf {
+
+class Platform {
+public:
+    Scene* scene = nullptr;
+    Clock* clock = nullptr;
+    Random* random = nullptr;    // the rules' draws
+    Random* cosmetic = nullptr;  // variation the rules do not name
+    PrefStore* prefs = nullptr;
+    Audio* audio = nullptr;
+    Input* input = nullptr;
+    AppServices* app = nullptr;
+    DevLog* log = nullptr;
+    Tweener* tween = nullptr;
+
+    Scene& Scn() const { return *scene; }
+    Clock& Time() const { return *clock; }
+    Random& Rng() const { return *random; }
+    Random& Cosmetic() const { return *cosmetic; }
+    PrefStore& Prefs() const { return *prefs; }
+
+    // The running game's platform, for the class-level rule functions that draw random numbers or
+    // write the developer log. Set by the host for its lifetime; one game runs at a time.
+    static Platform& Current() {
+        assert(current_);
+        return *current_;
+    }
+    static bool HasCurrent() { return current_ != nullptr; }
+    static void SetCurrent(Platform* p) { current_ = p; }
+
+private:
+    static inline Platform* current_ = nullptr;
+};
+
+}  // namespace tf

@@ -1,0 +1,42 @@
+#pragma once
+// The key-value preference store: ints, floats and texts under text keys. Reading a key of another
+// type, or a missing key, gives the default.
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace tf {
+
+class PrefStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+    virtual ~PrefStore() = default;
+
+    void SetInt(const std::string& key, int v) { values_[key] = v; }
+    void SetFloat(const std::string& key, float v) { values_[key] = v; }
+    void SetString(const std::string& key, const std::string& v) { values_[key] = v; }
+    int GetInt(const std::string& key, int def = 0) const;
+    float GetFloat(const std::string& key, float def = 0) const;
+    std::string GetString(const std::string& key, const std::string& def = "") const;
+    bool HasKey(const std::string& key) const { return values_.count(key) != 0; }
+    void DeleteKey(const std::string& key) { values_.erase(key); }
+    void DeleteAll() { values_.clear(); }
+
+    // The commit point: makes everything set so far durable. False when that failed; the
+    // previously committed contents are then still whole.
+    virtual bool Save() = 0;
+
+    const std::map<std::string, Value>& Values() const { return values_; }
+
+protected:
+    std::map<std::string, Value> values_;
+};
+
+class MemoryPrefStore : public PrefStore {
+public:
+    bool Save() override { return !failSaves; }
+    bool failSaves = false;  // lets tests see a full disk
+};
+
+}  // namespace tf

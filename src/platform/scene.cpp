@@ -1,0 +1,180 @@
+#include "platform/scene.h"
+
+#include <algorithm>
+
+namespace tf {
+
+SceneObject* SceneRef::get() const {
+    auto p = obj_.lock();
+    if (!p || p->Destroyed()) return nullptr;
+    return p.get();
+}
+
+SceneObject::SceneObject(std::string n) : name(std::move(n)) {}
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+std::shared_ptr<SceneObject> SceneObject::Detach() {
+    if (!parent_) return shared_from_this();
+    auto& sibs = parent_->children_;
+    auto it = std::find_if(sibs.begin(), sibs.end(), [this](auto& c) { return c.get() == this; });
+    std::shared_ptr<SceneObject> self = it != sibs.end() ? *it : shared_from_this();
+    if (it != sibs.end()) sibs.erase(it);
+    parent_ = nullptr;
+    return self;
+}
+
+void SceneObject::SetParent(SceneObject* parent) {
+    if (parent == parent_ || parent == this) return;
+    Vec3 world = WorldPosition();
+    auto self = Detach();
+    parent_ = parent;
+    if (parent) parent->children_.push_back(self);
+    SetWorldPosition(world);
+}
+
+std::vector<SceneRef> SceneObject::Children() const {
+    std::vector<SceneRef> out;
+    out.reserve(children_.size());
+    for (auto& c : children_) out.emplace_back(c);
+    return out;
+}
+
+std::vector<SceneRef> SceneObject::Descendants() const {
+    std::vector<SceneRef> out;
+    for (auto& c : children_) {
+        out.emplace_back(c);
+        auto sub = c->Descendants();
+        out.insert(out.end(), sub.begin(), sub.end());
+    }
+    return out;
+}
+
+SceneObject* SceneObject::FindInTree(const std::string& n) {
+    if (name == n) return this;
+    for (auto& c : children_)
+        if (auto* f = c->FindInTree(n)) return f;
+    return nullptr;
+}
+
+Vec3 SceneObject::WorldPosition() const {
+    Vec3 p = position;
+    for (const SceneObject* o = parent_; o; o = o->parent_) p = p + o->position;
+    return p;
+}
+
+void SceneObject::SetWorldPosition(Vec3 p) {
+    Vec3 base = parent_ ? parent_->WorldPosition() : Vec3{};
+    position = p - base;
+}
+
+void SceneObject::MarkDestroyed() {
+    destroyed_ = true;
+    for (auto& c : children_) c->MarkDestroyed();
+}
+
+Scene::Scene() : root_(std::make_shared<SceneObject>("(root)")) {}
+Scene::~Scene() = default;
+
+SceneRef Scene::Create(const std::string& name, SceneObject* parent) {
+    auto obj = std::make_shared<SceneObject>(name);
+    SceneObject* p = parent ? parent : root_.get();
+    obj->parent_ = p;
+    p->children_.push_back(obj);
+    return SceneRef(obj);
+}
+
+SceneRef Scene::CreateTemplate(const std::string& name) {
+    templates_.push_back(std::make_shared<SceneObject>(name));
+    return SceneRef(templates_.back());
+}
+
+std::shared_ptr<SceneObject> Scene::CopyTree(const SceneObject& src) {
+    auto dst = std::make_shared<SceneObject>(src.name);
+    dst->tag = src.tag;
+    dst->position = src.position;
+    dst->rotation = src.rotation;
+    dst->scale = src.scale;
+    dst->active_ = src.active_;
+    auto copy = [](const auto& part) {
+        using T = typename std::decay_t<decltype(part)>::element_type;
+        return part ? std::make_unique<T>(*part) : nullptr;
+    };
+    dst->visual = copy(src.visual);
+    dst->text = copy(src.text);
+    dst->image = copy(src.image);
+    dst->button = copy(src.button);
+    dst->dropdown = copy(src.dropdown);
+    dst->camera = copy(src.camera);
+    dst->animator = copy(src.animator);
+    dst->layout = copy(src.layout);
+    for (auto& c : src.components_) {
+        if (auto cc = c->Clone()) {
+            cc->owner = dst.get();
+            dst->components_.push_back(std::move(cc));
+        }
+    }
+    for (auto& child : src.children_) {
+        auto cc = CopyTree(*child);
+        cc->parent_ = dst.get();
+        dst->children_.push_back(cc);
+    }
+    return dst;
+}
+
+SceneRef Scene::Instantiate(const SceneObject& tmpl, Vec3 pos, Vec3 rot, SceneObject* parent) {
+    auto obj = CopyTree(tmpl);
+    obj->position = pos;
+    obj->rotation = rot;
+    obj->parent_ = root_.get();
+    root_->children_.push_back(obj);
+    if (parent) obj->SetParent(parent);
+    return SceneRef(obj);
+}
+
+void Scene::Destroy(SceneObject* obj) {
+    if (!obj || obj == root_.get() || obj->destroyed_) return;
+    obj->MarkDestroyed();
+    graveyard_.push_back(obj->Detach());
+}
+
+void Scene::EndFrame() { graveyard_.clear(); }
+
+namespace {
+template <class F>
+SceneObject* FirstInTree(SceneObject& node, F&& pred) {
+    for (auto& c : node.Children()) {
+        if (pred(*c)) return c.get();
+        if (auto* f = FirstInTree(*c, pred)) return f;
+    }
+    return nullptr;
+}
+}  // namespace
+
+SceneObject* Scene::Find(const std::string& name) {
+    return FirstInTree(*root_, [&](SceneObject& o) { return o.name == name; });
+}
+
+SceneObject* Scene::FindWithTag(const std::string& tag) {
+    return FirstInTree(*root_, [&](SceneObject& o) { return o.tag == tag; });
+}
+
+std::vector<SceneObject*> Scene::FindAllWithTag(const std::string& tag) {
+    std::vector<SceneObject*> out;
+    for (auto* o : All())
+        if (o->tag == tag) out.push_back(o);
+    return out;
+}
+
+std::vector<SceneObject*> Scene::All() {
+    std::vector<SceneObject*> out;
+    for (auto& r : root_->Descendants()) out.push_back(r.get());
+    return out;
+}
+
+}  // namespace tf

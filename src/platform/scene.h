@@ -1,0 +1,210 @@
+#pragma once
+// The scene: a tree of named, tagged objects with optional parts. The game reaches the screen only
+// through these objects; a backend draws them, the headless backend does not.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/vec.h"
+
+namespace tf {
+
+class SceneObject;
+class Scene;
+
+// A reference to a scene object that reads as null once the object is destroyed, so records may
+// keep references to figures and markers that other code destroys.
+class SceneRef {
+public:
+    SceneRef() = default;
+    SceneRef(std::nullptr_t) {}
+    explicit SceneRef(const std::shared_ptr<SceneObject>& obj) : obj_(obj) {}
+
+    SceneObject* get() const;
+    SceneObject* operator->() const { return get(); }
+    SceneObject& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+    bool operator==(const SceneRef& o) const { return get() == o.get(); }
+
+private:
+    std::weak_ptr<SceneObject> obj_;
+};
+
+// Base of the behaviours attached to objects (the managers, a hex cell). Copied with its object
+// when a template is instantiated.
+class Component {
+public:
+    virtual ~Component() = default;
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update(float dt) {}
+    SceneObject* owner = nullptr;
+};
+
+// Implements Clone by copying, for components that are plain values.
+template <class T>
+class CopyableComponent : public Component {
+public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+};
+
+struct Visual {
+    std::string mesh;     // mesh kind, e.g. "hex", "tree", "counter"
+    std::string texture;  // main texture name
+    bool enabled = true;  // renderer on/off
+    Colour tint;
+};
+
+struct TextElement {
+    std::string text;
+    Colour colour;
+};
+
+struct Image {
+    std::string picture;
+    bool shown = true;
+};
+
+struct Button {
+    bool interactable = true;
+    std::function<void()> onClick;
+    std::string label;
+    std::string tooltip;
+};
+
+struct Dropdown {
+    std::vector<std::string> options;
+    int value = 0;
+    bool interactable = true;
+    std::function<void(int)> onChange;
+};
+
+struct CameraPart {
+    float fov = 60;
+    bool enabled = true;
+};
+
+struct Animator {
+    std::string state;
+};
+
+// Screen-space layout of an interface element, in reference pixels of a 1920 x 1080 canvas;
+// anchor is where (x, y) is measured from: 0 = top-left, 1 = top-right, 2 = bottom-left,
+// 3 = bottom-right, 4 = centre.
+struct Layout {
+    float x = 0, y = 0, w = 0, h = 0;
+    int anchor = 0;
+    float fontSize = 24;
+};
+
+class SceneObject : public std::enable_shared_from_this<SceneObject> {
+public:
+    explicit SceneObject(std::string name = "");
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
+
+    std::string name;
+    std::string tag;
+    Vec3 position;  // relative to the parent
+    Vec3 rotation;  // Euler degrees
+    Vec3 scale{1, 1, 1};
+
+    std::unique_ptr<Visual> visual;
+    std::unique_ptr<TextElement> text;
+    std::unique_ptr<Image> image;
+    std::unique_ptr<Button> button;
+    std::unique_ptr<Dropdown> dropdown;
+    std::unique_ptr<CameraPart> camera;
+    std::unique_ptr<Animator> animator;
+    std::unique_ptr<Layout> layout;
+
+    bool activeSelf() const { return active_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool on) { active_ = on; }
+    bool Destroyed() const { return destroyed_; }
+
+    SceneObject* Parent() const { return parent_; }
+    // Keeps the world position, as moving an object to a new parent does in play.
+    void SetParent(SceneObject* parent);
+    std::vector<SceneRef> Children() const;
+    size_t ChildCount() const { return children_.size(); }
+    // Every descendant, depth first, inactive ones included.
+    std::vector<SceneRef> Descendants() const;
+    // This object or the first descendant (inactive ones included) with the name.
+    SceneObject* FindInTree(const std::string& name);
+
+    Vec3 WorldPosition() const;
+    void SetWorldPosition(Vec3 p);
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        ref.owner = this;
+        components_.push_back(std::move(c));
+        return ref;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    SceneRef Ref() { return SceneRef(shared_from_this()); }
+
+private:
+    friend class Scene;
+    bool active_ = true;
+    bool destroyed_ = false;
+    SceneObject* parent_ = nullptr;
+    std::vector<std::shared_ptr<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+
+    std::shared_ptr<SceneObject> Detach();
+    void MarkDestroyed();
+};
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+
+    // Parent of every top-level object; never destroyed.
+    SceneObject& Root() { return *root_; }
+
+    SceneRef Create(const std::string& name, SceneObject* parent = nullptr);
+    // Templates live outside the scene: Find does not see them and they are never drawn.
+    SceneRef CreateTemplate(const std::string& name);
+    // A deep copy of the template (parts, components, children) at a world position and rotation.
+    SceneRef Instantiate(const SceneObject& tmpl, Vec3 pos, Vec3 rot, SceneObject* parent = nullptr);
+
+    // Takes the object and its descendants out of the scene at once; references to them read as
+    // null from now on. The memory is released at the end of the frame, so a handler may destroy
+    // the object it runs on.
+    void Destroy(SceneObject* obj);
+    void Destroy(const SceneRef& obj) { Destroy(obj.get()); }
+    void EndFrame();
+
+    SceneObject* Find(const std::string& name);  // by name, inactive objects included
+    SceneObject* FindWithTag(const std::string& tag);
+    std::vector<SceneObject*> FindAllWithTag(const std::string& tag);
+    // Every object of the scene, depth first from the root (the root itself excluded).
+    std::vector<SceneObject*> All();
+
+private:
+    std::shared_ptr<SceneObject> root_;
+    std::vector<std::shared_ptr<SceneObject>> templates_;
+    std::vector<std::shared_ptr<SceneObject>> graveyard_;
+
+    std::shared_ptr<SceneObject> CopyTree(const SceneObject& src);
+};
+
+}  // namespace tf

@@ -1,0 +1,17 @@
+#include "platform/services.h"
+
+#include <algorithm>
+
+namespace tf {
+
+bool Input::KeyPressed(int key) const {
+    return std::find(keysPressed.begin(), keysPressed.end(), key) != keysPressed.end();
+}
+
+void Input::ClearFrame() {
+    for (int i = 0; i < 3; ++i) mousePressed[i] = mouseReleased[i] = false;
+    wheel = 0;
+    keysPressed.clear();
+}
+
+}  // namespace tf

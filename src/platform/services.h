@@ -1,0 +1,98 @@
+#pragma once
+// The remaining platform services: sound, input, application services and the developer log.
+// Each backend implements them; the headless ones below record what was asked, for tests.
+
+#include <string>
+#include <vector>
+
+#include "platform/vec.h"
+
+namespace tf {
+
+class Audio {
+public:
+    virtual ~Audio() = default;
+    virtual void PlayOneShot(int clip, float volume) = 0;
+    virtual void StartLoop(int clip) = 0;
+    virtual void SetMuted(bool muted) {}
+};
+
+struct Touch {
+    int finger = 0;
+    float x = 0, y = 0;
+    enum Phase { Began, Moved, Stationary, Ended, Cancelled } phase = Began;
+};
+
+// What the player did this frame, filled by the backend before the frame runs.
+struct Input {
+    float pointerX = 0, pointerY = 0;  // framebuffer pixels, origin top-left
+    bool mouseDown[3] = {false, false, false};
+    bool mousePressed[3] = {false, false, false};   // went down this frame
+    bool mouseReleased[3] = {false, false, false};  // went up this frame
+    float wheel = 0;
+    std::vector<Touch> touches;
+    std::vector<int> keysPressed;  // key codes that went down this frame (GLFW numbering)
+    bool touchSupported = false;
+    bool isWeb = false;
+    bool pointerOverUI = false;  // set by the backend's widget layer
+    int screenW = 1280, screenH = 720;
+
+    bool KeyPressed(int key) const;
+    void ClearFrame();
+};
+
+class AppServices {
+public:
+    virtual ~AppServices() = default;
+    virtual void Quit() = 0;
+    virtual bool OpenURL(const std::string& url) = 0;
+    virtual bool Screenshot(const std::string& file, int scale) = 0;
+    virtual void SetCursor(const std::string& name) = 0;
+};
+
+class DevLog {
+public:
+    virtual ~DevLog() = default;
+    virtual void Log(const std::string& line) = 0;
+};
+
+namespace headless {
+
+class RecordingAudio : public Audio {
+public:
+    struct Play {
+        int clip;
+        float volume;
+    };
+    void PlayOneShot(int clip, float volume) override { plays.push_back({clip, volume}); }
+    void StartLoop(int clip) override { loops.push_back(clip); }
+    std::vector<Play> plays;
+    std::vector<int> loops;
+};
+
+class RecordingApp : public AppServices {
+public:
+    void Quit() override { quitRequested = true; }
+    bool OpenURL(const std::string& url) override {
+        urls.push_back(url);
+        return true;
+    }
+    bool Screenshot(const std::string& file, int scale) override {
+        screenshots.push_back(file);
+        return true;
+    }
+    void SetCursor(const std::string& name) override { cursor = name; }
+    bool quitRequested = false;
+    std::vector<std::string> urls;
+    std::vector<std::string> screenshots;
+    std::string cursor;
+};
+
+class RecordingLog : public DevLog {
+public:
+    void Log(const std::string& line) override { lines.push_back(line); }
+    std::vector<std::string> lines;
+};
+
+}  // namespace headless
+}  // namespace tf

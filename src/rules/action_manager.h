@@ -1,0 +1,45 @@
+#pragma once
+// The rules engine: every unit action, its price and resolution, command status, sighting and the
+// end-of-battle test.
+
+#include <string>
+
+#include "core/records.h"
+#include "platform/platform.h"
+
+namespace tf {
+
+class GameManagerCS;
+class AIManagerCS;
+class UIManagerCS;
+
+class ActionManagerCS : public Component {
+public:
+    explicit ActionManagerCS(Platform& pf) : pf_(pf) {}
+    void Start() override;
+
+    SceneRef _UIManager, _AIManager, _GmManager;
+
+    // Command points and chain of command.
+    bool CheckActionCost(int udx, const std::string& act, bool apply);
+    void SetCmndPts();
+    void SetCmndPtsForTurn();
+    int GetUnitHQ(int udx);
+    void SetCmndStatus();
+    int ReplaceLeader(int udx);
+    int GetFactionHQ(int sde);
+
+    GameManagerCS& Game() const { return *gm_; }
+    AIManagerCS& AI() const { return *ai_; }
+    UIManagerCS& UI() const { return *ui_; }
+    Platform& Pf() const { return pf_; }
+    void LinkManagers();
+
+private:
+    Platform& pf_;
+    GameManagerCS* gm_ = nullptr;
+    AIManagerCS* ai_ = nullptr;
+    UIManagerCS* ui_ = nullptr;
+};
+
+}  // namespace tf

@@ -1,0 +1,23 @@
+#pragma once
+// The whole game, headless-capable: include this to drive it from tests, tools and front ends.
+
+#include "content/battle_map.h"
+#include "content/scene_builder.h"
+#include "core/game_manager.h"
+#include "core/general_functions.h"
+#include "core/host.h"
+#include "core/records.h"
+#include "interface/map_cell.h"
+#include "interface/ui_manager.h"
+#include "map/map_functions.h"
+#include "opponent/ai_manager.h"
+#include "platform/clock.h"
+#include "platform/file_prefs.h"
+#include "platform/platform.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/tween.h"
+#include "rules/action_manager.h"
+#include "storage/io_manager.h"
