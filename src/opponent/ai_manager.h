@@ -21,6 +21,21 @@ public:
 
     SceneRef _GmManager, _UIManager, _ActManager;
 
+    // Force and target queries.
+    int GetActiveUnits(int sde, std::vector<int>& untLst, bool canAct);
+    int GetLossInfo(int sde, int& totMen, int& menLst, int& actMen);
+    int GetClosestEnemyToForce(int sde, int& eDst, bool& visible);
+    bool AI_InRetreat(int sde, int& enemyDst);
+    int GetEnemySide(int udx);
+    bool IsDecoy(int udx);
+    int GetBestUnitForAction(int udx, const std::string& action);
+    int GetClosestEnemy(int udx, int& eDst);
+    int GetClosestVisibleEnemy(int udx, int& eDst);
+    int GetClosestEnemyToHex(int uhx, int sde, int& eDst);
+    int GetClosestFriendlyToHex(int thx, int sde, int& fDst);
+    int GetClosestUnitToHex(int thx, int sde, int& clsDst);
+    int GetClosestUnit(int udx, const std::vector<int>& untLst);
+
     GameManagerCS& Game() const { return *gm_; }
     ActionManagerCS& Actions() const { return *actions_; }
     UIManagerCS& UI() const { return *ui_; }
