@@ -1,0 +1,139 @@
+#include "core/game_manager.h"
+#include "map/map_functions.h"
+
+namespace tf {
+
+namespace {
+
+struct TerrainRow {
+    const char* text;
+    int cost;
+    int blkPts;
+};
+
+// By effective terrain code: the five base types, then dense jungle.
+constexpr TerrainRow kTerrain[] = {
+    {"Clear", 1, 5},  {"Jungle", 2, 15},     {"Trail", 1, 5},
+    {"Stream", 4, 5}, {"Tall Grass", 2, 50}, {"Dense Jungle", 3, 30},
+};
+constexpr int kDenseJungle = 5;
+constexpr int kUnknownTypeCost = 1;
+constexpr int kUnknownTypeBlkPts = 5;
+constexpr int kPositionBlkPts = 10;
+
+const MapType* Record(int cell) {
+    const auto& map = GameManagerCS::Map;
+    return cell >= 0 && cell < int(map.size()) ? &map[cell] : nullptr;
+}
+
+const UnitType* UnitAt(int udx) {
+    const auto& units = GameManagerCS::Units;
+    return udx >= 0 && udx < int(units.size()) ? &units[udx] : nullptr;
+}
+
+bool IsTableCode(int code) { return code >= 0 && code <= kDenseJungle; }
+
+// Owner side of a prepared position: even codes are side 2's, odd codes side 1's.
+int PositionSide(int ip) {
+    if (ip == 1 || ip == 3) return 1;
+    if (ip == 2 || ip == 4) return 2;
+    return 0;
+}
+
+const char* PositionText(int ip) {
+    switch (ip) {
+        case 1: case 2: return "Entrenched Position";
+        case 3: case 4: return "Barricade";
+        case 5: case 6: return "Burning Rubble";
+        default: return "?";
+    }
+}
+
+}  // namespace
+
+int MapFunctions::GetTerType(int hex, int& mvc, std::string& terTxt) {
+    const MapType* m = Record(hex);
+    if (!m) {
+        mvc = 0;
+        terTxt = "?";
+        return -1;
+    }
+    const int code = m->Jungle >= 1 ? kDenseJungle : m->Type;
+    if (!IsTableCode(code)) {
+        mvc = kUnknownTypeCost;
+        return code;
+    }
+    mvc = kTerrain[code].cost;
+    terTxt = kTerrain[code].text;
+    return code;
+}
+
+int MapFunctions::GetBaseMveCost(int hex, int udx, bool bseTerOnly) {
+    const MapType* m = Record(hex);
+    if (!m) return 0;
+    int cost = 0;
+    std::string txt;
+    GetTerType(hex, cost, txt);
+    if (bseTerOnly) return cost;
+    const UnitType* mover = UnitAt(udx);
+    const UnitType* holder = UnitAt(m->Unit);
+    if (mover && holder) {
+        if (holder->Side != mover->Side) return 0;
+        ++cost;
+    }
+    switch (m->IP) {
+        case 1: case 2: case 5: case 6: return cost + 1;
+        case 3: case 4: return 0;
+        default: return cost;
+    }
+}
+
+int MapFunctions::GetBlkPtsForHex(int hex) {
+    const MapType* m = Record(hex);
+    if (!m) return 0;
+    int cost = 0;
+    std::string txt;
+    const int code = GetTerType(hex, cost, txt);
+    int pts = IsTableCode(code) ? kTerrain[code].blkPts : kUnknownTypeBlkPts;
+    if (m->IP >= 0) pts += kPositionBlkPts;
+    return pts;
+}
+
+bool MapFunctions::GetHexIPInfo(int hex, bool& visible, std::string& txt) {
+    visible = false;
+    txt = "";
+    const MapType* m = Record(hex);
+    if (!m || m->IP <= 0) return false;
+    const bool rubble = m->IP == 5 || m->IP == 6;
+    const bool ours = PositionSide(m->IP) == GameManagerCS::GameStats.Plr_Sde;
+    if (!rubble && !ours && !m->Visible) return false;
+    visible = true;
+    txt = PositionText(m->IP);
+    return true;
+}
+
+bool MapFunctions::GetHexVOInfo(int hex, bool& visible, std::string& txt) {
+    visible = false;
+    txt = "";
+    const ObjectiveType& obj = GameManagerCS::GameStats.VicObj;
+    const MapType* m = Record(hex);
+    if (!m || hex != obj.Hex) return false;
+    // The tunnel entrance stays hidden until its hex has been seen.
+    visible = obj.Typ == 4 ? m->Visible : true;
+    if (!visible) return false;
+    txt = obj.Name;
+    return true;
+}
+
+bool MapFunctions::IsHexObjective(int cell, bool& visible, std::string& objTxt) {
+    visible = false;
+    objTxt = "";
+    const ObjectiveType& obj = GameManagerCS::GameStats.VicObj;
+    const MapType* m = Record(cell);
+    if (!m || cell != obj.Hex) return false;
+    visible = m->Visible;
+    objTxt = obj.Name;
+    return true;
+}
+
+}  // namespace tf
