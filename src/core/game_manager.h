@@ -55,6 +55,8 @@ public:
     void ClearMapObjects(const std::string& prefix);
 
     // Turn and pulse sequence (core/).
+    // Pulses handed out since start-up: the pulse routine counts one each time it resumes after its wait.
+    int pulseCount = 0;
     Routine RunNextPulse(float delay);
     void AI_Pulse();
     void PlrPulse(bool trnMsg);

@@ -1,0 +1,120 @@
+#include "sim/args.h"
+
+#include <charconv>
+
+namespace tf::sim {
+
+namespace {
+
+struct IntFlag {
+    const char* name;
+    int lo, hi;
+    int SimArgs::*field;
+};
+
+const IntFlag kIntFlags[] = {
+    {"--mission", 0, 6, &SimArgs::mission},
+    {"--jungle", 0, 2, &SimArgs::jungle},
+    {"--us-troops", 0, 1, &SimArgs::usTroops},
+    {"--vc-troops", 0, 1, &SimArgs::vcTroops},
+    {"--us-fire", 0, 3, &SimArgs::usFire},
+    {"--vc-fire", 0, 3, &SimArgs::vcFire},
+    {"--vc-morale", 0, 2, &SimArgs::vcMorale},
+    {"--battles", 1, kMaxBattles, &SimArgs::battles},
+};
+
+const char kSeedAllowed[] = "a whole number from 0 to 18446744073709551615";
+
+std::string Allowed(const IntFlag& f) { return std::to_string(f.lo) + " to " + std::to_string(f.hi); }
+
+// The whole text must be the number: no sign, no blanks, no trailing letters.
+template <class T>
+bool ParseWhole(const std::string& s, T& out) {
+    if (s.empty() || s[0] < '0' || s[0] > '9') return false;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+std::string BadValue(const std::string& flag, const std::string& value, const std::string& allowed) {
+    return "tanglefire-sim: " + flag + " must be " + allowed + ", not '" + value + "'";
+}
+
+std::string SetInt(SimArgs& a, const IntFlag& f, const std::string& value) {
+    long long v = 0;
+    bool negative = !value.empty() && value[0] == '-';
+    bool ok = negative ? ParseWhole(value.substr(1), v) : ParseWhole(value, v);
+    if (negative) v = -v;
+    if (!ok || v < f.lo || v > f.hi) return BadValue(f.name, value, Allowed(f));
+    a.*f.field = static_cast<int>(v);
+    if (f.field == &SimArgs::vcFire) a.vcFireGiven = true;
+    return "";
+}
+
+std::string SetSeed(SimArgs& a, const std::string& value) {
+    uint64_t v = 0;
+    if (!ParseWhole(value, v)) return BadValue("--seed", value, kSeedAllowed);
+    a.seed = v;
+    return "";
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "usage: tanglefire-sim [--mission M] [--jungle D] [--us-troops T] [--vc-troops T] [--us-fire F]\n"
+           "                      [--vc-fire F] [--vc-morale L] [--seed S] [--battles N] [--setup-only] [--json]\n"
+           "  --mission M     mission type 0 to 6 (default 0)\n"
+           "  --jungle D      jungle density 0 light, 1 normal, 2 dense (default 1)\n"
+           "  --us-troops T   US troop level 0 squad, 1 platoon (default 0)\n"
+           "  --vc-troops T   NVA-VC troop level 0 squad, 1 platoon (default 0)\n"
+           "  --us-fire F     US fire support 0 to 3 (default 2)\n"
+           "  --vc-fire F     NVA-VC fire support 0 to 3 (default 0; mission 3 moves it to 2)\n"
+           "  --vc-morale L   NVA-VC morale 0 to 2 (default 1)\n"
+           "  --seed S        seed of the first battle; battle k uses S + k (default: from the system)\n"
+           "  --battles N     number of battles, 1 to " + std::to_string(kMaxBattles) + " (default 1)\n"
+           "  --setup-only    print each battle's set-up instead of fighting it\n"
+           "  --json          one JSON object per battle per line on stdout; the summary goes to stderr\n";
+}
+
+ParseResult ParseArgs(const std::vector<std::string>& argv) {
+    ParseResult r;
+    for (const std::string& s : argv)
+        if (s == "--help" || s == "-h") {
+            r.args.help = true;
+            return r;
+        }
+    for (size_t i = 0; i < argv.size() && r.Ok(); ++i) {
+        std::string flag = argv[i], value;
+        bool inlineValue = false;
+        if (auto eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = flag.substr(eq + 1);
+            flag = flag.substr(0, eq);
+            inlineValue = true;
+        }
+        if (flag == "--setup-only" || flag == "--json") {
+            if (inlineValue) r.error = "tanglefire-sim: " + flag + " takes no value";
+            else (flag == "--json" ? r.args.json : r.args.setupOnly) = true;
+            continue;
+        }
+        const IntFlag* intFlag = nullptr;
+        for (const IntFlag& f : kIntFlags)
+            if (flag == f.name) intFlag = &f;
+        if (!intFlag && flag != "--seed") {
+            r.error = "tanglefire-sim: unknown argument '" + argv[i] +
+                      "' (allowed: --mission, --jungle, --us-troops, --vc-troops, --us-fire, --vc-fire, "
+                      "--vc-morale, --seed, --battles, --setup-only, --json, --help)";
+            continue;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= argv.size()) {
+                r.error = "tanglefire-sim: " + flag + " needs a value: " +
+                          (intFlag ? Allowed(*intFlag) : std::string(kSeedAllowed));
+                continue;
+            }
+            value = argv[++i];
+        }
+        r.error = intFlag ? SetInt(r.args, *intFlag, value) : SetSeed(r.args, value);
+    }
+    return r;
+}
+
+}  // namespace tf::sim

@@ -1,0 +1,40 @@
+#pragma once
+// The simulator's command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tf::sim {
+
+// The start screen's choices, as its selectors open, plus how many battles to run and how.
+struct SimArgs {
+    int mission = 0;
+    int jungle = 1;
+    int usTroops = 0;
+    int vcTroops = 0;
+    int usFire = 2;
+    int vcFire = 0;
+    bool vcFireGiven = false;  // the mission 3 selector moves VC fire support unless it is chosen
+    int vcMorale = 1;
+    std::optional<uint64_t> seed;  // none: drawn from the system
+    int battles = 1;
+    bool setupOnly = false;
+    bool json = false;
+    bool help = false;
+};
+
+struct ParseResult {
+    SimArgs args;
+    std::string error;  // one line naming the argument and what it allows; empty when fine
+    bool Ok() const { return error.empty(); }
+};
+
+inline constexpr int kMaxBattles = 1000000;
+
+// Arguments after the program name.
+ParseResult ParseArgs(const std::vector<std::string>& argv);
+std::string Usage();
+
+}  // namespace tf::sim
