@@ -1,5 +1,6 @@
 #include "core/host.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "content/scene_builder.h"
@@ -62,12 +63,13 @@ void Host::Start() {
     if (started_) return;
     started_ = true;
     content::BuildScene(pf_);
-    std::vector<Component*> comps;
     for (SceneObject* o : scene_->All())
-        for (auto& c : o->Components()) comps.push_back(c.get());
-    for (auto* c : comps) c->Awake();
-    for (auto* c : comps) c->Start();
-    for (auto* c : comps) updaters_.push_back({c->owner->Ref(), c});
+        for (auto& c : o->Components()) updaters_.push_back({o->Ref(), c.get()});
+    // An object destroyed by an earlier component's start-up step gets no further calls.
+    for (auto& [obj, c] : updaters_)
+        if (obj) c->Awake();
+    for (auto& [obj, c] : updaters_)
+        if (obj) c->Start();
     frameId_ = clock_->OnFrame([this](float dt) {
         for (auto& [obj, c] : updaters_)
             if (obj && obj->ActiveInHierarchy()) c->Update(dt);
@@ -83,6 +85,7 @@ void Host::RunFrame(float dt) {
 void Host::Frame(float dt) { RunFrame(dt); }
 
 void Host::Advance(float seconds) {
+    if (!std::isfinite(seconds)) return;
     const double end = clock_->TimeExact() + seconds - 1e-6;
     while (clock_->TimeExact() < end) RunFrame(clock_->FrameSeconds());
 }

@@ -9,15 +9,36 @@ namespace {
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
-Routine::~Routine() {
-    if (h_ && h_.done()) h_.destroy();
+Routine::Routine(Handle h) : h_(h) { h_.promise().owner = this; }
+
+Routine::Routine(Routine&& o) noexcept : h_(o.h_) {
+    o.h_ = nullptr;
+    if (h_) h_.promise().owner = this;
 }
 
-Clock::Clock(float frameSeconds) : frame_(frameSeconds) {}
+Routine::~Routine() {
+    if (!h_) return;
+    if (h_.done())
+        h_.destroy();
+    else
+        h_.promise().owner = nullptr;  // suspended: the clock holds it
+}
+
+Clock::Clock(float frameSeconds) : frame_(frameSeconds > 0 ? frameSeconds : 1.0f / 60.0f) {}
 
 Clock::~Clock() {
-    for (auto& [due, w] : waiting_)
-        if (w.routine) w.routine.destroy();
+    // A routine's locals are destroyed with it and may touch the clock: empty the queue first.
+    while (!waiting_.empty()) {
+        auto pending = std::move(waiting_);
+        waiting_.clear();
+        for (auto& [seq, w] : pending)
+            if (w.routine) Free(w.routine);
+    }
+}
+
+void Clock::Free(Routine::Handle h) {
+    if (Routine* r = h.promise().owner) r->h_ = nullptr;
+    h.destroy();
 }
 
 void Clock::Start(Routine r) {
@@ -28,21 +49,21 @@ void Clock::Start(Routine r) {
     }
 }
 
-void Clock::WaitAwaiter::await_suspend(co::coroutine_handle<Routine::promise_type> h) {
-    clock.Schedule(seconds, Waiter{h, nullptr});
-}
+void Clock::WaitAwaiter::await_suspend(Routine::Handle h) { clock.Schedule(seconds, Waiter{0, h, nullptr}); }
 
 void Clock::Schedule(double delay, Waiter w) {
-    waiting_.emplace(Due{time_ + delay, seq_++}, std::move(w));
+    w.at = time_ + delay;
+    waiting_.emplace(seq_++, std::move(w));
 }
 
 void Clock::Invoke(std::function<void()> fn, float delay) {
-    Schedule(delay < 0 ? 0.0 : delay, Waiter{nullptr, std::move(fn)});
+    if (!fn) return;
+    Schedule(delay > 0 ? double(delay) : 0.0, Waiter{0, nullptr, std::move(fn)});
 }
 
 int Clock::OnFrame(std::function<void(float)> fn) {
     int id = nextFrameId_++;
-    frameFns_.emplace(id, std::move(fn));
+    if (fn) frameFns_.emplace(id, std::move(fn));
     return id;
 }
 
@@ -57,12 +78,15 @@ void Clock::Resume(Waiter& w) {
     h.resume();
     if (h.done()) {
         auto err = h.promise().error;
-        h.destroy();
+        Free(h);
         if (err) std::rethrow_exception(err);
     }
 }
 
 void Clock::Step(float dt) {
+    if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;
+    // Only waits begun before this frame may end in it, so a zero wait cannot spin.
+    const uint64_t seqLimit = seq_;
     dt_ = dt;
     time_ += dt;
     ++frames_;
@@ -72,16 +96,16 @@ void Clock::Step(float dt) {
     for (int id : ids) {
         auto it = frameFns_.find(id);
         if (it != frameFns_.end()) {
-            auto fn = it->second;
+            auto fn = it->second;  // the callback may remove itself
             fn(dt);
         }
     }
-    // Waits begun during this pass run next frame at the earliest, so a zero wait cannot spin.
-    const uint64_t seqLimit = seq_;
+    uint64_t next = 0;
     while (true) {
-        auto it = waiting_.begin();
-        while (it != waiting_.end() && it->first.seq >= seqLimit) ++it;
-        if (it == waiting_.end() || it->first.at > time_ + kTimeSlack) break;
+        auto it = waiting_.lower_bound(next);
+        while (it != waiting_.end() && it->first < seqLimit && it->second.at > time_ + kTimeSlack) ++it;
+        if (it == waiting_.end() || it->first >= seqLimit) break;
+        next = it->first + 1;
         Waiter w = std::move(it->second);
         waiting_.erase(it);
         Resume(w);
@@ -89,13 +113,14 @@ void Clock::Step(float dt) {
 }
 
 void Clock::Advance(float seconds) {
-    double end = time_ + seconds - kTimeSlack;
+    if (!std::isfinite(seconds)) return;
+    const double end = time_ + seconds - kTimeSlack;
     while (time_ < end) Step(frame_);
 }
 
 size_t Clock::PendingRoutines() const {
     size_t n = 0;
-    for (auto& [due, w] : waiting_) n += w.routine ? 1 : 0;
+    for (auto& [seq, w] : waiting_) n += w.routine ? 1 : 0;
     return n;
 }
 

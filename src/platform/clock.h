@@ -1,7 +1,7 @@
 #pragma once
-// Game time and resumable routines. Everything runs on the main thread: frame callbacks first,
-// then every routine and delayed call that has come due, oldest due time first and, at equal
-// times, in the order their waits began.
+// Game time and resumable routines. Everything runs on the main thread: each frame runs the frame
+// callbacks first, then every routine and delayed call that has come due, in the order their waits
+// began. A wait begun during a frame never ends in that same frame.
 
 #include <cstdint>
 #include <exception>
@@ -17,26 +17,31 @@ class Clock;
 
 // A resumable routine: a coroutine that runs at once up to its first wait and then continues from
 // the clock. The clock owns a suspended routine; a routine that finished without waiting is freed
-// by its Routine object.
+// by its Routine object. A routine may only wait on the clock (Wait, NextFrame).
 class [[nodiscard]] Routine {
 public:
+    struct promise_type;
+    using Handle = co::coroutine_handle<promise_type>;
+
     struct promise_type {
         std::exception_ptr error;
-        Routine get_return_object() { return Routine(co::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine* owner = nullptr;  // the Routine object, while it lives
+
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         co::suspend_never initial_suspend() noexcept { return {}; }
         co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
     };
 
-    Routine(Routine&& o) noexcept : h_(o.h_) { o.h_ = nullptr; }
+    Routine(Routine&& o) noexcept;
     Routine& operator=(Routine&&) = delete;
     ~Routine();
 
 private:
     friend class Clock;
-    explicit Routine(co::coroutine_handle<promise_type> h) : h_(h) {}
-    co::coroutine_handle<promise_type> h_;
+    explicit Routine(Handle h);
+    Handle h_;
 };
 
 class Clock {
@@ -59,20 +64,21 @@ public:
         Clock& clock;
         double seconds;
         bool await_ready() const noexcept { return false; }
-        void await_suspend(co::coroutine_handle<Routine::promise_type> h);
+        void await_suspend(Routine::Handle h);
         void await_resume() const noexcept {}
     };
     // co_await clock.Wait(s): resume at the first frame at least s seconds later (never this frame).
-    WaitAwaiter Wait(float seconds) { return WaitAwaiter{*this, seconds < 0 ? 0.0 : seconds}; }
+    WaitAwaiter Wait(float seconds) { return WaitAwaiter{*this, seconds > 0 ? double(seconds) : 0.0}; }
     WaitAwaiter NextFrame() { return WaitAwaiter{*this, 0.0}; }
 
-    // Calls fn once, delay seconds from now.
+    // Calls fn once, delay seconds from now (at the earliest next frame).
     void Invoke(std::function<void()> fn, float delay);
-    // Calls fn(dt) every frame until removed.
+    // Calls fn(dt) every frame until removed; one added during a frame first runs the next frame.
     int OnFrame(std::function<void(float)> fn);
     void RemoveFrame(int id);
 
-    // One frame of dt seconds. An error thrown by a routine or callback propagates from here.
+    // One frame of dt seconds. An error thrown by a routine or callback propagates from here; what
+    // had not run yet this frame stays pending.
     void Step(float dt);
     // Frames of FrameSeconds until at least `seconds` have passed.
     void Advance(float seconds);
@@ -81,13 +87,9 @@ public:
     size_t PendingCalls() const;
 
 private:
-    struct Due {
-        double at;
-        uint64_t seq;
-        bool operator<(const Due& o) const { return at != o.at ? at < o.at : seq < o.seq; }
-    };
     struct Waiter {
-        co::coroutine_handle<Routine::promise_type> routine;
+        double at;
+        Routine::Handle routine;
         std::function<void()> call;
     };
 
@@ -97,11 +99,12 @@ private:
     uint64_t frames_ = 0;
     uint64_t seq_ = 0;
     int nextFrameId_ = 1;
-    std::map<Due, Waiter> waiting_;
+    std::map<uint64_t, Waiter> waiting_;  // by the order the waits began
     std::map<int, std::function<void(float)>> frameFns_;
 
     void Schedule(double delay, Waiter w);
     void Resume(Waiter& w);
+    static void Free(Routine::Handle h);
 };
 
 }  // namespace tf

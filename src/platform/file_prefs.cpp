@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,23 +65,43 @@ std::vector<std::string> SplitTabs(const std::string& line) {
     return parts;
 }
 
+// The whole field must be the number: a stray byte (a NUL included) makes the file unreadable.
 bool ParseInt(const std::string& s, int& v) {
-    if (s.empty()) return false;
+    if (s.empty() || s[0] == ' ' || s[0] == '+') return false;
     errno = 0;
     char* end = nullptr;
-    long x = std::strtol(s.c_str(), &end, 10);
-    if (*end || errno || x < INT32_MIN || x > INT32_MAX) return false;
+    long long x = std::strtoll(s.c_str(), &end, 10);
+    if (end != s.c_str() + s.size() || errno || x < INT32_MIN || x > INT32_MAX) return false;
     v = int(x);
     return true;
 }
 
+// Infinities and NaN are written as "inf" and "nan" and read back, so one odd value cannot cost
+// the player the whole store.
 bool ParseFloat(const std::string& s, float& v) {
-    if (s.empty()) return false;
+    if (s.empty() || s[0] == ' ' || s[0] == '+') return false;
     char* end = nullptr;
     float x = std::strtof(s.c_str(), &end);
-    if (*end || !std::isfinite(x)) return false;
+    if (end != s.c_str() + s.size()) return false;
     v = x;
     return true;
+}
+
+bool ReadWhole(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buf;
+    buf << in.rdbuf();
+    out = buf.str();
+    return !in.bad();
+}
+
+// Makes a finished rename survive a power cut; failing here loses nothing already written.
+void SyncFolder(const std::string& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 bool MakeDirs(const std::string& dir) {
@@ -119,6 +140,8 @@ std::string FilePrefStore::Serialize(const PrefStore& store) {
 }
 
 bool FilePrefStore::Parse(const std::string& text, std::map<std::string, Value>& out) {
+    // Every line ends in a newline, the end line included: anything else was cut short.
+    if (text.empty() || text.back() != '\n') return false;
     std::map<std::string, Value> values;
     std::istringstream in(text);
     std::string line;
@@ -152,29 +175,38 @@ bool FilePrefStore::Parse(const std::string& text, std::map<std::string, Value>&
             return false;
         }
     }
-    if (!ended || !in.eof()) return false;
+    if (!ended) return false;
     out = std::move(values);
     return true;
 }
 
 FilePrefStore::FilePrefStore(std::string path) : path_(std::move(path)) {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return;  // no file yet: an empty store
-    std::stringstream buf;
-    buf << in.rdbuf();
-    if (Parse(buf.str(), values_)) return;
-    std::string aside = path_ + ".corrupt";
-    if (std::rename(path_.c_str(), aside.c_str()) == 0)
-        warning_ = "tanglefire: preferences file " + path_ + " could not be read; kept it as " + aside +
-                   " and started with empty preferences";
-    else
-        warning_ = "tanglefire: preferences file " + path_ + " could not be read (" + std::strerror(errno) +
+    struct stat st;
+    if (::stat(path_.c_str(), &st) != 0) return;  // no file yet: an empty store
+    std::string text;
+    if (!S_ISREG(st.st_mode)) {
+        warning_ = "tanglefire: preferences path " + path_ + " is not a file; started with empty preferences";
+    } else if (!ReadWhole(path_, text)) {
+        // Unreadable is not damaged: leave it where it is for the player to sort out.
+        warning_ = "tanglefire: preferences file " + path_ + " could not be opened (" + std::strerror(errno) +
                    "); started with empty preferences";
+    } else if (Parse(text, values_)) {
+        return;
+    } else {
+        const std::string aside = path_ + ".corrupt";
+        if (std::rename(path_.c_str(), aside.c_str()) == 0)
+            warning_ = "tanglefire: preferences file " + path_ + " was damaged; kept it as " + aside +
+                       " and started with empty preferences";
+        else
+            warning_ = "tanglefire: preferences file " + path_ + " was damaged and could not be moved aside (" +
+                       std::strerror(errno) + "); started with empty preferences";
+    }
     std::fprintf(stderr, "%s\n", warning_.c_str());
 }
 
 bool FilePrefStore::Save() {
-    const std::string dir = path_.substr(0, path_.find_last_of('/') == std::string::npos ? 0 : path_.find_last_of('/'));
+    const size_t slash = path_.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "" : path_.substr(0, slash);
     if (!MakeDirs(dir)) return false;
     const std::string tmp = path_ + ".tmp";
     const std::string data = Serialize(*this);
@@ -192,8 +224,12 @@ bool FilePrefStore::Save() {
     bool ok = done == data.size() && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok) ok = std::rename(tmp.c_str(), path_.c_str()) == 0;
-    if (!ok) std::remove(tmp.c_str());
-    return ok;
+    if (!ok) {
+        std::remove(tmp.c_str());
+        return false;
+    }
+    SyncFolder(dir);
+    return true;
 }
 
 std::string FilePrefStore::DefaultPath() {

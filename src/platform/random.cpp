@@ -76,7 +76,7 @@ int ScriptedRandom::Range(int a, int b) {
     bool fits = b <= a ? v == a : (v >= a && v < b);
     if (!fits || std::floor(v) != v) {
         std::ostringstream msg;
-        msg << "scripted draw " << drawn_ << " is " << v << ", outside " << what.str();
+        msg << "scripted draw " << drawn_ << " is " << v << ", not a whole number in " << what.str();
         throw ScriptError(msg.str());
     }
     return int(v);
@@ -86,7 +86,9 @@ float ScriptedRandom::Range(float a, float b) {
     std::ostringstream what;
     what << "Range(float " << a << ", " << b << ")";
     double v = Take(what.str());
-    if (!(v >= a && v <= b)) {
+    // Seeded draws of a reversed range fall between its ends, so a script may too.
+    const double lo = std::fmin(a, b), hi = std::fmax(a, b);
+    if (!(v >= lo && v <= hi)) {
         std::ostringstream msg;
         msg << "scripted draw " << drawn_ << " is " << v << ", outside " << what.str();
         throw ScriptError(msg.str());

@@ -15,7 +15,7 @@ public:
     virtual ~Random() = default;
     // Uniform over [a, b); returns a when the range is empty.
     virtual int Range(int a, int b) = 0;
-    // Uniform over [a, b], both ends included.
+    // Uniform over [a, b], both ends included (over [b, a] when b < a).
     virtual float Range(float a, float b) = 0;
 };
 
@@ -40,7 +40,8 @@ public:
 };
 
 // Hands out queued values in order, for tests. A draw outside the range asked for, a non-integral
-// value for an integer draw, or running dry throws ScriptError.
+// value for an integer draw, or running dry throws ScriptError. An empty integer range still takes
+// a value, which must be a, so the script shows every draw the game asks for.
 class ScriptedRandom : public Random {
 public:
     explicit ScriptedRandom(std::vector<double> values);

@@ -29,12 +29,30 @@ std::shared_ptr<SceneObject> SceneObject::Detach() {
     return self;
 }
 
+void SceneObject::Attach(std::shared_ptr<SceneObject> child) {
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+}
+
+bool SceneObject::IsInSubtreeOf(const SceneObject* ancestor) const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (o == ancestor) return true;
+    return false;
+}
+
+SceneObject* SceneObject::TopOfTree() {
+    SceneObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o;
+}
+
 void SceneObject::SetParent(SceneObject* parent) {
-    if (parent == parent_ || parent == this) return;
+    if (destroyed_ || !parent_) return;  // the scene root and templates stay where they are
+    if (!parent) parent = TopOfTree();
+    // A cycle would leak the whole loop and hang every walk over the tree.
+    if (parent == parent_ || parent->destroyed_ || parent->IsInSubtreeOf(this)) return;
     Vec3 world = WorldPosition();
-    auto self = Detach();
-    parent_ = parent;
-    if (parent) parent->children_.push_back(self);
+    parent->Attach(Detach());
     SetWorldPosition(world);
 }
 
@@ -73,6 +91,13 @@ void SceneObject::SetWorldPosition(Vec3 p) {
     position = p - base;
 }
 
+template <class F>
+bool SceneObject::Walk(F&& visit) const {
+    for (auto& c : children_)
+        if (visit(*c) || c->Walk(visit)) return true;
+    return false;
+}
+
 void SceneObject::MarkDestroyed() {
     destroyed_ = true;
     for (auto& c : children_) c->MarkDestroyed();
@@ -84,8 +109,8 @@ Scene::~Scene() = default;
 SceneRef Scene::Create(const std::string& name, SceneObject* parent) {
     auto obj = std::make_shared<SceneObject>(name);
     SceneObject* p = parent ? parent : root_.get();
-    obj->parent_ = p;
-    p->children_.push_back(obj);
+    p->Attach(obj);
+    if (p->destroyed_) obj->MarkDestroyed();
     return SceneRef(obj);
 }
 
@@ -120,9 +145,7 @@ std::shared_ptr<SceneObject> Scene::CopyTree(const SceneObject& src) {
         }
     }
     for (auto& child : src.children_) {
-        auto cc = CopyTree(*child);
-        cc->parent_ = dst.get();
-        dst->children_.push_back(cc);
+        dst->Attach(CopyTree(*child));
     }
     return dst;
 }
@@ -131,8 +154,11 @@ SceneRef Scene::Instantiate(const SceneObject& tmpl, Vec3 pos, Vec3 rot, SceneOb
     auto obj = CopyTree(tmpl);
     obj->position = pos;
     obj->rotation = rot;
-    obj->parent_ = root_.get();
-    root_->children_.push_back(obj);
+    root_->Attach(obj);
+    if (parent && parent->destroyed_) {
+        Destroy(obj.get());
+        return SceneRef();
+    }
     if (parent) obj->SetParent(parent);
     return SceneRef(obj);
 }
@@ -141,39 +167,46 @@ void Scene::Destroy(SceneObject* obj) {
     if (!obj || obj == root_.get() || obj->destroyed_) return;
     obj->MarkDestroyed();
     graveyard_.push_back(obj->Detach());
+    // A destroyed template is let go too, so its memory does not outlive the frame.
+    auto t = std::find(templates_.begin(), templates_.end(), graveyard_.back());
+    if (t != templates_.end()) templates_.erase(t);
 }
 
 void Scene::EndFrame() { graveyard_.clear(); }
 
-namespace {
-template <class F>
-SceneObject* FirstInTree(SceneObject& node, F&& pred) {
-    for (auto& c : node.Children()) {
-        if (pred(*c)) return c.get();
-        if (auto* f = FirstInTree(*c, pred)) return f;
-    }
-    return nullptr;
-}
-}  // namespace
-
 SceneObject* Scene::Find(const std::string& name) {
-    return FirstInTree(*root_, [&](SceneObject& o) { return o.name == name; });
+    SceneObject* found = nullptr;
+    root_->Walk([&](SceneObject& o) {
+        if (o.name == name) found = &o;
+        return found != nullptr;
+    });
+    return found;
 }
 
 SceneObject* Scene::FindWithTag(const std::string& tag) {
-    return FirstInTree(*root_, [&](SceneObject& o) { return o.tag == tag; });
+    SceneObject* found = nullptr;
+    root_->Walk([&](SceneObject& o) {
+        if (o.tag == tag) found = &o;
+        return found != nullptr;
+    });
+    return found;
 }
 
 std::vector<SceneObject*> Scene::FindAllWithTag(const std::string& tag) {
     std::vector<SceneObject*> out;
-    for (auto* o : All())
-        if (o->tag == tag) out.push_back(o);
+    root_->Walk([&](SceneObject& o) {
+        if (o.tag == tag) out.push_back(&o);
+        return false;
+    });
     return out;
 }
 
 std::vector<SceneObject*> Scene::All() {
     std::vector<SceneObject*> out;
-    for (auto& r : root_->Descendants()) out.push_back(r.get());
+    root_->Walk([&](SceneObject& o) {
+        out.push_back(&o);
+        return false;
+    });
     return out;
 }
 

@@ -82,6 +82,13 @@ struct Dropdown {
     int value = 0;
     bool interactable = true;
     std::function<void(int)> onChange;
+
+    // What a player's pick does: the handler hears of it only when the value really changes.
+    void Choose(int v) {
+        if (v == value) return;
+        value = v;
+        if (onChange) onChange(v);
+    }
 };
 
 struct CameraPart {
@@ -130,7 +137,10 @@ public:
     bool Destroyed() const { return destroyed_; }
 
     SceneObject* Parent() const { return parent_; }
-    // Keeps the world position, as moving an object to a new parent does in play.
+    // Keeps the world position, as moving an object to a new parent does in play. Null moves the
+    // object to the top of its tree (the scene root for a scene object). A parent inside the
+    // object's own subtree, a destroyed object on either side, or an object with no parent (the
+    // scene root, a template) leaves everything as it was.
     void SetParent(SceneObject* parent);
     std::vector<SceneRef> Children() const;
     size_t ChildCount() const { return children_.size(); }
@@ -139,6 +149,8 @@ public:
     // This object or the first descendant (inactive ones included) with the name.
     SceneObject* FindInTree(const std::string& name);
 
+    // Parents carry their children along by translation only: a parent's rotation and scale are
+    // its own and do not turn or stretch the positions of its children.
     Vec3 WorldPosition() const;
     void SetWorldPosition(Vec3 p);
 
@@ -169,7 +181,13 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 
     std::shared_ptr<SceneObject> Detach();
+    void Attach(std::shared_ptr<SceneObject> child);
     void MarkDestroyed();
+    bool IsInSubtreeOf(const SceneObject* ancestor) const;
+    SceneObject* TopOfTree();
+    // Depth first over the descendants; stops as soon as visit returns true.
+    template <class F>
+    bool Walk(F&& visit) const;
 };
 
 class Scene {
@@ -180,6 +198,7 @@ public:
     // Parent of every top-level object; never destroyed.
     SceneObject& Root() { return *root_; }
 
+    // An object created under a destroyed parent is destroyed with it.
     SceneRef Create(const std::string& name, SceneObject* parent = nullptr);
     // Templates live outside the scene: Find does not see them and they are never drawn.
     SceneRef CreateTemplate(const std::string& name);
@@ -188,7 +207,7 @@ public:
 
     // Takes the object and its descendants out of the scene at once; references to them read as
     // null from now on. The memory is released at the end of the frame, so a handler may destroy
-    // the object it runs on.
+    // the object it runs on, and raw pointers taken this frame stay valid until EndFrame.
     void Destroy(SceneObject* obj);
     void Destroy(const SceneRef& obj) { Destroy(obj.get()); }
     void EndFrame();

@@ -4,6 +4,11 @@
 
 namespace tf {
 
+namespace {
+// Frame lengths are floats; their sum must not make a 1 s glide at 60 frames a second take 61.
+constexpr double kTimeSlack = 1e-6;
+}  // namespace
+
 Tweener::Tweener(Clock& clock) : clock_(clock) {
     frameId_ = clock_.OnFrame([this](float dt) { Tick(dt); });
 }
@@ -25,15 +30,17 @@ void Tweener::Tick(float dt) {
             continue;
         }
         it->elapsed += dt;
-        float k = it->seconds <= 0 ? 1 : std::min(1.0f, it->elapsed / it->seconds);
-        it->obj->SetWorldPosition(it->from + (it->to - it->from) * k);
-        if (k >= 1) {
+        const bool arrived = it->elapsed >= it->seconds - kTimeSlack;
+        const float k = arrived ? 1.0f : float(it->elapsed / it->seconds);
+        it->obj->SetWorldPosition(arrived ? it->to : it->from + (it->to - it->from) * k);
+        if (arrived) {
             if (it->done) finished.push_back(std::move(it->done));
             it = glides_.erase(it);
         } else {
             ++it;
         }
     }
+    // Callbacks run after the pass, so one may start a new glide.
     for (auto& f : finished) f();
 }
 

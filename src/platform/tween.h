@@ -18,7 +18,7 @@ public:
 
     // Linear glide of the object's world position; `done` runs when it arrives. A new glide of the
     // same object replaces the old one (whose callback then never runs). A destroyed object's
-    // glide ends silently.
+    // glide ends silently. The glide lands exactly on the target on the frame its time is up.
     void MoveTo(SceneRef obj, Vec3 target, float seconds, std::function<void()> done = nullptr);
     size_t Active() const { return glides_.size(); }
 
@@ -26,7 +26,7 @@ private:
     struct Glide {
         SceneRef obj;
         Vec3 from, to;
-        float seconds, elapsed;
+        double seconds, elapsed;
         std::function<void()> done;
     };
     Clock& clock_;
