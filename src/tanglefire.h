@@ -1,11 +1,15 @@
 #pragma once
 // The whole game, headless-capable: include this to drive it from tests, tools and front ends.
 
+#include "ambient/cursor.h"
+#include "ambient/text_fader.h"
+#include "ambient/tiger.h"
 #include "content/battle_map.h"
 #include "content/scene_builder.h"
 #include "core/game_manager.h"
 #include "core/general_functions.h"
 #include "core/host.h"
+#include "core/pulse_delays.h"
 #include "core/records.h"
 #include "interface/map_cell.h"
 #include "interface/ui_manager.h"

@@ -16,6 +16,7 @@ void BuildScene(Platform& pf);
 // The parts, each filling the links of the managers that use them.
 void BuildMapScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui);
 void BuildInterfaceScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui);
+void BuildAmbientScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui);
 
 // A template with a visual part of the given mesh kind.
 SceneRef MakeTemplate(Scene& scene, const std::string& name, const std::string& mesh);

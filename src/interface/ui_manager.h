@@ -33,6 +33,11 @@ public:
     SceneRef LoadBtn, PauseLoadBtn;
     std::vector<SceneRef> CmdButtons;     // the 11 command buttons in table order
     SceneRef ReportObj;                   // the report line
+    // Game information and mission description (found by name when the component wakes).
+    SceneRef GPnl_Msn, GPnl_Cmnd, GPnl_Turn, GPnl_Score, GPnl_FirePts, SPnl_MsnSitRep;
+    // Unit panel lines (found by name when the component wakes).
+    SceneRef UPnl_Nam, UPnl_Cls, UPnl_Sts, UPnl_Atk, UPnl_Xtra;
+    int AmbientClip = 15;                 // the looping jungle sound
     SceneRef TurnFader;
     std::vector<std::string> MsnIcons;    // 3 mission pictures
     SceneRef MsnIcon;                     // where the mission picture is shown
@@ -84,7 +89,11 @@ public:
     void AudioEffect(const std::string& sndEffect);
     void AmbientSound(bool status);
     void MveSndOver();
+    // One clip of sndEffects at a volume; an index the scene lacks plays nothing.
+    void PlayClip(int idx, float volume);
     void CenterMap();
+    // Unit stepping brings an off-screen unit into view through the map camera.
+    void BringUnitIntoView(int udx);
 
     GameManagerCS& Game() const { return *gm_; }
     ActionManagerCS& Actions() const { return *actions_; }

@@ -21,6 +21,10 @@ public:
 
     SceneRef _GmManager, _UIManager, _ActManager;
 
+    // One pulse of a side: an action and its code ("X": nothing left to do this turn).
+    std::string AI_UnitActions(int sde, bool all);
+    int AI_AssistActions(int sde, bool all, std::string& actTkn);
+
     // Force and target queries.
     int GetActiveUnits(int sde, std::vector<int>& untLst, bool canAct);
     int GetLossInfo(int sde, int& totMen, int& menLst, int& actMen);

@@ -25,6 +25,7 @@ public:
     AppServices* app = nullptr;
     DevLog* log = nullptr;
     Tweener* tween = nullptr;
+    int qualityLevel = 0;        // the engine's quality level (0 to 4) the renderer applies
 
     Scene& Scn() const { return *scene; }
     Clock& Time() const { return *clock; }

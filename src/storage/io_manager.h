@@ -20,6 +20,7 @@ public:
 
     void GetQualitySetting();
     void SaveQualitySetting();
+    bool HaveCheckPoint();
 
     GameManagerCS& Game() const { return *gm_; }
     UIManagerCS& UI() const { return *ui_; }
