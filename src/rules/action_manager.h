@@ -29,6 +29,18 @@ public:
     int ReplaceLeader(int udx);
     int GetFactionHQ(int sde);
 
+    // Sighting and recon.
+    void SetSighting(bool init, bool force);
+    int GetBestReconHex(int udx);
+
+    // Mines.
+    void PlaceMineInHex(const std::string& typ, int cell);
+    void AssignMines(int side);
+
+    // Mission end.
+    int GetExfilCt(int sde);
+    int IsMsnOver();
+
     GameManagerCS& Game() const { return *gm_; }
     AIManagerCS& AI() const { return *ai_; }
     UIManagerCS& UI() const { return *ui_; }
