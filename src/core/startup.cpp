@@ -1,7 +1,39 @@
 #include "core/game_manager.h"
+#include "core/general_functions.h"
+#include "interface/ui_manager.h"
+#include "storage/io_manager.h"
 
 namespace tf {
 
-void GameManagerCS::Start() { LinkManagers(); }
+namespace {
+// What the start screen offers before the player touches a selector.
+void SetStartScreenDefaults(GameStatsClass& gs) {
+    gs.MissionType = 0;
+    gs.JungleDensity = 1;
+    gs.TroopLev[1] = 0;
+    gs.TroopLev[2] = 0;
+    gs.Morale[1] = 2;
+    gs.Morale[2] = 1;
+    gs.FireSupport[1] = 2;
+    gs.FireSupport[2] = 0;
+}
+}  // namespace
+
+void GameManagerCS::Start() {
+    LinkManagers();
+    UI().KillButtons();
+    UI().ShowGameStartScreen();
+    if (initCheckPoint) {
+        pf_.Prefs().DeleteAll();
+        pf_.Prefs().Save();
+    }
+    GeneralFunctions::InitWeapons();
+    IO().GetQualitySetting();
+    SetGraphicsQuality();
+    SetStartScreenDefaults(GameStats);
+    UI().AmbientSound(true);
+    UI().AddToReport("", false);
+    UI().AddToReport("Tanglefire: VietNam", true);
+}
 
 }  // namespace tf

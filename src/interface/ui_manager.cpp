@@ -17,8 +17,4 @@ void UIManagerCS::LinkManagers() {
     io_ = FindManager<IOManagerCS>(s, "IOManager", _IOManager);
 }
 
-void UIManagerCS::Awake() {}
-void UIManagerCS::Start() { LinkManagers(); }
-void UIManagerCS::Update(float dt) {}
-
 }  // namespace tf

@@ -1,0 +1,23 @@
+#include "ambient/tiger.h"
+#include "core/game_manager.h"
+#include "interface/ui_manager.h"
+#include "rules/action_manager.h"
+
+namespace tf {
+
+void GameManagerCS::ReStartGame() {
+    auto& gs = GameStats;
+    if (pf_.Rng().Range(0, 100) > 50 && TheRain) TheRain->SetActive(true);
+    if (TigerCntrl* tiger = TigerCntrl::On(TheTiger)) tiger->Activate(false);
+    // A copy: replaying must never feed the stored lines back into themselves.
+    const std::vector<std::string> stored = gs.RptTxt;
+    for (const std::string& line : stored) UI().AddToReport(line, false);
+    gs.Status = "ACTIVE";
+    Actions().SetSighting(false, false);
+    UI().TurnMessage(false);
+    UI().DisplayGameInfo();
+    UI().CenterMap();
+    SelectFirstUnit(1);
+}
+
+}  // namespace tf

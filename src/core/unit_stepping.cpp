@@ -1,0 +1,41 @@
+#include "core/game_manager.h"
+#include "interface/ui_manager.h"
+
+namespace tf {
+
+namespace {
+bool InPlay(int udx) {
+    return udx >= 0 && udx < int(GameManagerCS::Units.size()) && GameManagerCS::Units[udx].Status > 0;
+}
+}  // namespace
+
+void GameManagerCS::SelectFirstUnit(int sde) {
+    const int last = GameStats.LstPlrUnt;
+    // The interface refuses the remembered unit if it is not of the side in the pulse.
+    if (GameStats.HotSide == 1 && InPlay(last)) {
+        UI().SelectUnit(last);
+        return;
+    }
+    for (int udx = 0; udx < int(Units.size()); ++udx) {
+        if (Units[udx].Side == sde && Units[udx].Status > 0) {
+            UI().SelectUnit(udx);
+            return;
+        }
+    }
+}
+
+void GameManagerCS::SelectNextUnit() {
+    if (GameStats.Status != "ACTIVE") return;
+    const int from = GameStats.HotUnit < 0 ? 0 : GameStats.HotUnit + 1;
+    for (int udx = from; udx < int(Units.size()); ++udx) {
+        if (Units[udx].Side == 1 && Units[udx].Status > 0) {
+            UI().BringUnitIntoView(udx);
+            UI().SelectUnit(udx);
+            return;
+        }
+    }
+    GameStats.LstPlrUnt = -1;
+    SelectFirstUnit(1);
+}
+
+}  // namespace tf

@@ -1,0 +1,64 @@
+#include "ambient/cursor.h"
+#include "core/game_manager.h"
+#include "core/general_functions.h"
+#include "interface/ui_manager.h"
+#include "opponent/ai_manager.h"
+#include "rules/action_manager.h"
+
+namespace tf {
+
+namespace {
+
+void SetNamedText(Scene& s, const char* name, const std::string& text) {
+    SceneObject* obj = s.Find(name);
+    if (obj && obj->text) obj->text->text = text;
+}
+
+std::string ResultText(int score) {
+    if (score > 0) return "Results: US Victory [ +" + std::to_string(score) + "] ";
+    if (score == 0) return "Results: US . NVA-VC Draw [ - ]";
+    return "Results: NVA-VC Victory [ +" + std::to_string(-score) + " ]";
+}
+
+std::string LossText(AIManagerCS& ai, int side) {
+    int counted = 0, lost = 0, active = 0;
+    const int pct = ai.GetLossInfo(side, counted, lost, active);
+    return std::to_string(lost) + "/" + std::to_string(counted) + " (" + std::to_string(pct) + "%)";
+}
+
+std::string ObjectiveText(ActionManagerCS& act) {
+    const auto& gs = GameManagerCS::GameStats;
+    const ObjectiveType& vo = gs.VicObj;
+    const std::string head = "Objective: ";
+    if (vo.Cap < 0) {
+        if (gs.MissionType == 1) return head + " Exfiltrations: " + std::to_string(act.GetExfilCt(2));
+        if (gs.MissionType == 2) return head + " Exfiltrations: " + std::to_string(act.GetExfilCt(1));
+        return head + "N/A";
+    }
+    if (vo.Cap == 1) return head + " US Capture";
+    if (vo.Cap == 2) return head + " NVA-VC Capture";
+    if (vo.Cap == 0) {
+        if (vo.Typ == 1 || vo.Typ == 3 || vo.Typ == 4) return head + "Not Captured";
+        if (vo.Typ == 2) return head + "Defended";
+    }
+    return head;
+}
+
+}  // namespace
+
+void UIManagerCS::EndBattle() {
+    const auto& gs = GameManagerCS::GameStats;
+    Scene& s = pf_.Scn();
+    if (HandleCursor* cursor = HandleCursor::OnMainCamera(s)) cursor->SetDefault();
+    if (BattleOver) BattleOver->SetActive(true);
+    std::string l1, l2;
+    SetNamedText(s, "Txt_AAR_MsnTyp", "Type: " + GeneralFunctions::GetMissionText(gs.MissionType, l1, l2));
+    const int score = gs.VictoryPts[1] - gs.VictoryPts[2];
+    AudioEffect(score > 0 ? "WIN" : "LOSS");
+    SetNamedText(s, "Txt_AAR_MsnRes", ResultText(score));
+    SetNamedText(s, "Txt_AAR_USLosses", "US: " + LossText(AI(), 1));
+    SetNamedText(s, "Txt_AAR_VCLosses", "NVA-VC: " + LossText(AI(), 2));
+    SetNamedText(s, "Txt_AAR_ObjStatus", ObjectiveText(Actions()));
+}
+
+}  // namespace tf

@@ -1,0 +1,77 @@
+#include "ambient/cursor.h"
+#include "ambient/text_fader.h"
+#include "core/game_manager.h"
+#include "core/general_functions.h"
+#include "interface/ui_manager.h"
+
+namespace tf {
+
+namespace {
+
+// Each line stays up at least this long while others wait behind it.
+constexpr float kLineSeconds = 1.0f;
+constexpr int kTurnClip = 2;
+constexpr int kEndTurnButton = 10;
+
+void ShowLine(UIManagerCS& ui, const std::string& text) {
+    if (ui.ReportObj && ui.ReportObj->text) ui.ReportObj->text->text = "// " + text;
+    GameManagerCS::GameStats.RptDelay = kLineSeconds;
+}
+
+}  // namespace
+
+void UIManagerCS::AddToReport(const std::string& text, bool add) {
+    reportHistory_.push_back(text);
+    auto& gs = GameManagerCS::GameStats;
+    if (gs.RptDelay > 0) {
+        gs.RptQue.push_back(text);
+        return;
+    }
+    ShowLine(*this, text);
+}
+
+void UIManagerCS::CheckReport() {
+    auto& gs = GameManagerCS::GameStats;
+    if (gs.RptQue.empty()) {
+        gs.RptDelay = 0;
+        return;
+    }
+    if (gs.RptDelay > 0) {
+        gs.RptDelay -= pf_.Time().DeltaTime();
+        return;
+    }
+    std::string next = gs.RptQue.front();
+    gs.RptQue.erase(gs.RptQue.begin());
+    ShowLine(*this, next);
+}
+
+void UIManagerCS::TurnMessage(bool rptMsg) {
+    const std::string text = "US Turn: " + std::to_string(GameManagerCS::GameStats.CurTurn);
+    if (rptMsg) AddToReport(text, false);
+    PlayClip(kTurnClip, 0.5f);
+    if (TurnFader) {
+        if (TurnFader->text) TurnFader->text->text = text;
+        if (auto* fader = TurnFader->GetComponent<FadeIt>()) fader->StartFade();
+    }
+    if (kEndTurnButton < int(CmdButtons.size()) && CmdButtons[kEndTurnButton] && CmdButtons[kEndTurnButton]->button)
+        CmdButtons[kEndTurnButton]->button->interactable = true;
+}
+
+void UIManagerCS::IntroReport() {
+    std::string l1, l2;
+    AddToReport("", false);
+    AddToReport("Tanglefire: VIETNAM", false);
+    AddToReport(GeneralFunctions::GetMissionText(GameManagerCS::GameStats.MissionType, l1, l2), false);
+    TurnMessage(true);
+}
+
+void UIManagerCS::SetAITurn(bool status) {
+    if (!status) return;
+    GameManagerCS::GameStats.Status = "AI";
+    if (HandleCursor* cursor = HandleCursor::OnMainCamera(pf_.Scn())) cursor->SetWait();
+    DisplayGameInfo();
+    SetHotHex(-1);
+    KillButtons();
+}
+
+}  // namespace tf
