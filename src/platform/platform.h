@@ -2,7 +2,7 @@
 // What the game may use of its platform, gathered in one place. Each backend fills it; the game
 // holds a reference for the whole run.
 
-#include <cassert>
+#include <stdexcept>
 
 #include "platform/clock.h"
 #include "platform/prefs.h"
@@ -35,8 +35,9 @@ public:
 
     // The running game's platform, for the class-level rule functions that draw random numbers or
     // write the developer log. Set by the host for its lifetime; one game runs at a time.
+    // Without one (a rule function called before any host exists) it throws rather than crash.
     static Platform& Current() {
-        assert(current_);
+        if (!current_) throw std::logic_error("no platform is running: create a tf::Host first");
         return *current_;
     }
     static bool HasCurrent() { return current_ != nullptr; }
