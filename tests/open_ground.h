@@ -19,6 +19,7 @@ public:
         auto rng = std::make_unique<ScriptedRandom>(std::move(draws));
         rng_ = rng.get();
         host_.SetRandom(std::move(rng));
+        GeneralFunctions::InitWeapons();
         GameManagerCS::Map.assign(576, MapType{});
         for (MapType& h : GameManagerCS::Map) {
             h.Type = Clear;
