@@ -14,6 +14,7 @@
 #include "interface/map_cell.h"
 #include "interface/ui_manager.h"
 #include "map/map_functions.h"
+#include "missions/fort_layout.h"
 #include "opponent/ai_manager.h"
 #include "platform/clock.h"
 #include "platform/file_prefs.h"
