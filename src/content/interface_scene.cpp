@@ -1,9 +1,222 @@
+#include <string>
+#include <vector>
+
+#include "ambient/text_fader.h"
 #include "content/scene_builder.h"
 #include "core/game_manager.h"
 #include "interface/ui_manager.h"
 
+// The interface widgets: screens, the battle panels, the named text lines, the command buttons and
+// the set-up selectors. Positions are on a 1920 x 1080 reference canvas.
+
 namespace tf::content {
 
-void BuildInterfaceScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui) {}
+namespace {
+
+enum Anchor { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3, Centre = 4 };
+
+struct Builder {
+    Platform& pf;
+    Scene& s;
+
+    SceneRef Node(const std::string& name, const SceneRef& parent, Layout at) {
+        SceneRef o = s.Create(name, parent.get());
+        o->layout = std::make_unique<Layout>(at);
+        return o;
+    }
+    SceneRef Panel(const std::string& name, const SceneRef& parent, Layout at) {
+        SceneRef p = Node(name, parent, at);
+        p->image = std::make_unique<Image>();
+        p->image->picture = "panel";
+        return p;
+    }
+    SceneRef Text(const std::string& name, const SceneRef& parent, const std::string& text, Layout at) {
+        SceneRef t = Node(name, parent, at);
+        t->text = std::make_unique<TextElement>();
+        t->text->text = text;
+        return t;
+    }
+    SceneRef Btn(const std::string& name, const SceneRef& parent, const std::string& label, Layout at,
+                 bool interactable = true) {
+        SceneRef b = Node(name, parent, at);
+        b->button = std::make_unique<Button>();
+        b->button->label = label;
+        b->button->interactable = interactable;
+        return b;
+    }
+    SceneRef Selector(const std::string& name, const SceneRef& parent, std::vector<std::string> options, int value,
+                      Layout at) {
+        SceneRef d = Node(name, parent, at);
+        d->dropdown = std::make_unique<Dropdown>();
+        d->dropdown->options = std::move(options);
+        d->dropdown->value = value;
+        Text("Label", d, d->dropdown->options[value], Layout{0, 0, at.w, at.h, TopLeft, at.fontSize});
+        return d;
+    }
+};
+
+const std::vector<std::string> kMissions = {"Search and Destroy", "Blocking Force",  "Evade and Escape",
+                                            "US Static Defense",  "VC Static Defense", "Darkhorse Down",
+                                            "MAC-V-SOG Recondo"};
+const std::vector<std::string> kTroops = {"Squad", "Platoon"};
+const std::vector<std::string> kFireSupport = {"None", "Light", "Moderate", "Heavy"};
+
+void BuildStartScreen(Builder& b, UIManagerCS& ui) {
+    ui.GameStart = b.Panel("GameStart", SceneRef(), Layout{0, 0, 1100, 820, Centre});
+    const SceneRef& p = ui.GameStart;
+    b.Text("Txt_Title", p, "Tanglefire: VietNam", Layout{40, 30, 1020, 70, TopLeft, 48});
+    b.Text("Txt_SitRep", p, "", Layout{40, 120, 1020, 90, TopLeft, 24});
+    // Label column on the left, selectors on the right, one row each.
+    struct Row {
+        const char* label;
+        const char* name;
+        const std::vector<std::string>* options;
+        int value;
+    };
+    static const std::vector<std::string> kJungle = {"Light", "Normal", "Dense"};
+    static const std::vector<std::string> kMorale = {"Low", "Average", "High"};
+    static const std::vector<std::string> kQuality = {"Low", "Medium", "High"};
+    const Row rows[] = {
+        {"Mission", "DD_Mission", &kMissions, 0},          {"Jungle", "DD_Jungle", &kJungle, 1},
+        {"US Troops", "DD_USTroopLvl", &kTroops, 0},       {"NVA-VC Troops", "DD_VCTroopLvl", &kTroops, 0},
+        {"US Fire Support", "DD_USFireSupport", &kFireSupport, 2},
+        {"NVA-VC Fire Support", "DD_VCFireSupport", &kFireSupport, 0},
+        {"NVA-VC Morale", "DD_VCMorale", &kMorale, 1},   {"Graphics", "DD_Quality", &kQuality, 1},
+    };
+    float y = 230;
+    for (const Row& r : rows) {
+        b.Text(std::string("Lbl_") + r.name, p, r.label, Layout{60, y, 380, 50, TopLeft, 26});
+        b.Selector(r.name, p, *r.options, r.value, Layout{460, y, 560, 50, TopLeft, 26});
+        y += 62;
+    }
+    const float by = 740;
+    SceneRef start = b.Btn("Btn_Start", p, "Start", Layout{60, by, 180, 56, TopLeft, 28});
+    start->button->onClick = [&ui] { ui.StartBattle(); };
+    ui.LoadBtn = b.Btn("LoadBtn", p, "Load", Layout{260, by, 180, 56, TopLeft, 28}, false);
+    b.Btn("Btn_About", p, "About", Layout{460, by, 180, 56, TopLeft, 28});
+    b.Btn("Btn_Help", p, "Help", Layout{660, by, 180, 56, TopLeft, 28});
+    b.Btn("Btn_Quit", p, "Quit", Layout{860, by, 180, 56, TopLeft, 28});
+}
+
+void BuildSideScreens(Builder& b, UIManagerCS& ui) {
+    ui.GameAbout = b.Panel("GameAbout", SceneRef(), Layout{0, 0, 900, 600, Centre});
+    b.Text("Txt_About", ui.GameAbout, "Tanglefire: VietNam", Layout{40, 40, 820, 440, TopLeft, 26});
+    b.Btn("Btn_CloseAbout", ui.GameAbout, "Close", Layout{360, 510, 180, 56, TopLeft, 28});
+    ui.GameAbout->SetActive(false);
+
+    ui.GameSettings = b.Panel("GameSettings", SceneRef(), Layout{0, 0, 700, 520, Centre});
+    const SceneRef& g = ui.GameSettings;
+    b.Btn("Btn_Save", g, "Save", Layout{60, 60, 580, 60, TopLeft, 28});
+    ui.PauseLoadBtn = b.Btn("PauseLoadBtn", g, "Load", Layout{60, 140, 580, 60, TopLeft, 28}, false);
+    b.Btn("Btn_SettingsHelp", g, "Help", Layout{60, 220, 580, 60, TopLeft, 28});
+    b.Btn("Btn_SettingsQuit", g, "Quit", Layout{60, 300, 580, 60, TopLeft, 28});
+    b.Btn("Btn_CloseSettings", g, "Resume", Layout{60, 400, 580, 60, TopLeft, 28});
+    g->SetActive(false);
+
+    ui.BattleOver = b.Panel("BattleOver", SceneRef(), Layout{0, 0, 1000, 620, Centre});
+    const SceneRef& o = ui.BattleOver;
+    b.Text("Txt_AAR_Title", o, "After Action Report", Layout{40, 30, 920, 60, TopLeft, 40});
+    const char* aar[] = {"Txt_AAR_MsnTyp", "Txt_AAR_MsnRes", "Txt_AAR_USLosses", "Txt_AAR_VCLosses",
+                         "Txt_AAR_ObjStatus"};
+    float y = 120;
+    for (const char* name : aar) {
+        b.Text(name, o, "", Layout{60, y, 880, 56, TopLeft, 28});
+        y += 70;
+    }
+    SceneRef back = b.Btn("Btn_AAR_Close", o, "Continue", Layout{410, 520, 180, 56, TopLeft, 28});
+    back->button->onClick = [&ui] { ui.ShowGameStartScreen(); };
+    o->SetActive(false);
+
+    ui.ReconScreen = b.Panel("ReconScreen", SceneRef(), Layout{0, 0, 1920, 1080, Centre});
+    ui.ReconScreen->image->picture = "recon_view";
+    ui.ReconScreen->SetActive(false);
+}
+
+void BuildGameInfoPanel(Builder& b, UIManagerCS& ui) {
+    SceneRef p = b.Panel("UIPnl_GameInfo", SceneRef(), Layout{20, 20, 620, 260, TopLeft});
+    ui.MsnIcon = b.Node("Img_Mission", p, Layout{10, 10, 110, 110, TopLeft});
+    ui.MsnIcon->image = std::make_unique<Image>();
+    ui.MsnIcons = {"msn_default", "msn_huey", "msn_tunnel"};
+    ui.MsnIcon->image->picture = ui.MsnIcons[0];
+    const char* lines[] = {"Txt_Cmnd", "Txt_Turn", "Txt_Score", "Txt_FireSupport"};
+    float y = 130;
+    for (const char* name : lines) {
+        b.Text(name, p, "", Layout{20, y, 580, 30, TopLeft, 22});
+        y += 30;
+    }
+    ui.UIPnls.push_back(p);
+}
+
+void BuildUnitPanel(Builder& b, UIManagerCS& ui) {
+    SceneRef p = b.Panel("UIPnl_Unit", SceneRef(), Layout{20, 20, 620, 300, BottomLeft});
+    const char* lines[] = {"Txt_UnitNam", "Txt_UnitCls", "Txt_UnitSts", "Txt_UnitAtk", "Txt_Xtra"};
+    float y = 20;
+    for (const char* name : lines) {
+        b.Text(name, p, "", Layout{150, y, 460, 32, TopLeft, 22});
+        y += 36;
+    }
+    b.Text("Txt_IPInfo", p, "", Layout{20, 210, 590, 32, TopLeft, 20});
+    b.Text("Txt_MapInfo", p, "", Layout{20, 250, 590, 32, TopLeft, 20});
+    ui.UIPnls.push_back(p);
+}
+
+void BuildCommandPanel(Builder& b, UIManagerCS& ui) {
+    SceneRef p = b.Panel("UIPnl_Commands", SceneRef(), Layout{660, 20, 1240, 110, BottomLeft});
+    // In the order the unit panel's button table gives them; off until a unit is selected.
+    const char* cmds[][2] = {
+        {"Btn_Attack", "Attack"},     {"Btn_Rally", "Rally"},     {"Btn_Grenade", "Grenade"},
+        {"Btn_Reload", "Reload"},     {"Btn_Entrench", "Entrench"}, {"Btn_Capture", "Capture"},
+        {"Btn_Mine", "Claymore"},     {"Btn_Recon", "Recon"},     {"Btn_FireSupport", "Fire Support"},
+        {"Btn_Exfil", "Exfiltrate"},  {"Btn_EndTurn", "End Turn"},
+    };
+    ui.CmdButtons.clear();
+    float x = 10;
+    for (auto& c : cmds) {
+        ui.CmdButtons.push_back(b.Btn(c[0], p, c[1], Layout{x, 10, 100, 90, TopLeft, 18}, false));
+        x += 112;
+    }
+    ui.UIPnls.push_back(p);
+
+    SceneRef step = b.Panel("UIPnl_Stepping", SceneRef(), Layout{20, 340, 300, 80, BottomLeft});
+    SceneRef next = b.Btn("Btn_NextUnit", step, "Next Unit", Layout{10, 10, 135, 60, TopLeft, 20});
+    next->button->onClick = [&ui] { ui.Game().SelectNextUnit(); };
+    SceneRef assist = b.Btn("Btn_Assist", step, "Assist", Layout{155, 10, 135, 60, TopLeft, 20});
+    assist->button->onClick = [&ui] { ui.Game().AI_AssistStart(); };
+    ui.UIPnls.push_back(step);
+}
+
+void BuildMapPanel(Builder& b, UIManagerCS& ui) {
+    SceneRef p = b.Panel("UIPnl_Map", SceneRef(), Layout{20, 20, 420, 80, TopRight});
+    b.Btn("Btn_Settings", p, "Settings", Layout{10, 10, 190, 60, TopLeft, 20});
+    b.Btn("Btn_CenterMap", p, "Centre", Layout{220, 10, 190, 60, TopLeft, 20});
+    ui.UIPnls.push_back(p);
+}
+
+void BuildAlwaysShown(Builder& b, UIManagerCS& ui) {
+    // The mission line serves both the start screen and the battle, so it lives outside both.
+    b.Text("Txt_BtlNam", SceneRef(), "", Layout{0, -500, 900, 40, Centre, 30});
+    ui.ReportObj = b.Text("Txt_Report", SceneRef(), "", Layout{360, 140, 1200, 40, BottomLeft, 26});
+    // The turn banner shows only while it fades.
+    ui.TurnFader = b.Text("TurnFader", SceneRef(), "", Layout{0, -200, 800, 90, Centre, 64});
+    ui.TurnFader->AddComponent<FadeIt>(b.pf);
+    ui.TurnFader->SetActive(false);
+}
+
+}  // namespace
+
+void BuildInterfaceScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui) {
+    Builder b{pf, pf.Scn()};
+    ui.UIPnls.clear();
+    BuildAlwaysShown(b, ui);
+    BuildGameInfoPanel(b, ui);
+    BuildUnitPanel(b, ui);
+    BuildCommandPanel(b, ui);
+    BuildMapPanel(b, ui);
+    BuildStartScreen(b, ui);
+    BuildSideScreens(b, ui);
+    ui.sndEffects.clear();
+    for (int clip = 0; clip < 15; ++clip) ui.sndEffects.push_back(clip);
+    ui.AmbientClip = 15;
+}
 
 }  // namespace tf::content

@@ -1,0 +1,13 @@
+#include "core/game_manager.h"
+#include "interface/ui_manager.h"
+
+namespace tf {
+
+void UIManagerCS::StartBattle() {
+    if (GameStart) GameStart->SetActive(false);
+    SetUIPnlStatus(true);
+    Game().InitGame();
+    Game().SelectFirstUnit(1);
+}
+
+}  // namespace tf

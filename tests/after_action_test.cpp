@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "hand_built_battle.h"
+#include "tanglefire.h"
+
+namespace tf {
+namespace {
+
+using GM = GameManagerCS;
+
+std::string TextOf(Host& host, const char* name) { return host.Find(name)->text->text; }
+
+TEST(AfterAction, ResultLineAndSoundFollowTheScore) {
+    struct Case {
+        int vp1, vp2;
+        const char* text;
+        int clip;
+    };
+    const Case cases[] = {
+        {25, 10, "Results: US Victory [ +15] ", 11},
+        {10, 25, "Results: NVA-VC Victory [ +15 ]", 12},
+        {20, 20, "Results: US . NVA-VC Draw [ - ]", 12},
+    };
+    for (const Case& c : cases) {
+        handbuilt::HandBuiltBattle b;
+        GM::GameStats.VictoryPts = {0, c.vp1, c.vp2};
+        b.host.GetAudio().plays.clear();
+        b.host.UI().EndBattle();
+        EXPECT_TRUE(b.host.UI().BattleOver->activeSelf());
+        EXPECT_EQ(TextOf(b.host, "Txt_AAR_MsnRes"), c.text);
+        ASSERT_EQ(b.host.GetAudio().plays.size(), 1u);
+        EXPECT_EQ(b.host.GetAudio().plays[0].clip, c.clip);
+        EXPECT_EQ(b.host.GetApp().cursor, "");
+    }
+}
+
+TEST(AfterAction, LossLinesCountMenNotDecoys) {
+    handbuilt::HandBuiltBattle b;
+    b.AddUnit(1, handbuilt::CellAt(4, 4));
+    b.AddUnit(1, -1, 0);
+    b.AddUnit(1, -1, -1);
+    b.AddUnit(2, handbuilt::CellAt(2, 2), 1, 0);  // a decoy
+    b.host.UI().EndBattle();
+    EXPECT_EQ(TextOf(b.host, "Txt_AAR_USLosses"), "US: 1/3 (33%)");
+    EXPECT_EQ(TextOf(b.host, "Txt_AAR_VCLosses"), "NVA-VC: 0/0 (0%)");
+}
+
+TEST(AfterAction, ObjectiveLine) {
+    struct Case {
+        int mission, cap, typ;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, -1, -1, "Objective:  Exfiltrations: 1"}, {2, -1, -1, "Objective:  Exfiltrations: 2"},
+        {0, -1, -1, "Objective: N/A"},               {4, 1, 1, "Objective:  US Capture"},
+        {3, 2, 2, "Objective:  NVA-VC Capture"},     {5, 0, 3, "Objective: Not Captured"},
+        {3, 0, 2, "Objective: Defended"},            {6, 0, 7, "Objective: "},
+        {6, 3, 4, "Objective: "},
+    };
+    for (const Case& c : cases) {
+        handbuilt::HandBuiltBattle b;
+        b.AddUnit(1, -1, -1);
+        b.AddUnit(1, -1, -1);
+        b.AddUnit(2, -1, -1);
+        auto& gs = GM::GameStats;
+        gs.MissionType = c.mission;
+        gs.VicObj.Cap = c.cap;
+        gs.VicObj.Typ = c.typ;
+        b.host.UI().EndBattle();
+        EXPECT_EQ(TextOf(b.host, "Txt_AAR_ObjStatus"), c.text) << "mission " << c.mission << " cap " << c.cap;
+    }
+}
+
+}  // namespace
+}  // namespace tf
