@@ -1,0 +1,78 @@
+#include "sim/battle_runner.h"
+
+#include <chrono>
+
+#include "core/game_manager.h"
+#include "interface/ui_manager.h"
+#include "rules/action_manager.h"
+
+namespace tf::sim {
+
+BattleRunner::BattleRunner(const SimArgs& choices, uint64_t seed)
+    : choices_(choices), seed_(seed), host_(HostOptions{seed, ""}) {}
+
+void BattleRunner::SetUp() {
+    host_.Start();
+    ApplyChoices();
+    host_.UI().StartBattle();
+}
+
+// The start screen's selectors store their index straight into these fields; the mission selector
+// also moves the VC fire-support selector to 2 for the US static defence.
+void BattleRunner::ApplyChoices() {
+    GameStatsClass& g = GameManagerCS::GameStats;
+    g.MissionType = choices_.mission;
+    g.JungleDensity = choices_.jungle;
+    g.TroopLev[1] = choices_.usTroops;
+    g.TroopLev[2] = choices_.vcTroops;
+    g.FireSupport[1] = choices_.usFire;
+    g.FireSupport[2] = (choices_.mission == 3 && !choices_.vcFireGiven) ? 2 : choices_.vcFire;
+    g.Morale[2] = choices_.vcMorale;
+}
+
+void BattleRunner::EndTurn(Host& host) {
+    GameManagerCS::GameStats.CurCmndPts[1] = 0;
+    host.GetClock().Start(host.Game().RunNextPulse(0));
+}
+
+BattleOutcome BattleRunner::Fight(const PlayerMove& move) {
+    const auto start = std::chrono::steady_clock::now();
+    const GameStatsClass& g = GameManagerCS::GameStats;
+    GameManagerCS& gm = host_.Game();
+    Clock& clock = host_.GetClock();
+    // The battle opens in side 1's pulse before any pulse routine has run.
+    int movedInPulse = -1;
+    while (g.Status != "OVER" && clock.TimeExact() < kMaxGameSeconds && g.CurTurn <= kMaxTurns) {
+        if (g.Status == "ACTIVE" && gm.pulseCount != movedInPulse) {
+            movedInPulse = gm.pulseCount;
+            move(host_);
+        }
+        host_.Frame(clock.FrameSeconds());
+    }
+    const bool over = g.Status == "OVER";
+    if (over) host_.Advance(1.5f);  // let the after-action report come up
+    int endCode = over ? host_.Actions().IsMsnOver() : 0;
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return Tally(endCode, ms);
+}
+
+BattleOutcome BattleRunner::Tally(int endCode, double ms) {
+    const GameStatsClass& g = GameManagerCS::GameStats;
+    BattleOutcome b;
+    b.mission = choices_.mission;
+    b.seed = seed_;
+    b.endCode = endCode;
+    b.turns = g.CurTurn;
+    b.maxTurn = g.MaxTurn;
+    b.victoryPts = g.VictoryPts;
+    for (const UnitType& u : GameManagerCS::Units)
+        if (u.Status == 0 && (u.Side == 1 || u.Side == 2)) ++b.kills[3 - u.Side];
+    for (int s = 1; s <= 2; ++s) b.exfil[s] = host_.Actions().GetExfilCt(s);
+    b.objectiveCap = g.VicObj.Cap;
+    b.pulses = host_.Game().pulseCount;
+    b.contact = g.Contact;
+    b.ms = ms;
+    return b;
+}
+
+}  // namespace tf::sim
