@@ -33,6 +33,14 @@ public:
     void SetSighting(bool init, bool force);
     int GetBestReconHex(int udx);
 
+    // Movement.
+    void MoveUnitToHex(int udx, int hex);
+
+    // Actions a unit takes on itself.
+    void RallyUnit(int udx);
+    void EntrenchUnit(int udx);
+    void ReLoadUnit(int udx);
+
     // Mines.
     void PlaceMineInHex(const std::string& typ, int cell);
     void AssignMines(int side);

@@ -1,0 +1,47 @@
+#include "core/game_manager.h"
+#include "interface/ui_manager.h"
+#include "map/map_functions.h"
+#include "rules/action_manager.h"
+
+namespace tf {
+
+namespace {
+
+// Nothing waits for the figure; the glide is only for the eye.
+constexpr float kGlideSeconds = 0.6f;
+constexpr float kFigureHeight = 0.7f;
+
+bool OnMap(int cell) { return cell >= 0 && cell < static_cast<int>(GameManagerCS::Map.size()); }
+
+}  // namespace
+
+void ActionManagerCS::MoveUnitToHex(int udx, int hex) {
+    auto& units = GameManagerCS::Units;
+    auto& map = GameManagerCS::Map;
+    if (udx < 0 || udx >= static_cast<int>(units.size()) || !OnMap(hex)) return;
+    UnitType& u = units[udx];
+
+    // An enemy moving out of sight must not give itself away by sound.
+    if (u.Side == 1 || (u.Side == 2 && u.Sighted)) UI().AudioEffect("MVE");
+    UI().SetHotHex(-1);
+
+    if (u.UntObj && Pf().tween) {
+        Vec3 to = MapFunctions::GetHexPosVec(hex);
+        to.y = kFigureHeight;
+        Pf().tween->MoveTo(u.UntObj, to, kGlideSeconds);
+    }
+
+    if (OnMap(u.Cell) && map[u.Cell].Unit == udx) map[u.Cell].Unit = -1;
+    u.Cell = hex;
+    map[hex].Unit = udx;
+
+    u.TrnAct = true;
+    u.MVC = 0;
+    UI().SetActionHex(-1, -1);
+    UI().ZapMoveGrid();
+
+    CheckActionCost(udx, "MVE", true);
+    SetSighting(false, false);
+}
+
+}  // namespace tf
