@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,23 @@ TEST(TurnMessage, AnnouncesTheTurnAndFadesTheBanner) {
     EXPECT_FALSE(banner->activeSelf());
     EXPECT_NEAR(log.Now() - t0, 6.0, 0.05);
     EXPECT_LT(banner->text->colour.a, 0.01f);
+}
+
+TEST(TurnMessage, TwinFaderLeavesShowingAndHidingAlone) {
+    Log log;
+    SceneRef note = log.host.GetScene().Create("Txt_Note");
+    note->text = std::make_unique<TextElement>();
+    note->text->colour = Colour{0.2f, 0.4f, 0.6f, 0.1f};
+    note->SetActive(false);
+    auto& fader = note->AddComponent<TextFader>(log.host.Pf());
+    fader.fadeDuration = 1;
+    fader.ShowText();
+    EXPECT_EQ(note->text->colour.r, 1.0f);
+    log.host.Advance(0.5f);
+    EXPECT_GT(note->text->colour.a, 0.3f);
+    log.host.Advance(1.6f);
+    EXPECT_LT(note->text->colour.a, 0.05f);
+    EXPECT_FALSE(note->activeSelf());
 }
 
 TEST(TurnMessage, QuietFlashAddsNoLine) {
