@@ -85,6 +85,8 @@ public:
     void SetUnitOverlay(int udx, const std::string& ovrLay);
     void SetGraphicsQuality();
     static SceneObject* GetChildObject(SceneObject* obj, const std::string& name);
+    // The unit panel's weapon line: name, attack strength and range.
+    static std::string GetFireStrength(int udx, int& fm, int& rng);
 
     // The other managers, found by tag at start-up.
     ActionManagerCS& Actions() const { return *actions_; }

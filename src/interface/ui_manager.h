@@ -86,6 +86,8 @@ public:
 
     // Effects and sound.
     void ActivateEffect(int udx, int cell, int effect);
+    Routine StopEffect(SceneRef effect, float delay);
+    Routine FireSupportExplosion(int cell);
     void AudioEffect(const std::string& sndEffect);
     void AmbientSound(bool status);
     void MveSndOver();

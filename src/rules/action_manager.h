@@ -45,6 +45,13 @@ public:
     void PlaceMineInHex(const std::string& typ, int cell);
     void AssignMines(int side);
 
+    // Fire combat.
+    Routine AttackUnit(int udx);
+    int AttackResults(int udx, int trgHex, const std::string& typ);
+    void ZapUnit(int udx, int cde);
+    void DestroyMine(int hex, const std::string& mde);
+    int DestroyIPInHex(const std::string& typ, int hex);
+
     // Mission end.
     int GetExfilCt(int sde);
     int IsMsnOver();

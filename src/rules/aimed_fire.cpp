@@ -1,0 +1,66 @@
+#include <string>
+
+#include "core/game_manager.h"
+#include "interface/ui_manager.h"
+#include "opponent/ai_manager.h"
+#include "rules/action_manager.h"
+
+namespace tf {
+
+namespace {
+
+constexpr float kFlightSeconds = 2.0f;
+constexpr int kMuzzleFlash = 0;
+constexpr int kTargetDust = 1;
+constexpr int kSmallExplosion = 2;
+constexpr int kTurnsAfterContact = 20;
+
+bool IsUnit(int udx) { return udx >= 0 && udx < static_cast<int>(GameManagerCS::Units.size()); }
+
+bool IsLauncher(int wpn) { return wpn == 6 || wpn == 7; }
+
+void SpendAmmo(ActionManagerCS& am, int udx, int side, int wpn) {
+    if (!IsUnit(udx)) return;
+    UnitType& u = GameManagerCS::Units[udx];
+    u.Ammo -= 1;
+    // A launcher is reloaded after every round.
+    if (IsLauncher(wpn)) u.Ammo = 0;
+    const int r = am.Pf().Rng().Range(1, 11);
+    if (r <= u.Ammo) return;
+    u.Ammo = 0;
+    if (side == 1) am.UI().AddToReport(u.Name + " out of ammo!", true);
+}
+
+}  // namespace
+
+Routine ActionManagerCS::AttackUnit(int udx) {
+    if (!IsUnit(udx) || GameManagerCS::Units[udx].canAtk.empty()) co_return;
+    const int tgt = AI().GetBestUnitForAction(udx, "ATK");
+    if (!IsUnit(tgt)) co_return;
+
+    UnitType& firer = GameManagerCS::Units[udx];
+    firer.IsKnown = true;
+    CheckActionCost(udx, "ATK", true);
+    UI().SetHexSightedStatus(firer.Cell, true);
+
+    // The shot is aimed at a hex: whoever stands there when it lands takes it.
+    const int side = firer.Side;
+    const int wpn = firer.Wpn;
+    const int trgHex = GameManagerCS::Units[tgt].Cell;
+
+    UI().SetTrgHex(trgHex);
+    UI().AddToReport(firer.Name + " [" + firer.WpnName + "]" + " opens fire...", true);
+    UI().ActivateEffect(udx, firer.Cell, kMuzzleFlash);
+    UI().ActivateEffect(udx, trgHex, IsLauncher(wpn) ? kSmallExplosion : kTargetDust);
+
+    co_await Pf().Time().Wait(kFlightSeconds);
+
+    AttackResults(udx, trgHex, "RF");
+    SpendAmmo(*this, udx, side, wpn);
+
+    // Open-ended missions get their last turn once the shooting starts.
+    GameStatsClass& gs = GameManagerCS::GameStats;
+    if (gs.MaxTurn < 0) gs.MaxTurn = gs.CurTurn - gs.CurTurn % 5 + kTurnsAfterContact;
+}
+
+}  // namespace tf
