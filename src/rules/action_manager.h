@@ -45,6 +45,12 @@ public:
     void PlaceMineInHex(const std::string& typ, int cell);
     void AssignMines(int side);
 
+    // Grenades, laid mines and fire support.
+    void TossGrenade(int udx);
+    void PlaceMine(int udx);
+    Routine DetonateMine(int hex, int udx);
+    Routine FireSupport(int udx);
+
     // Fire combat.
     Routine AttackUnit(int udx);
     int AttackResults(int udx, int trgHex, const std::string& typ);
@@ -55,6 +61,8 @@ public:
     // Mission end.
     int GetExfilCt(int sde);
     int IsMsnOver();
+    void CaptureObjective(int udx);
+    void Exfiltrate(int udx);
 
     GameManagerCS& Game() const { return *gm_; }
     AIManagerCS& AI() const { return *ai_; }

@@ -1,0 +1,56 @@
+#include <string>
+
+#include "core/game_manager.h"
+#include "interface/ui_manager.h"
+#include "map/map_functions.h"
+#include "rules/action_manager.h"
+
+namespace tf {
+
+namespace {
+
+constexpr int kNorth = 0;
+constexpr int kSmallExplosion = 2;
+constexpr float kFuseSeconds = 1.0f;
+
+bool IsUnit(int udx) { return udx >= 0 && udx < static_cast<int>(GameManagerCS::Units.size()); }
+bool OnMap(int hex) { return hex >= 0 && hex < static_cast<int>(GameManagerCS::Map.size()); }
+
+}  // namespace
+
+void ActionManagerCS::PlaceMine(int udx) {
+    if (!IsUnit(udx) || GameManagerCS::Units[udx].Mine < 1) return;
+    const int hex = MapFunctions::GetStep(kNorth, GameManagerCS::Units[udx].Cell);
+    // At the northern edge there is nowhere to lay it; the unit keeps its mine.
+    if (!OnMap(hex)) return;
+
+    UnitType& u = GameManagerCS::Units[udx];
+    if (u.Side == 2) {
+        PlaceMineInHex("VCMINE", hex);
+    } else {
+        PlaceMineInHex("USMINE", hex);
+        UI().AddToReport(u.Name + " Places Claymore...", true);
+    }
+    u.Mine = 0;
+    CheckActionCost(udx, "MIN", true);
+}
+
+Routine ActionManagerCS::DetonateMine(int hex, int udx) {
+    if (!OnMap(hex)) co_return;
+    UI().AddToReport("Land Mine...", true);
+    // Only the mesh: an enemy mine's marker is switched off as a whole and stays unseen.
+    SceneObject* marker = GameManagerCS::Map[hex].HexMine.get();
+    if (marker && marker->visual) marker->visual->enabled = true;
+
+    co_await Pf().Time().Wait(kFuseSeconds);
+
+    // The blast takes whoever stands on the mine now, not necessarily the one who trod on it.
+    AttackResults(udx, hex, "MINE");
+    UI().ActivateEffect(udx, hex, kSmallExplosion);
+    MapType& m = GameManagerCS::Map[hex];
+    if (m.HexMine) Pf().Scn().Destroy(m.HexMine);
+    m.BoobyTrap = 0;
+    m.HexMine = nullptr;
+}
+
+}  // namespace tf

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "blast_ground.h"
+
+namespace tf {
+namespace {
+
+using blast::BlastGround;
+using blast::CellAt;
+
+auto& Map() { return GameManagerCS::Map; }
+auto& Units() { return GameManagerCS::Units; }
+auto& Stats() { return GameManagerCS::GameStats; }
+
+using Lines = std::vector<std::string>;
+
+struct ThrowCase {
+    const char* name;
+    int side, points;
+    bool inCmnd;
+    int grenades;
+    bool devInfo, targetThere;
+    std::vector<double> rolls;  // defence, attack
+    Lines reports;
+    int pointsLeft, grenadesLeft;
+};
+
+// The target stands in jungle, so a veteran's grenade hits with 4 + attack roll - defence roll.
+TEST(TossGrenade, ChargesThrowsAndCountsDown) {
+    const ThrowCase cases[] = {
+        {"in command, one point", 1, 1, true, 3, false, true, {0, 0}, {"Grenade...", "Target Panics..."}, 0, 2},
+        {"out of command, one point short", 1, 1, false, 3, false, true, {}, {}, 1, 3},
+        {"out of command, two points", 1, 2, false, 3, false, true, {9, 0}, {"Grenade...", "No effect..."}, 0, 2},
+        {"side 1 throws its last", 1, 5, true, 1, false, true, {0, 0},
+         {"Grenade...", "Target Panics...", "Thrower Out of grenades"}, 4, 0},
+        {"side 2 throws its last", 2, 5, true, 1, false, true, {0, 0}, {"Grenade...", "Target Panics..."}, 4, 0},
+        {"diagnostics on", 1, 5, true, 2, true, true, {0, 1},
+         {"$ Thrower Tossing Grenade...", "Grenade...", "Target Eliminated"}, 4, 1},
+        {"nobody in the hex", 1, 5, true, 2, false, false, {}, {"Grenade...", "No Effect..."}, 4, 1},
+        {"no grenade left", 1, 5, true, 0, false, true, {}, {}, 5, 0},
+    };
+    for (const ThrowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        BlastGround b;
+        const int thrower = b.Raise(c.side, CellAt(8, 8), "Thrower");
+        const int trgHex = CellAt(6, 8);
+        Map()[trgHex].Type = Jungle;
+        if (c.targetThere) b.Raise(3 - c.side, trgHex, "Target");
+        Units()[thrower].InCmnd = c.inCmnd;
+        Units()[thrower].Grenades = c.grenades;
+        Stats().CurCmndPts[c.side] = c.points;
+        Stats().DEV_Info = c.devInfo;
+        Stats().ActHex = trgHex;
+        const int contact = Stats().Contact;
+        b.Script(c.rolls);
+
+        b.host.Actions().TossGrenade(thrower);
+
+        const bool thrown = !c.reports.empty();
+        EXPECT_EQ(b.NewReports(), c.reports);
+        EXPECT_EQ(b.rng->Remaining(), 0u);
+        EXPECT_EQ(Stats().CurCmndPts[c.side], c.pointsLeft);
+        EXPECT_EQ(Units()[thrower].Grenades, c.grenadesLeft);
+        EXPECT_EQ(Units()[thrower].TrnAct, thrown);
+        EXPECT_EQ(Stats().Contact, contact + (thrown ? 1 : 0));
+        EXPECT_EQ(b.CountNamed("tmp_Small Explosion"), thrown ? 1 : 0);
+    }
+}
+
+struct MineCase {
+    const char* name;
+    int side;
+    bool inCmnd;
+    int points;
+    int boobyTrap;
+    const char* suffix;
+    bool shown;
+    Lines reports;
+    int pointsLeft;
+};
+
+TEST(PlaceMine, LaysItOnTheHexToTheNorth) {
+    const MineCase cases[] = {
+        {"claymore, in command", 1, true, 12, 1, " Claymore", true, {"Sapper Places Claymore..."}, 9},
+        {"claymore, out of command", 1, false, 12, 1, " Claymore", true, {"Sapper Places Claymore..."}, 8},
+        {"enemy mine, laid in silence", 2, true, 12, 2, " VC Mine", false, {}, 9},
+        // The price is not tested: the mine goes down and the pool stays as it was.
+        {"claymore, points short", 1, true, 2, 1, " Claymore", true, {"Sapper Places Claymore..."}, 2},
+    };
+    for (const MineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        BlastGround b;
+        const int from = CellAt(9, 7), north = CellAt(8, 7);
+        const int sapper = b.Raise(c.side, from, "Sapper");
+        Units()[sapper].Mine = 1;
+        Units()[sapper].InCmnd = c.inCmnd;
+        Stats().CurCmndPts[c.side] = c.points;
+
+        b.host.Actions().PlaceMine(sapper);
+
+        EXPECT_EQ(b.NewReports(), c.reports);
+        EXPECT_EQ(Map()[north].BoobyTrap, c.boobyTrap);
+        ASSERT_TRUE(Map()[north].HexMine);
+        EXPECT_EQ(Map()[north].HexMine->name, "Hex " + std::to_string(north) + c.suffix);
+        EXPECT_EQ(Map()[north].HexMine->activeSelf(), c.shown);
+        EXPECT_EQ(Map()[from].BoobyTrap, 0);
+        EXPECT_EQ(Units()[sapper].Mine, 0);
+        EXPECT_EQ(Stats().CurCmndPts[c.side], c.pointsLeft);
+        EXPECT_EQ(b.rng->Remaining(), 0u);
+    }
+}
+
+TEST(PlaceMine, NothingIsLaidAtTheNorthernEdgeOrWithoutAMine) {
+    struct Case {
+        const char* name;
+        int row, mines;
+    };
+    for (const Case c : {Case{"northern edge", 0, 1}, Case{"no mine carried", 9, 0}}) {
+        SCOPED_TRACE(c.name);
+        BlastGround b;
+        const int sapper = b.Raise(1, CellAt(c.row, 7), "Sapper");
+        Units()[sapper].Mine = c.mines;
+        b.host.Actions().PlaceMine(sapper);
+        EXPECT_EQ(Units()[sapper].Mine, c.mines);
+        EXPECT_EQ(Stats().CurCmndPts[1], 12);
+        EXPECT_FALSE(Units()[sapper].TrnAct);
+        EXPECT_TRUE(b.NewReports().empty());
+        for (const MapType& m : Map()) ASSERT_EQ(m.BoobyTrap, 0);
+    }
+}
+
+struct BlastCase {
+    const char* name;
+    const char* mine;
+    int victimSide;
+    Lines reports;
+    int victimStatus;
+};
+
+// Rolls defence 0, attack 1: a mine hits a side-2 man with 4 and kills him, a side-1 man with 3.
+TEST(DetonateMine, GoesOffASecondAfterTheStepAndStrikesWhoeverStandsThere) {
+    const BlastCase cases[] = {
+        {"claymore under the enemy", "USMINE", 2, {"Land Mine...", "Walker Eliminated"}, 0},
+        {"enemy mine under a marine", "VCMINE", 1, {"Land Mine...", "Walker Panics..."}, 2},
+    };
+    for (const BlastCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        BlastGround b;
+        const int hex = CellAt(7, 12);
+        b.host.Actions().PlaceMineInHex(c.mine, hex);
+        const std::string marker = Map()[hex].HexMine->name;
+        Map()[hex].HexMine->visual->enabled = false;
+        const int walker = b.Raise(c.victimSide, hex, "Walker");
+        b.Script({0, 1});
+
+        b.host.GetClock().Start(b.host.Actions().DetonateMine(hex, walker));
+        EXPECT_EQ(b.NewReports(), Lines{"Land Mine..."});
+        ASSERT_TRUE(Map()[hex].HexMine);
+        EXPECT_TRUE(Map()[hex].HexMine->visual->enabled);
+        EXPECT_EQ(Map()[hex].HexMine->activeSelf(), c.victimSide == 2) << "an enemy mine stays unseen";
+
+        b.host.Advance(0.95f);
+        EXPECT_EQ(b.rng->Remaining(), 2u) << "no blast before the second is up";
+        EXPECT_EQ(Units()[walker].Status, 1);
+
+        b.host.Advance(0.1f);
+        EXPECT_EQ(b.rng->Remaining(), 0u);
+        EXPECT_EQ(b.NewReports(), c.reports);
+        EXPECT_EQ(Units()[walker].Status, c.victimStatus);
+        EXPECT_EQ(Map()[hex].BoobyTrap, 0);
+        EXPECT_FALSE(Map()[hex].HexMine);
+        EXPECT_EQ(b.CountNamed(marker), 0);
+        EXPECT_EQ(b.CountNamed("tmp_Small Explosion"), 1);
+    }
+}
+
+TEST(DetonateMine, SparesAManWhoStepsOffAndTakesOneWhoStepsOn) {
+    struct Case {
+        const char* name;
+        bool otherStepsOn;
+    };
+    for (const Case c : {Case{"hex left empty", false}, Case{"another man steps on", true}}) {
+        SCOPED_TRACE(c.name);
+        BlastGround b;
+        const int hex = CellAt(7, 12), off = CellAt(7, 13), near = CellAt(8, 12);
+        b.host.Actions().PlaceMineInHex("VCMINE", hex);
+        const int walker = b.Raise(1, hex, "Walker");
+        const int other = b.Raise(1, near, "Other");
+        b.host.GetClock().Start(b.host.Actions().DetonateMine(hex, walker));
+        b.host.Advance(0.5f);
+        b.MoveUnit(walker, off);
+        if (c.otherStepsOn) b.MoveUnit(other, hex);
+        if (c.otherStepsOn) b.Script({0, 1});
+
+        b.host.Advance(0.6f);
+
+        EXPECT_EQ(b.rng->Remaining(), 0u);
+        EXPECT_EQ(Units()[walker].Status, 1);
+        EXPECT_EQ(Units()[other].Status, c.otherStepsOn ? 2 : 1);
+        EXPECT_EQ(Map()[hex].BoobyTrap, 0) << "the mine is spent either way";
+    }
+}
+
+}  // namespace
+}  // namespace tf
