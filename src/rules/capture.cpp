@@ -1,0 +1,34 @@
+#include "core/game_manager.h"
+#include "interface/ui_manager.h"
+#include "rules/action_manager.h"
+
+namespace tf {
+
+namespace {
+
+constexpr int kUSSmoke = 4;
+constexpr int kVCSmoke = 5;
+
+bool IsUnit(int udx) { return udx >= 0 && udx < static_cast<int>(GameManagerCS::Units.size()); }
+
+}  // namespace
+
+void ActionManagerCS::CaptureObjective(int udx) {
+    ObjectiveType& obj = GameManagerCS::GameStats.VicObj;
+    if (obj.Hex == -1 || !IsUnit(udx)) return;
+    const int side = GameManagerCS::Units[udx].Side;
+    if (side != 1 && side != 2) return;
+
+    obj.Cap = side;
+    const std::string name = GameManagerCS::Units[udx].Name;
+    UI().AddToReport(name + " Captures Mission Objective", true);
+    UI().AddToReport(name + " Pops Smoke", true);
+    CheckActionCost(udx, "CAP", true);
+    UI().ActivateEffect(udx, obj.Hex, side == 1 ? kUSSmoke : kVCSmoke);
+    if (obj.GmeObj) obj.GmeObj->SetActive(true);
+    // The battle goes on: the end-of-turn test sees the capture.
+    GameManagerCS::GameStats.VictoryPts[side] += obj.Val;
+    UI().DisplayGameInfo();
+}
+
+}  // namespace tf
