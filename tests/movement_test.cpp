@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "created_units.h"
@@ -146,6 +147,36 @@ TEST(MoveUnitToHex, AUnitNeverSetsOffItsOwnSidesMine) {
         EXPECT_EQ(Map()[to].BoobyTrap, side);
         EXPECT_EQ(Map()[to].Unit, udx);
         EXPECT_TRUE(g.NewReports().empty());
+        EXPECT_EQ(g.rng->Remaining(), 0u);
+    }
+}
+
+TEST(MoveUnitToHex, AnEnemyMineGoesOffUnderTheUnitThatStepsOnIt) {
+    struct Case {
+        const char* name;
+        int side;
+        int mine;
+    };
+    const Case cases[] = {
+        {"a US unit on a VC mine", 1, 2},
+        {"a VC unit on a claymore", 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ground g;
+        const int to = CellAt(8, 8);
+        const int udx = g.Add(c.side, CellAt(8, 7));
+        Map()[to].BoobyTrap = c.mine;
+        if (c.side == 1) g.Script({kFootstepHold});
+        g.host.Actions().MoveUnitToHex(udx, to);
+        EXPECT_EQ(g.NewReports(), std::vector<std::string>{"Land Mine..."});
+        EXPECT_EQ(Map()[to].Unit, udx);
+        EXPECT_EQ(Units()[udx].Status, 1);
+
+        g.Script({0, 9});  // a blast that no one survives
+        g.host.Advance(1.05f);
+        EXPECT_EQ(Units()[udx].Status, 0);
+        EXPECT_EQ(Map()[to].BoobyTrap, 0);
         EXPECT_EQ(g.rng->Remaining(), 0u);
     }
 }

@@ -41,6 +41,9 @@ void ActionManagerCS::MoveUnitToHex(int udx, int hex) {
     UI().ZapMoveGrid();
 
     CheckActionCost(udx, "MVE", true);
+    // The mover already stands on the hex, so the blast a second later finds it there.
+    const int mine = map[hex].BoobyTrap;
+    if (mine > 0 && mine != u.Side) Pf().Time().Start(DetonateMine(hex, udx));
     SetSighting(false, false);
 }
 
