@@ -25,4 +25,6 @@
 #include "platform/services.h"
 #include "platform/tween.h"
 #include "rules/action_manager.h"
+#include "storage/checkpoint_check.h"
+#include "storage/checkpoint_keys.h"
 #include "storage/io_manager.h"

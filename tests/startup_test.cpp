@@ -89,25 +89,31 @@ TEST(StartUp, FirstRunStoresQualityOne) {
 TEST(StartUp, StoredQualityIsAppliedOnTheEngineLevels) {
     struct Case {
         int stored;
-        int level;  // the engine level after start-up; 3 stands for "left alone"
+        int quality;  // a level the game does not have reads as the default
+        int level;    // the engine level after start-up
     };
-    const Case cases[] = {{0, 0}, {1, 2}, {2, 4}, {7, 3}, {-1, 3}};
+    const Case cases[] = {{0, 0, 0}, {1, 1, 2}, {2, 2, 4}, {7, 1, 2}, {-1, 1, 2}};
     for (const Case& c : cases) {
         Host host(HostOptions{3, ""});
         host.Prefs().SetInt("TF_GQ", c.stored);
         host.Pf().qualityLevel = 3;
         host.Start();
-        EXPECT_EQ(GM::GameStats.Quality, c.stored);
-        EXPECT_EQ(host.Prefs().GetInt("TF_GQ"), c.stored);
+        EXPECT_EQ(GM::GameStats.Quality, c.quality) << "stored " << c.stored;
+        EXPECT_EQ(host.Prefs().GetInt("TF_GQ"), c.quality) << "stored " << c.stored;
         EXPECT_EQ(host.Pf().qualityLevel, c.level) << "stored " << c.stored;
-        if (c.stored >= 0 && c.stored <= 2) EXPECT_EQ(host.Find("DD_Quality")->dropdown->value, c.stored);
+        EXPECT_EQ(host.Find("DD_Quality")->dropdown->value, c.quality) << "stored " << c.stored;
     }
 }
 
 TEST(StartUp, OffersLoadingOnlyWithACheckPoint) {
     Host host(HostOptions{3, ""});
-    host.Prefs().SetString("TF_NAM", "Y");
+    host.Prefs().SetString("TF_NAM", "Y");  // the marker alone is no checkpoint
     host.Start();
+    EXPECT_FALSE(host.IO().HaveCheckPoint());
+    EXPECT_FALSE(host.UI().LoadBtn->button->interactable);
+    host.UI().StartBattle();
+    ASSERT_TRUE(host.IO().SaveGame());
+    host.UI().ShowGameStartScreen();
     EXPECT_TRUE(host.IO().HaveCheckPoint());
     EXPECT_TRUE(host.UI().LoadBtn->button->interactable);
 }

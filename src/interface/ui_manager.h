@@ -78,6 +78,9 @@ public:
     void ShowGameStartScreen();
     void StartBattle();
     void EndBattle();
+    // The settings panel's save and the load buttons; a refused load leaves every screen as it was.
+    void SaveCheckPoint();
+    void LoadCheckPoint();
 
     // Hex and unit display.
     void SetHexSightedStatus(int hex, bool status);

@@ -13,13 +13,17 @@ public:
     using Value = std::variant<int, float, std::string>;
     virtual ~PrefStore() = default;
 
-    void SetInt(const std::string& key, int v) { values_[key] = v; }
-    void SetFloat(const std::string& key, float v) { values_[key] = v; }
-    void SetString(const std::string& key, const std::string& v) { values_[key] = v; }
+    // Virtual so that a test can watch the order of writes.
+    virtual void SetInt(const std::string& key, int v) { values_[key] = v; }
+    virtual void SetFloat(const std::string& key, float v) { values_[key] = v; }
+    virtual void SetString(const std::string& key, const std::string& v) { values_[key] = v; }
     int GetInt(const std::string& key, int def = 0) const;
     float GetFloat(const std::string& key, float def = 0) const;
     std::string GetString(const std::string& key, const std::string& def = "") const;
     bool HasKey(const std::string& key) const { return values_.count(key) != 0; }
+    bool IsInt(const std::string& key) const { return Holds<int>(key); }
+    bool IsFloat(const std::string& key) const { return Holds<float>(key); }
+    bool IsString(const std::string& key) const { return Holds<std::string>(key); }
     void DeleteKey(const std::string& key) { values_.erase(key); }
     void DeleteAll() { values_.clear(); }
 
@@ -31,6 +35,13 @@ public:
 
 protected:
     std::map<std::string, Value> values_;
+
+private:
+    template <class T>
+    bool Holds(const std::string& key) const {
+        auto it = values_.find(key);
+        return it != values_.end() && std::holds_alternative<T>(it->second);
+    }
 };
 
 class MemoryPrefStore : public PrefStore {

@@ -20,7 +20,25 @@ public:
 
     void GetQualitySetting();
     void SaveQualitySetting();
+    // True only for a whole checkpoint that LoadGame would accept.
     bool HaveCheckPoint();
+
+    // The one checkpoint slot. SaveGame is false when the store could not commit (the previous
+    // checkpoint is then still whole); LoadGame is false, and changes nothing, for a checkpoint
+    // that is missing or damaged.
+    bool SaveGame();
+    bool LoadGame();
+
+    // Single values under a key of the caller's, each committed at once.
+    void SaveInt(const std::string& key, int v);
+    int LoadInt(const std::string& key);
+    void SaveBool(const std::string& key, bool v);
+    bool LoadBool(const std::string& key);
+    // Three floats under key + "X", "Y" and "Z": the world position, or the rotation in degrees.
+    void SavePosition(const std::string& key, const SceneObject* obj);
+    void SaveRotation(const std::string& key, const SceneObject* obj);
+    Vec3 LoadPosition(const std::string& key);
+    Vec3 LoadRotation(const std::string& key);
 
     GameManagerCS& Game() const { return *gm_; }
     UIManagerCS& UI() const { return *ui_; }

@@ -1,11 +1,11 @@
 #include "core/game_manager.h"
+#include "storage/checkpoint_check.h"
 #include "storage/io_manager.h"
 
 namespace tf {
 
 namespace {
 const char* const kQualityKey = "TF_GQ";
-const char* const kCheckPointKey = "TF_NAM";
 }  // namespace
 
 void IOManagerCS::GetQualitySetting() {
@@ -15,7 +15,9 @@ void IOManagerCS::GetQualitySetting() {
         SaveQualitySetting();
         return;
     }
-    GameManagerCS::GameStats.Quality = prefs.GetInt(kQualityKey);
+    // A hand-edited or damaged file must not set a level the game has no meaning for.
+    const int q = prefs.GetInt(kQualityKey, 1);
+    GameManagerCS::GameStats.Quality = q >= 0 && q <= 2 ? q : 1;
 }
 
 void IOManagerCS::SaveQualitySetting() {
@@ -23,6 +25,10 @@ void IOManagerCS::SaveQualitySetting() {
     pf_.Prefs().Save();
 }
 
-bool IOManagerCS::HaveCheckPoint() { return pf_.Prefs().HasKey(kCheckPointKey); }
+// Loading is offered only for a checkpoint that would load.
+bool IOManagerCS::HaveCheckPoint() {
+    checkpoint::CheckPoint cp;
+    return checkpoint::ReadCheckPoint(pf_.Prefs(), cp);
+}
 
 }  // namespace tf

@@ -1,0 +1,134 @@
+#include "storage/checkpoint_check.h"
+
+#include <set>
+
+#include "core/general_functions.h"
+#include "storage/checkpoint_keys.h"
+
+namespace tf::checkpoint {
+
+namespace {
+
+class Reader {
+public:
+    explicit Reader(const PrefStore& prefs) : prefs_(prefs) {}
+
+    bool Int(const std::string& key, Range range, int& v) const {
+        if (!prefs_.IsInt(key)) return false;
+        v = prefs_.GetInt(key);
+        return range.Holds(v);
+    }
+    // Any stored int is a flag; only exactly 1 reads as set.
+    bool Flag(const std::string& key, bool& b) const {
+        int v = 0;
+        if (!Int(key, kAnyInt, v)) return false;
+        b = v == 1;
+        return true;
+    }
+    bool Text(const std::string& key, std::string& s) const {
+        if (!prefs_.IsString(key)) return false;
+        s = prefs_.GetString(key);
+        return true;
+    }
+
+private:
+    const PrefStore& prefs_;
+};
+
+bool ReadStats(const Reader& rd, GameStatsClass& gs) {
+    for (const StatsField& f : StatsFields()) {
+        if (f.one) {
+            if (!rd.Int(StatsKey(f.tag), f.range, gs.*f.one)) return false;
+            continue;
+        }
+        for (int side = 1; side <= 2; ++side)
+            if (!rd.Int(StatsKey(f.tag, side), f.range, (gs.*f.perSide)[side])) return false;
+    }
+    return true;
+}
+
+bool ReadReport(const Reader& rd, std::vector<std::string>& lines) {
+    int n = 0;
+    if (!rd.Int(ReportCountKey(), {0, kMaxReportLines}, n)) return false;
+    lines.assign(n, std::string());
+    for (int k = 0; k < n; ++k)
+        if (!rd.Text(ReportKey(k), lines[k])) return false;
+    return true;
+}
+
+bool ReadObjective(const Reader& rd, ObjectiveType& obj) {
+    for (const ObjectiveIntField& f : ObjectiveIntFields())
+        if (!rd.Int(StatsKey(f.tag), f.range, obj.*f.field)) return false;
+    return rd.Text(StatsKey(kObjectiveNameTag), obj.Name);
+}
+
+bool ReadMap(const Reader& rd, std::vector<MapType>& map) {
+    int n = 0;
+    if (!rd.Int(MapCountKey(), {kCells, kCells}, n)) return false;
+    map.assign(n, MapType());
+    for (int cell = 0; cell < n; ++cell)
+        for (const MapField& f : MapFields())
+            if (!rd.Int(MapKey(cell, f.tag), f.range, map[cell].*f.field)) return false;
+    return true;
+}
+
+bool ReadUnit(const Reader& rd, int udx, UnitType& u) {
+    for (const UnitField& f : UnitFields()) {
+        const std::string key = UnitKey(udx, f.tag);
+        const bool ok = f.kind == Kind::Int    ? rd.Int(key, f.range, u.*f.i)
+                        : f.kind == Kind::Bool ? rd.Flag(key, u.*f.b)
+                                               : rd.Text(key, u.*f.s);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool ReadUnits(const Reader& rd, std::vector<UnitType>& units) {
+    int n = 0;
+    if (!rd.Int(UnitCountKey(), {0, kMaxUnits}, n)) return false;
+    units.assign(n, UnitType());
+    for (int udx = 0; udx < n; ++udx)
+        if (!ReadUnit(rd, udx, units[udx])) return false;
+    return true;
+}
+
+// The two generic rows are legal: they are the decoys.
+bool KnownWeapon(const std::string& code) {
+    return code == "US" || code == "VC" || GeneralFunctions::GetTextureForWpn(code) > 1;
+}
+
+// Out of play means off the map; in play, one unit to a hex.
+bool UnitsPlaced(const std::vector<UnitType>& units) {
+    std::set<int> taken;
+    for (const UnitType& u : units) {
+        if (!KnownWeapon(u.WpnName)) return false;
+        if (u.Status <= 0) {
+            if (u.Cell != -1) return false;
+        } else if (u.Cell >= 0 && !taken.insert(u.Cell).second) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A placed objective has a kind and a capture state; without one there is nothing to capture.
+bool ObjectiveConsistent(const ObjectiveType& obj) {
+    if (obj.Hex < 0) return obj.Cap == -1;
+    return obj.Typ >= 1 && obj.Cap >= 0;
+}
+
+}  // namespace
+
+bool ReadCheckPoint(const PrefStore& prefs, CheckPoint& out) {
+    const Reader rd(prefs);
+    std::string marker;
+    CheckPoint cp;
+    if (!rd.Text(kMarkerKey, marker) || marker != kMarkerValue) return false;
+    if (!ReadStats(rd, cp.stats) || !ReadReport(rd, cp.report)) return false;
+    if (!ReadObjective(rd, cp.stats.VicObj) || !ObjectiveConsistent(cp.stats.VicObj)) return false;
+    if (!ReadMap(rd, cp.map) || !ReadUnits(rd, cp.units) || !UnitsPlaced(cp.units)) return false;
+    out = std::move(cp);
+    return true;
+}
+
+}  // namespace tf::checkpoint
