@@ -204,5 +204,37 @@ TEST(DetonateMine, SparesAManWhoStepsOffAndTakesOneWhoStepsOn) {
     }
 }
 
+TEST(DetonateMine, AMoveOntoAnEnemyMineSetsItOffAndOwnMinesStayQuiet) {
+    struct Case {
+        const char* name;
+        const char* mine;
+        int moverSide;
+        bool blows;
+    };
+    const Case cases[] = {
+        {"enemy onto a claymore", "USMINE", 2, true},
+        {"marine onto his own claymore", "USMINE", 1, false},
+        {"enemy onto his own mine", "VCMINE", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BlastGround b;
+        const int from = CellAt(8, 12), hex = CellAt(7, 12);
+        b.host.Actions().PlaceMineInHex(c.mine, hex);
+        const int mover = b.Raise(c.moverSide, from, "Walker");
+        if (c.moverSide == 1) b.Script({1.0});  // the footsteps' sound lock
+        b.host.Actions().MoveUnitToHex(mover, hex);
+        if (c.blows) b.Script({0, 1});
+
+        b.host.Advance(1.05f);
+
+        EXPECT_EQ(b.rng->Remaining(), 0u);
+        const Lines blast{"Land Mine...", "Walker Eliminated"};
+        EXPECT_EQ(b.NewReports(), c.blows ? blast : Lines{});
+        EXPECT_EQ(Units()[mover].Status, c.blows ? 0 : 1);
+        EXPECT_EQ(Map()[hex].BoobyTrap, c.blows ? 0 : (c.moverSide == 1 ? 1 : 2));
+    }
+}
+
 }  // namespace
 }  // namespace tf
