@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,17 @@ struct Builder {
         Text("Label", d, d->dropdown->options[value], Layout{0, 0, at.w, at.h, TopLeft, at.fontSize});
         return d;
     }
+    // The shown option follows the value, whether the player or the game changed it.
+    static void Bind(const SceneRef& d, std::function<void(int)> handler) {
+        SceneObject* label = d->FindInTree("Label");
+        SceneRef labelRef = label ? label->Ref() : SceneRef();
+        const std::vector<std::string> options = d->dropdown->options;
+        d->dropdown->onChange = [labelRef, options, handler](int v) {
+            if (labelRef && labelRef->text && v >= 0 && v < int(options.size())) labelRef->text->text = options[v];
+            handler(v);
+        };
+    }
+    static void OnClick(const SceneRef& b, std::function<void()> handler) { b->button->onClick = std::move(handler); }
 };
 
 const std::vector<std::string> kMissions = {"Search and Destroy", "Blocking Force",  "Evade and Escape",
@@ -72,45 +84,58 @@ void BuildStartScreen(Builder& b, UIManagerCS& ui) {
         const char* name;
         const std::vector<std::string>* options;
         int value;
+        void (UIManagerCS::*handler)(int);
     };
     static const std::vector<std::string> kJungle = {"Light", "Normal", "Dense"};
     static const std::vector<std::string> kMorale = {"Low", "Average", "High"};
     static const std::vector<std::string> kQuality = {"Low", "Medium", "High"};
+    // Each opens on the start-up default of what it sets.
     const Row rows[] = {
-        {"Mission", "DD_Mission", &kMissions, 0},          {"Jungle", "DD_Jungle", &kJungle, 1},
-        {"US Troops", "DD_USTroopLvl", &kTroops, 0},       {"NVA-VC Troops", "DD_VCTroopLvl", &kTroops, 0},
-        {"US Fire Support", "DD_USFireSupport", &kFireSupport, 2},
-        {"NVA-VC Fire Support", "DD_VCFireSupport", &kFireSupport, 0},
-        {"NVA-VC Morale", "DD_VCMorale", &kMorale, 1},   {"Graphics", "DD_Quality", &kQuality, 1},
+        {"Mission", "DD_Mission", &kMissions, 0, &UIManagerCS::MissionSelect},
+        {"Jungle", "DD_Jungle", &kJungle, 1, &UIManagerCS::JungleDensity},
+        {"US Troops", "DD_USTroopLvl", &kTroops, 0, &UIManagerCS::USTroopLevel},
+        {"NVA-VC Troops", "DD_VCTroopLvl", &kTroops, 0, &UIManagerCS::VCTroopLevel},
+        {"US Fire Support", "DD_USFireSupport", &kFireSupport, 2, &UIManagerCS::USFireSupport},
+        {"NVA-VC Fire Support", "DD_VCFireSupport", &kFireSupport, 0, &UIManagerCS::VCFireSupport},
+        {"NVA-VC Morale", "DD_VCMorale", &kMorale, 1, &UIManagerCS::VCMorale},
+        {"Graphics", "DD_Quality", &kQuality, 1, &UIManagerCS::GraphicsQuality},
     };
     float y = 230;
     for (const Row& r : rows) {
         b.Text(std::string("Lbl_") + r.name, p, r.label, Layout{60, y, 380, 50, TopLeft, 26});
-        b.Selector(r.name, p, *r.options, r.value, Layout{460, y, 560, 50, TopLeft, 26});
+        SceneRef d = b.Selector(r.name, p, *r.options, r.value, Layout{460, y, 560, 50, TopLeft, 26});
+        auto handler = r.handler;
+        Builder::Bind(d, [&ui, handler](int v) { (ui.*handler)(v); });
         y += 62;
     }
     const float by = 740;
     SceneRef start = b.Btn("Btn_Start", p, "Start", Layout{60, by, 180, 56, TopLeft, 28});
     start->button->onClick = [&ui] { ui.StartBattle(); };
     ui.LoadBtn = b.Btn("LoadBtn", p, "Load", Layout{260, by, 180, 56, TopLeft, 28}, false);
-    b.Btn("Btn_About", p, "About", Layout{460, by, 180, 56, TopLeft, 28});
-    b.Btn("Btn_Help", p, "Help", Layout{660, by, 180, 56, TopLeft, 28});
-    b.Btn("Btn_Quit", p, "Quit", Layout{860, by, 180, 56, TopLeft, 28});
+    Builder::OnClick(ui.LoadBtn, [&ui] { ui.LoadCheckPoint(); });
+    Builder::OnClick(b.Btn("Btn_About", p, "About", Layout{460, by, 180, 56, TopLeft, 28}), [&ui] { ui.ShowAbout(); });
+    Builder::OnClick(b.Btn("Btn_Help", p, "Help", Layout{660, by, 180, 56, TopLeft, 28}), [&ui] { ui.OnLoadHelp(); });
+    Builder::OnClick(b.Btn("Btn_Quit", p, "Quit", Layout{860, by, 180, 56, TopLeft, 28}), [&ui] { ui.OnQuitGame(); });
 }
 
 void BuildSideScreens(Builder& b, UIManagerCS& ui) {
     ui.GameAbout = b.Panel("GameAbout", SceneRef(), Layout{0, 0, 900, 600, Centre});
     b.Text("Txt_About", ui.GameAbout, "Tanglefire: VietNam", Layout{40, 40, 820, 440, TopLeft, 26});
-    b.Btn("Btn_CloseAbout", ui.GameAbout, "Close", Layout{360, 510, 180, 56, TopLeft, 28});
+    Builder::OnClick(b.Btn("Btn_CloseAbout", ui.GameAbout, "Close", Layout{360, 510, 180, 56, TopLeft, 28}),
+                     [&ui] { ui.CloseAbout(); });
     ui.GameAbout->SetActive(false);
 
     ui.GameSettings = b.Panel("GameSettings", SceneRef(), Layout{0, 0, 700, 520, Centre});
     const SceneRef& g = ui.GameSettings;
-    b.Btn("Btn_Save", g, "Save", Layout{60, 60, 580, 60, TopLeft, 28});
+    Builder::OnClick(b.Btn("Btn_Save", g, "Save", Layout{60, 60, 580, 60, TopLeft, 28}), [&ui] { ui.SaveCheckPoint(); });
     ui.PauseLoadBtn = b.Btn("PauseLoadBtn", g, "Load", Layout{60, 140, 580, 60, TopLeft, 28}, false);
-    b.Btn("Btn_SettingsHelp", g, "Help", Layout{60, 220, 580, 60, TopLeft, 28});
-    b.Btn("Btn_SettingsQuit", g, "Quit", Layout{60, 300, 580, 60, TopLeft, 28});
-    b.Btn("Btn_CloseSettings", g, "Resume", Layout{60, 400, 580, 60, TopLeft, 28});
+    Builder::OnClick(ui.PauseLoadBtn, [&ui] { ui.LoadCheckPoint(); });
+    Builder::OnClick(b.Btn("Btn_SettingsHelp", g, "Help", Layout{60, 220, 580, 60, TopLeft, 28}),
+                     [&ui] { ui.OnLoadHelp(); });
+    Builder::OnClick(b.Btn("Btn_SettingsQuit", g, "Quit", Layout{60, 300, 580, 60, TopLeft, 28}),
+                     [&ui] { ui.OnQuitGame(); });
+    Builder::OnClick(b.Btn("Btn_CloseSettings", g, "Resume", Layout{60, 400, 580, 60, TopLeft, 28}),
+                     [&ui] { ui.CloseSettings(); });
     g->SetActive(false);
 
     ui.BattleOver = b.Panel("BattleOver", SceneRef(), Layout{0, 0, 1000, 620, Centre});
@@ -147,13 +172,27 @@ void BuildGameInfoPanel(Builder& b, UIManagerCS& ui) {
     ui.UIPnls.push_back(p);
 }
 
-void BuildUnitPanel(Builder& b, UIManagerCS& ui) {
+void BuildUnitPanel(Builder& b, GameManagerCS& gm, UIManagerCS& ui) {
     SceneRef p = b.Panel("UIPnl_Unit", SceneRef(), Layout{20, 20, 620, 300, BottomLeft});
     const char* lines[] = {"Txt_UnitNam", "Txt_UnitCls", "Txt_UnitSts", "Txt_UnitAtk", "Txt_Xtra"};
     float y = 20;
     for (const char* name : lines) {
         b.Text(name, p, "", Layout{150, y, 460, 32, TopLeft, 22});
         y += 36;
+    }
+    ui.UnitImg = b.Node("Img_Unit", p, Layout{20, 20, 110, 110, TopLeft});
+    ui.UnitImg->image = std::make_unique<Image>();
+    ui.UIUnits = gm.ForceTextures;  // the counters' faces, in weapon order
+    ui.LdrIcons.clear();
+    const char* icons[][2] = {{"Img_Leader", "icon_leader"}, {"Img_Radio", "icon_radio"}};
+    float ix = 20;
+    for (auto& icon : icons) {
+        SceneRef i = b.Node(icon[0], p, Layout{ix, 140, 50, 50, TopLeft});
+        i->image = std::make_unique<Image>();
+        i->image->picture = icon[1];
+        i->image->shown = false;
+        ui.LdrIcons.push_back(i);
+        ix += 60;
     }
     b.Text("Txt_IPInfo", p, "", Layout{20, 210, 590, 32, TopLeft, 20});
     b.Text("Txt_MapInfo", p, "", Layout{20, 250, 590, 32, TopLeft, 20});
@@ -169,10 +208,19 @@ void BuildCommandPanel(Builder& b, UIManagerCS& ui) {
         {"Btn_Mine", "Claymore"},     {"Btn_Recon", "Recon"},     {"Btn_FireSupport", "Fire Support"},
         {"Btn_Exfil", "Exfiltrate"},  {"Btn_EndTurn", "End Turn"},
     };
+    void (UIManagerCS::*handlers[])() = {
+        &UIManagerCS::AtkUnitClick,    &UIManagerCS::RallyUnitClick,        &UIManagerCS::TossGrenadeClick,
+        &UIManagerCS::ReLoadUnitClick, &UIManagerCS::EntrenchUnitClick,     &UIManagerCS::CaptureObjectiveClick,
+        &UIManagerCS::PlaceMineClick,  &UIManagerCS::SpotUnitClick,         &UIManagerCS::FireSupportClick,
+        &UIManagerCS::ExfiltrateClick, &UIManagerCS::EndTurn,
+    };
     ui.CmdButtons.clear();
     float x = 10;
-    for (auto& c : cmds) {
-        ui.CmdButtons.push_back(b.Btn(c[0], p, c[1], Layout{x, 10, 100, 90, TopLeft, 18}, false));
+    for (size_t i = 0; i < sizeof(cmds) / sizeof(cmds[0]); ++i) {
+        SceneRef btn = b.Btn(cmds[i][0], p, cmds[i][1], Layout{x, 10, 100, 90, TopLeft, 18}, false);
+        auto handler = handlers[i];
+        Builder::OnClick(btn, [&ui, handler] { (ui.*handler)(); });
+        ui.CmdButtons.push_back(btn);
         x += 112;
     }
     ui.UIPnls.push_back(p);
@@ -187,8 +235,10 @@ void BuildCommandPanel(Builder& b, UIManagerCS& ui) {
 
 void BuildMapPanel(Builder& b, UIManagerCS& ui) {
     SceneRef p = b.Panel("UIPnl_Map", SceneRef(), Layout{20, 20, 420, 80, TopRight});
-    b.Btn("Btn_Settings", p, "Settings", Layout{10, 10, 190, 60, TopLeft, 20});
-    b.Btn("Btn_CenterMap", p, "Centre", Layout{220, 10, 190, 60, TopLeft, 20});
+    Builder::OnClick(b.Btn("Btn_Settings", p, "Settings", Layout{10, 10, 190, 60, TopLeft, 20}),
+                     [&ui] { ui.ShowSettings(); });
+    Builder::OnClick(b.Btn("Btn_CenterMap", p, "Centre", Layout{220, 10, 190, 60, TopLeft, 20}),
+                     [&ui] { ui.CenterMap(); });
     ui.UIPnls.push_back(p);
 }
 
@@ -209,7 +259,7 @@ void BuildInterfaceScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui) {
     ui.UIPnls.clear();
     BuildAlwaysShown(b, ui);
     BuildGameInfoPanel(b, ui);
-    BuildUnitPanel(b, ui);
+    BuildUnitPanel(b, gm, ui);
     BuildCommandPanel(b, ui);
     BuildMapPanel(b, ui);
     BuildStartScreen(b, ui);

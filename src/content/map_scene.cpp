@@ -38,7 +38,7 @@ void BuildHexGrid(Platform& pf, GameManagerCS& gm) {
     Scene& s = pf.Scn();
     gm.HexGrid = s.Create("HexGrid");
     gm.Hex = MakeTemplate(s, "Hex", "hex");
-    gm.Hex->AddComponent<MapCell>();
+    gm.Hex->AddComponent<MapCell>(pf);
     gm.Hexes.clear();
     for (int cell = 0; cell < 576; ++cell) {
         SceneRef h = s.Instantiate(*gm.Hex, MapFunctions::GetHexPosVec(cell), {-90, 90, 0}, gm.HexGrid.get());
@@ -101,6 +101,10 @@ void BuildMapScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui) {
     gm.TheRain->SetActive(false);
     ui.mnCam = s.Create("Main Camera");
     ui.mnCam->camera = std::make_unique<CameraPart>();
+    // The recon view looks from its own camera, switched on only while a recon lasts.
+    SceneRef recon = s.Create("Recon Camera");
+    recon->camera = std::make_unique<CameraPart>();
+    recon->camera->enabled = false;
 }
 
 }  // namespace tf::content

@@ -57,6 +57,8 @@ public:
     // Turn and pulse sequence (core/).
     // Pulses handed out since start-up: the pulse routine counts one each time it resumes after its wait.
     int pulseCount = 0;
+    // A pulse routine started by a player command is still waiting; the routine clears it on waking.
+    bool plrPulsePending = false;
     Routine RunNextPulse(float delay);
     void AI_Pulse();
     void PlrPulse(bool trnMsg);

@@ -9,6 +9,7 @@ namespace tf {
 
 Routine GameManagerCS::RunNextPulse(float delay) {
     co_await pf_.Time().Wait(delay);
+    plrPulsePending = false;
     ++pulseCount;
     auto& gs = GameStats;
     gs.ActHex = -1;
@@ -77,7 +78,8 @@ void GameManagerCS::AI_Assist() {
 }
 
 void GameManagerCS::AI_AssistStart() {
-    if (GameStats.Status == "ACTIVE") AI_Assist();
+    // Assist hands out pulses of its own, so it waits like any command for a pending one.
+    if (GameStats.Status == "ACTIVE" && !plrPulsePending) AI_Assist();
 }
 
 }  // namespace tf

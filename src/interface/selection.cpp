@@ -1,5 +1,6 @@
 #include "core/game_manager.h"
 #include "interface/ui_manager.h"
+#include "opponent/ai_manager.h"
 
 namespace tf {
 
@@ -14,6 +15,10 @@ bool UIManagerCS::SelectUnit(int udx) {
         gs.HotUnit = udx;
         gs.LstPlrUnt = udx;
     }
+    ShowUnitInfo(udx);
+    AI().GetUnitActions(udx);
+    BuildMoveOverlay();
+    SetActionButtons(udx);
     SetHotHex(units[udx].Cell);
     return true;
 }

@@ -37,6 +37,9 @@ public:
     SceneRef GPnl_Msn, GPnl_Cmnd, GPnl_Turn, GPnl_Score, GPnl_FirePts, SPnl_MsnSitRep;
     // Unit panel lines (found by name when the component wakes).
     SceneRef UPnl_Nam, UPnl_Cls, UPnl_Sts, UPnl_Atk, UPnl_Xtra;
+    SceneRef UnitImg;                     // the unit picture
+    std::vector<std::string> UIUnits;     // unit pictures by weapon index; [1] also an unknown enemy
+    std::vector<SceneRef> LdrIcons;       // [0] leader, [1] radio
     int AmbientClip = 15;                 // the looping jungle sound
     SceneRef TurnFader;
     std::vector<std::string> MsnIcons;    // 3 mission pictures
@@ -58,11 +61,28 @@ public:
     void BuildMoveOverlay();
     void ZapMoveOverlay();
     void ZapMoveGrid();
+    void SetUIActions(int udx);
 
     // Unit panel and commands.
     void ShowUnitInfo(int udx);
     void SetActionButtons(int udx);
     void KillButtons();
+    // The command buttons' handlers; each acts only while the player may give a command.
+    void AtkUnitClick();
+    void RallyUnitClick();
+    void TossGrenadeClick();
+    void ReLoadUnitClick();
+    void EntrenchUnitClick();
+    void CaptureObjectiveClick();
+    void PlaceMineClick();
+    void SpotUnitClick();
+    void FireSupportClick();
+    void ExfiltrateClick();
+    void EndTurn();
+    // The player may command: the battle is the player's, and no pulse a command started still waits.
+    bool IsCmndOpen() const;
+    // Starts the pulse routine for a player command; commands are refused until it has waited.
+    void PlrCmndPulse(float delay);
 
     // Report log and game information.
     void AddToReport(const std::string& text, bool add);
@@ -78,6 +98,23 @@ public:
     void ShowGameStartScreen();
     void StartBattle();
     void EndBattle();
+    void ShowAbout();
+    void CloseAbout();
+    void ShowSettings();
+    void CloseSettings();
+    void ToggleRecon(bool status);
+    void OnQuitGame();
+    void OnLoadHelp();
+
+    // The start screen's selectors: each stores the chosen index.
+    void MissionSelect(int index);
+    void JungleDensity(int index);
+    void USTroopLevel(int index);
+    void VCTroopLevel(int index);
+    void USFireSupport(int index);
+    void VCFireSupport(int index);
+    void VCMorale(int index);
+    void GraphicsQuality(int index);
     // The settings panel's save and the load buttons; a refused load leaves every screen as it was.
     void SaveCheckPoint();
     void LoadCheckPoint();
@@ -97,6 +134,10 @@ public:
     // One clip of sndEffects at a volume; an index the scene lacks plays nothing.
     void PlayClip(int idx, float volume);
     void CenterMap();
+    // The map's scroll and zoom buttons hold their direction here while pressed ("X": none held).
+    std::string _scrollDir = "X";
+    std::string _zoomDir = "X";
+    bool IsMapMoving() const;
     // Unit stepping brings an off-screen unit into view through the map camera.
     void BringUnitIntoView(int udx);
 

@@ -32,6 +32,7 @@ public:
     // Sighting and recon.
     void SetSighting(bool init, bool force);
     int GetBestReconHex(int udx);
+    Routine ReconArea(int udx);
 
     // Movement.
     void MoveUnitToHex(int udx, int hex);
