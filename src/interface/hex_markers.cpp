@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 #include "interface/ui_manager.h"
 #include "map/map_functions.h"
+#include "opponent/ai_manager.h"
 
 namespace tf {
 
@@ -43,7 +44,20 @@ void UIManagerCS::SetActionHex(int udx, int cell) {
     if (udx < 0 || cell < 0) return;
     if (udx >= static_cast<int>(GameManagerCS::Units.size()) || !OnMap(cell)) return;
     if (GameManagerCS::Units[udx].TrnAct) return;
-    // Whether the hex qualifies comes with the opponent's availability tests.
+
+    int blkPts = 0, dist = 0;
+    MapFunctions::HexLOS(GameManagerCS::Units[udx].Cell, cell, blkPts, dist);
+    AIManagerCS& ai = AI();
+    const bool fs = ai.CanCallFireSupport(udx, false);
+    const bool gr = ai.CanTossGrenade(udx, false);
+    ai.GetAllMoves(udx, 0, 0);
+    const bool at = ai.CanAttack(udx, cell);
+
+    const bool qualifies = GameManagerCS::Map[cell].costFrom >= 1 || (fs && dist <= gs.ArtyRange) ||
+                           (gr && dist <= 2) || at;
+    if (!qualifies) return;
+    PlaceOn(ActHex, cell);
+    gs.ActHex = cell;
 }
 
 }  // namespace tf

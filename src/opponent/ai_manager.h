@@ -25,6 +25,32 @@ public:
     std::string AI_UnitActions(int sde, bool all);
     int AI_AssistActions(int sde, bool all, std::string& actTkn);
 
+    // Action availability: each test sets the unit's flag when the action is open.
+    void GetUnitActions(int trp);
+    bool CanMove(int udx);
+    bool CanCaptureObjective(int udx);
+    bool CanRecon(int udx);
+    bool CanAttack(int udx, int trgHx);
+    bool CanRally(int udx);
+    bool CanEntrench(int udx);
+    bool CanReLoad(int udx);
+    bool CanCallFireSupport(int udx, bool chkTrg);
+    bool CanTossGrenade(int udx, bool chkTrg);
+    bool CanPlaceMine(int udx);
+    int CanExfil(int udx);
+    bool CanUnitAtkHex(int udx, int hex);
+    int CanBlowMine(int udx);
+    bool IsUnitActionable(int udx);
+    int GetActionableUnits(int sde, std::vector<int>& untLst);
+
+    // Movement planning.
+    int GetAllMoves(int trp, int rngLimit, int buildOverlay);
+    int AI_Move(int udx, const std::string& mde);
+    int AI_MveToGoal(int udx, int ghx, const std::string& mde);
+    int GetAdvGoalHex(int udx, int& advDst);
+    int GetClosestEscHex(int udx, int& escDst);
+    int GetClosestTrenchIP(int udx, bool opn, int& eDst);
+
     // Force and target queries.
     int GetActiveUnits(int sde, std::vector<int>& untLst, bool canAct);
     int GetLossInfo(int sde, int& totMen, int& menLst, int& actMen);

@@ -1,0 +1,56 @@
+#pragma once
+// Open clear ground for the opponent's tests: the exit trails in place, every hex already seen
+// (so no recon is ever worth it unless a test hides a hex), no objective, full pools.
+
+#include <string>
+
+#include "created_units.h"
+
+namespace tf::opponent {
+
+using created::CellAt;
+
+inline auto& Map() { return GameManagerCS::Map; }
+inline auto& Units() { return GameManagerCS::Units; }
+inline auto& Stats() { return GameManagerCS::GameStats; }
+
+struct Field : created::Ground {
+    Field() {
+        MapFunctions::InitMapExitPoints();
+        for (MapType& m : Map()) m.Visible = true;
+        GameStatsClass& gs = Stats();
+        gs.CurCmndPts = {0, 12, 12};
+        gs.MaxCmndPts = {0, 12, 12};
+        gs.CurFirePts = {0, 0, 0};
+        gs.MrlBrkPt = {0, 50, 50};
+        gs.VicObj = ObjectiveType{};
+        gs.MissionType = 0;
+        gs.Aggression = 0;
+        gs.CapDist = 4;
+        gs.Contact = 0;
+        gs.ActHex = -1;
+        gs.ArtyRange = 10;
+        gs.AI_Sde = 2;
+    }
+
+    // A rifleman made by the game's creator with the given weapon row; no grenades or mines
+    // unless a test hands them out.
+    int Soldier(int side, int cell, int wpn = -1) {
+        const int udx = Add(side, cell);
+        UnitType& u = Units()[udx];
+        if (wpn >= 0) {
+            u.Wpn = wpn;
+            u.MVP = u.MVC = GameManagerCS::Weapons[wpn].Mve;
+        }
+        u.Grenades = 0;
+        u.Mine = 0;
+        return udx;
+    }
+
+    AIManagerCS& AI() { return host.AI(); }
+};
+
+// Weapon rows of the table.
+constexpr int kM16 = 2, kAK47 = 3, kM60 = 4, kRPD = 5, kM79 = 6, kRPG = 7;
+
+}  // namespace tf::opponent
