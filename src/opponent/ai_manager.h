@@ -25,6 +25,24 @@ public:
     std::string AI_UnitActions(int sde, bool all);
     int AI_AssistActions(int sde, bool all, std::string& actTkn);
 
+    // Force posture of one computer pulse, and the order in which its units are tried.
+    std::string AI_GetPosture();
+    void AI_SetUnitOrder(std::vector<int>& untLst, const std::string& mde);
+
+    // Action steps: 1 when the action was handed to the rules engine, 0 otherwise.
+    int AI_Capture(int udx);
+    int AI_Exfil(int udx);
+    int AI_FireSupport(int udx);
+    int AI_Grenade(int udx);
+    int AI_Rally(int udx);
+    int AI_PlcMine(int udx);
+    int AI_Attack(int udx);
+    int AI_ReLoad(int udx);
+
+    // Target choices: the fire-support target of a computer HQ, a unit's remembered target.
+    int GetFireSupportTarget(int udx);
+    int FindTarget(int udx, bool allowAlt);
+
     // Action availability: each test sets the unit's flag when the action is open.
     void GetUnitActions(int trp);
     bool CanMove(int udx);
