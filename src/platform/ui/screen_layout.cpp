@@ -1,0 +1,48 @@
+#include "platform/ui/screen_layout.h"
+
+#include <algorithm>
+
+namespace tf::ui {
+
+float Scale(int fbW, int fbH) {
+    if (fbW <= 0 || fbH <= 0) return kMinScale;
+    return std::max(kMinScale, std::min(fbW / kRefWidth, fbH / kRefHeight));
+}
+
+Rect Resolve(const Layout& l, const Rect& parent, float scale) {
+    const float w = l.w * scale, h = l.h * scale, dx = l.x * scale, dy = l.y * scale;
+    Rect r{0, 0, w, h};
+    switch (l.anchor) {
+        case 1:  // top-right
+            r.x = parent.x + parent.w - dx - w;
+            r.y = parent.y + dy;
+            break;
+        case 2:  // bottom-left
+            r.x = parent.x + dx;
+            r.y = parent.y + parent.h - dy - h;
+            break;
+        case 3:  // bottom-right
+            r.x = parent.x + parent.w - dx - w;
+            r.y = parent.y + parent.h - dy - h;
+            break;
+        case 4:  // centre
+            r.x = parent.x + parent.w / 2 + dx - w / 2;
+            r.y = parent.y + parent.h / 2 + dy - h / 2;
+            break;
+        default:  // top-left, and anything unknown
+            r.x = parent.x + dx;
+            r.y = parent.y + dy;
+            break;
+    }
+    return r;
+}
+
+Rect ScreenRect(const SceneObject& obj, int fbW, int fbH) {
+    const Rect screen{0, 0, float(fbW), float(fbH)};
+    const SceneObject* parent = obj.Parent();
+    while (parent && !parent->layout) parent = parent->Parent();
+    const Rect outer = parent ? ScreenRect(*parent, fbW, fbH) : screen;
+    return obj.layout ? Resolve(*obj.layout, outer, Scale(fbW, fbH)) : outer;
+}
+
+}  // namespace tf::ui

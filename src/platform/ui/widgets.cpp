@@ -1,0 +1,103 @@
+#include "platform/ui/widgets.h"
+
+namespace tf::ui {
+
+namespace {
+
+void Collect(SceneObject& obj, const Rect& parent, float scale, std::vector<Widget>& out) {
+    if (!obj.activeSelf()) return;
+    const Rect r = obj.layout ? Resolve(*obj.layout, parent, scale) : parent;
+    if (obj.layout) out.push_back({&obj, r});
+    for (const SceneRef& child : obj.Children())
+        if (child) Collect(*child, r, scale, out);
+}
+
+}  // namespace
+
+std::vector<Widget> CollectWidgets(Scene& scene, int fbW, int fbH) {
+    std::vector<Widget> out;
+    const Rect screen{0, 0, float(fbW), float(fbH)};
+    const float scale = Scale(fbW, fbH);
+    for (const SceneRef& top : scene.Root().Children())
+        if (top) Collect(*top, screen, scale, out);
+    return out;
+}
+
+bool CatchesPointer(const SceneObject& obj) {
+    return (obj.image && obj.image->shown) || obj.button || obj.dropdown;
+}
+
+Rect WidgetLayer::OptionRect(int i) const {
+    const float step = openBox_.h;
+    const float y = listBelow_ ? openBox_.y + openBox_.h + i * step
+                               : openBox_.y - (OpenDropdown()->dropdown->options.size() - i) * step;
+    return Rect{openBox_.x, y, openBox_.w, step};
+}
+
+void WidgetLayer::Close() {
+    open_ = nullptr;
+    hoveredOption_ = pressedOption_ = -1;
+}
+
+void WidgetLayer::Update(Scene& scene, Input& input) {
+    widgets_ = CollectWidgets(scene, input.screenW, input.screenH);
+    SceneObject* open = open_.get();
+    if (open && (!open->ActiveInHierarchy() || !open->dropdown || !open->dropdown->interactable)) Close();
+    if (open_) {
+        // While a list is open it takes every press: a press off the list just closes it.
+        hovered_ = nullptr;
+        input.pointerOverUI = true;
+        UpdateOpenList(input);
+        return;
+    }
+
+    hovered_ = nullptr;
+    for (auto it = widgets_.rbegin(); it != widgets_.rend(); ++it)
+        if (CatchesPointer(*it->obj) && it->rect.Contains(input.pointerX, input.pointerY)) {
+            hovered_ = it->obj->Ref();
+            break;
+        }
+    input.pointerOverUI = bool(hovered_);
+
+    SceneObject* over = hovered_.get();
+    if (input.mousePressed[0]) pressed_ = (over && (over->button || over->dropdown)) ? hovered_ : SceneRef();
+    if (!input.mouseReleased[0]) {
+        if (!input.mouseDown[0] && !input.mousePressed[0]) pressed_ = nullptr;
+        return;
+    }
+    SceneObject* target = pressed_.get();
+    pressed_ = nullptr;
+    if (!target || target != over) return;
+    if (target->button && target->button->interactable && target->button->onClick) {
+        auto onClick = target->button->onClick;  // the handler may destroy its own button
+        onClick();
+    } else if (target->dropdown && target->dropdown->interactable && !target->dropdown->options.empty()) {
+        for (const Widget& w : widgets_)
+            if (w.obj == target) openBox_ = w.rect;
+        const float listH = openBox_.h * target->dropdown->options.size();
+        listBelow_ = openBox_.y + openBox_.h + listH <= input.screenH || openBox_.y - listH < 0;
+        open_ = hovered_;
+        hoveredOption_ = pressedOption_ = -1;
+    }
+}
+
+void WidgetLayer::UpdateOpenList(const Input& input) {
+    Dropdown& dd = *open_->dropdown;
+    hoveredOption_ = -1;
+    for (int i = 0; i < int(dd.options.size()); ++i)
+        if (OptionRect(i).Contains(input.pointerX, input.pointerY)) hoveredOption_ = i;
+    if (input.mousePressed[0]) {
+        pressedOption_ = hoveredOption_;
+        if (pressedOption_ < 0) {
+            Close();
+            return;
+        }
+    }
+    if (input.mouseReleased[0] && pressedOption_ >= 0) {
+        const int pick = pressedOption_ == hoveredOption_ ? pressedOption_ : -1;
+        Close();
+        if (pick >= 0) dd.Choose(pick);
+    }
+}
+
+}  // namespace tf::ui

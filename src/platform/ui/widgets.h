@@ -1,0 +1,51 @@
+#pragma once
+// The interface toolkit's input side: which element the pointer is over, button clicks and the
+// drop-down lists. GL-free, so the desktop and the web front ends share it and tests drive it.
+
+#include <vector>
+
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/ui/screen_layout.h"
+
+namespace tf::ui {
+
+struct Widget {
+    SceneObject* obj = nullptr;
+    Rect rect;
+};
+
+// Every interface element shown this frame (active in hierarchy, with a Layout), parents before
+// their children and earlier siblings first: the order they are drawn in.
+std::vector<Widget> CollectWidgets(Scene& scene, int fbW, int fbH);
+
+// Elements that catch the pointer: a shown picture or panel, a button, a drop-down. Texts do not,
+// so the report line floating over the map never swallows a press meant for a hex.
+bool CatchesPointer(const SceneObject& obj);
+
+class WidgetLayer {
+public:
+    // The interface's share of one frame's input, run before the game's frame: hover, presses and
+    // releases on buttons and drop-downs. Sets input.pointerOverUI.
+    void Update(Scene& scene, Input& input);
+
+    const std::vector<Widget>& Widgets() const { return widgets_; }
+    SceneObject* Hovered() const { return hovered_.get(); }
+    SceneObject* Pressed() const { return pressed_.get(); }
+    SceneObject* OpenDropdown() const { return open_.get(); }
+    int HoveredOption() const { return hoveredOption_; }
+    // Row i of the open drop-down's list.
+    Rect OptionRect(int i) const;
+
+private:
+    std::vector<Widget> widgets_;
+    SceneRef hovered_, pressed_, open_;
+    Rect openBox_;
+    bool listBelow_ = true;
+    int hoveredOption_ = -1, pressedOption_ = -1;
+
+    void UpdateOpenList(const Input& input);
+    void Close();
+};
+
+}  // namespace tf::ui
