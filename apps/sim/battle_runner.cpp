@@ -35,19 +35,27 @@ void BattleRunner::EndTurn(Host& host) {
     host.GetClock().Start(host.Game().RunNextPulse(0));
 }
 
-BattleOutcome BattleRunner::Fight(const PlayerMove& move) {
+BattleOutcome BattleRunner::Fight(const PlayerMove& move, const PulseWatch& watch) {
     const auto start = std::chrono::steady_clock::now();
     const GameStatsClass& g = GameManagerCS::GameStats;
     GameManagerCS& gm = host_.Game();
     Clock& clock = host_.GetClock();
     // The battle opens in side 1's pulse before any pulse routine has run.
     int movedInPulse = -1;
+    int watchedPulse = -1;
+    auto look = [&] {
+        if (!watch || gm.pulseCount == watchedPulse) return;
+        watchedPulse = gm.pulseCount;
+        watch(host_);
+    };
+    look();
     while (g.Status != "OVER" && clock.TimeExact() < kMaxGameSeconds && g.CurTurn <= kMaxTurns) {
         if (g.Status == "ACTIVE" && gm.pulseCount != movedInPulse) {
             movedInPulse = gm.pulseCount;
             move(host_);
         }
         host_.Frame(clock.FrameSeconds());
+        look();
     }
     const bool over = g.Status == "OVER";
     if (over) host_.Advance(1.5f);  // let the after-action report come up

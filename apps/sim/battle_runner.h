@@ -15,6 +15,8 @@ class BattleRunner {
 public:
     // What side 1 does whenever the pulse is its own.
     using PlayerMove = std::function<void(Host&)>;
+    // Looks at the battle once after set-up and then after every frame in which a pulse began.
+    using PulseWatch = std::function<void(Host&)>;
     // Bounds past which a battle that has not ended is given up: an open turn limit that no attack
     // ever fixes would run for ever. Both lie far beyond the longest limit of 50 turns.
     static constexpr double kMaxGameSeconds = 4 * 3600.0;
@@ -24,7 +26,7 @@ public:
 
     // Start-up, the start-screen choices, and the battle started as the start button does.
     void SetUp();
-    BattleOutcome Fight(const PlayerMove& move = EndTurn);
+    BattleOutcome Fight(const PlayerMove& move = EndTurn, const PulseWatch& watch = nullptr);
     // The end-turn command: side 1 gives up its remaining points and hands on the pulse.
     static void EndTurn(Host& host);
 

@@ -1,13 +1,38 @@
 #include "sim/simulation.h"
 
 #include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "core/game_manager.h"
 #include "platform/random.h"
+#include "sim/autoplayer.h"
+#include "sim/battle_checks.h"
 #include "sim/battle_runner.h"
 #include "sim/report_json.h"
 #include "sim/summary.h"
 
 namespace tf::sim {
+
+namespace {
+
+// A battle whose state breaks a rule is not worth its figures: it fails the run, with the seed.
+BattleOutcome FightChecked(BattleRunner& runner) {
+    BattleChecks checks;
+    auto watch = [&](Host& host) {
+        std::vector<std::string> faults = checks.Look();
+        if (!faults.empty())
+            throw std::runtime_error("at pulse " + std::to_string(host.Game().pulseCount) + ": " + faults.front());
+    };
+    BattleOutcome b = runner.Fight(AutoPlay, watch);
+    watch(runner.GetHost());
+    if (b.endCode > 0)
+        if (std::string fault = BattleChecks::EndCodeFault(b.endCode); !fault.empty()) throw std::runtime_error(fault);
+    return b;
+}
+
+}  // namespace
 
 int RunSimulation(const SimArgs& args, std::ostream& out, std::ostream& err) {
     const uint64_t firstSeed = args.seed ? *args.seed : SeededRandom::SystemSeed();
@@ -23,7 +48,7 @@ int RunSimulation(const SimArgs& args, std::ostream& out, std::ostream& err) {
                 else people << SetupLine(k, seed) << "\n";
                 continue;
             }
-            BattleOutcome b = runner.Fight();
+            BattleOutcome b = FightChecked(runner);
             totals.Add(b);
             if (args.json) out << JsonLine(OutcomeJson(b)) << "\n";
             else people << OutcomeLine(k, b) << "\n";
