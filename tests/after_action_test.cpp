@@ -36,6 +36,20 @@ TEST(AfterAction, ResultLineAndSoundFollowTheScore) {
     }
 }
 
+TEST(AfterAction, MissionTypeLineNamesTheMission) {
+    struct Case {
+        int mission;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "Type: Search and Destroy"}, Case{3, "Type: US Static Defense"},
+                          Case{6, "Type: MAC-V-SOG Recondo"}}) {
+        handbuilt::HandBuiltBattle b;
+        GM::GameStats.MissionType = c.mission;
+        b.host.UI().EndBattle();
+        EXPECT_EQ(TextOf(b.host, "Txt_AAR_MsnTyp"), c.text);
+    }
+}
+
 TEST(AfterAction, LossLinesCountMenNotDecoys) {
     handbuilt::HandBuiltBattle b;
     b.AddUnit(1, handbuilt::CellAt(4, 4));
@@ -56,8 +70,10 @@ TEST(AfterAction, ObjectiveLine) {
         {1, -1, -1, "Objective:  Exfiltrations: 1"}, {2, -1, -1, "Objective:  Exfiltrations: 2"},
         {0, -1, -1, "Objective: N/A"},               {4, 1, 1, "Objective:  US Capture"},
         {3, 2, 2, "Objective:  NVA-VC Capture"},     {5, 0, 3, "Objective: Not Captured"},
+        {4, 0, 1, "Objective: Not Captured"},        {6, 0, 4, "Objective: Not Captured"},
         {3, 0, 2, "Objective: Defended"},            {6, 0, 7, "Objective: "},
-        {6, 3, 4, "Objective: "},
+        {0, 0, -1, "Objective: "},                   {6, 3, 4, "Objective: "},
+        {1, 1, 1, "Objective:  US Capture"},         {2, 4, 2, "Objective: "},
     };
     for (const Case& c : cases) {
         handbuilt::HandBuiltBattle b;
