@@ -32,6 +32,8 @@ bool IsTrail(int hex) {
 }  // namespace
 
 int AIManagerCS::AI_MveToGoal(int udx, int ghx, const std::string& mde) {
+    // Without a goal on the map every hex would tie and the unit would wander.
+    if (ghx < 0 || ghx >= static_cast<int>(GameManagerCS::Map.size())) return -1;
     if (GetAllMoves(udx, 0, 0) < 1) return -1;
     const UnitType& u = GameManagerCS::Units[udx];
     const int standOff = StandOff(u, GeneralFunctions::GetWpnRng(udx));
