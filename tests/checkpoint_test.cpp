@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include "checkpoint_fixture.h"
+#include "sim/autoplayer.h"
+#include "sim/battle_runner.h"
 
 using namespace tf;
 using ckpt::GM;
@@ -365,6 +367,34 @@ TEST(CheckPoint, ABattleThatWouldNotLoadBackIsNotSavedOverAGoodOne) {
         EXPECT_FALSE(host.IO().SaveGame());
         EXPECT_EQ(host.Prefs().Values(), stored);
         EXPECT_TRUE(host.IO().HaveCheckPoint());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Whatever a real battle does to its records, a save taken at any pulse must pass the loader's
+// check: the check refuses damage, never a battle the game itself produced.
+TEST(CheckPoint, EveryPulseOfFoughtBattlesSavesAndWouldLoad) {
+    // Both camps with their positions and mines, the helicopter and the tunnel; the open missions
+    // meet nothing these do not.
+    for (int mission : {3, 4, 5, 6}) {
+        SCOPED_TRACE("mission " + std::to_string(mission));
+        sim::SimArgs choices;
+        choices.mission = mission;
+        choices.usTroops = mission % 2;
+        choices.vcTroops = 1;
+        sim::BattleRunner runner(choices, uint64_t(300 + mission));
+        runner.SetUp();
+        int watched = 0, saves = 0;
+        // Every seventh pulse is enough to meet every kind of moment and keeps the battles quick.
+        runner.Fight(sim::AutoPlay, [&](Host& host) {
+            if (watched++ % 7 != 0 || ::testing::Test::HasFailure()) return;
+            ++saves;
+            EXPECT_TRUE(host.IO().SaveGame()) << "pulse " << host.Game().pulseCount;
+        });
+        EXPECT_GT(saves, 1);
     }
 }
 

@@ -14,8 +14,9 @@ public:
     explicit Reader(const PrefStore& prefs) : prefs_(prefs) {}
 
     bool Int(const std::string& key, Range range, int& v) const {
-        if (!prefs_.IsInt(key)) return false;
-        v = prefs_.GetInt(key);
+        const int* stored = Find<int>(key);
+        if (!stored) return false;
+        v = *stored;
         return range.Holds(v);
     }
     // Any stored int is a flag; only exactly 1 reads as set.
@@ -26,13 +27,22 @@ public:
         return true;
     }
     bool Text(const std::string& key, std::string& s) const {
-        if (!prefs_.IsString(key)) return false;
-        s = prefs_.GetString(key);
+        const std::string* stored = Find<std::string>(key);
+        if (!stored) return false;
+        s = *stored;
         return true;
     }
 
 private:
     const PrefStore& prefs_;
+
+    // One look-up per key: a checkpoint has thousands of them.
+    template <class T>
+    const T* Find(const std::string& key) const {
+        const auto& values = prefs_.Values();
+        auto it = values.find(key);
+        return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+    }
 };
 
 bool ReadStats(const Reader& rd, GameStatsClass& gs) {
