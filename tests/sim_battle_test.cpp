@@ -47,6 +47,8 @@ TEST(SimBattle, UsStaticDefenceMovesVcFireSupportUnlessItWasChosen) {
         BattleRunner runner(Choose(3, 1, c.vcFire, c.given), 5);
         runner.SetUp();
         EXPECT_EQ(GameManagerCS::GameStats.FireSupport[2], c.stored) << c.vcFire << " given " << c.given;
+        // The choice went through the start screen, so its selector shows it.
+        EXPECT_EQ(runner.GetHost().Find("DD_VCFireSupport")->dropdown->value, c.stored);
     }
 }
 

@@ -17,17 +17,25 @@ void BattleRunner::SetUp() {
     host_.UI().StartBattle();
 }
 
-// The start screen's selectors store their index straight into these fields; the mission selector
-// also moves the VC fire-support selector to 2 for the US static defence.
+namespace {
+// A pick on the start screen: the selector's handler hears of it only when the value changes, and
+// the selectors open on the values start-up already stored.
+void Choose(Host& host, const char* selector, int option) {
+    SceneObject* dd = host.Find(selector);
+    if (dd && dd->dropdown) dd->dropdown->Choose(option);
+}
+}  // namespace
+
+// The mission comes first: the US static defence moves the VC fire-support selector, and only a
+// choice of its own moves it again.
 void BattleRunner::ApplyChoices() {
-    GameStatsClass& g = GameManagerCS::GameStats;
-    g.MissionType = choices_.mission;
-    g.JungleDensity = choices_.jungle;
-    g.TroopLev[1] = choices_.usTroops;
-    g.TroopLev[2] = choices_.vcTroops;
-    g.FireSupport[1] = choices_.usFire;
-    g.FireSupport[2] = (choices_.mission == 3 && !choices_.vcFireGiven) ? 2 : choices_.vcFire;
-    g.Morale[2] = choices_.vcMorale;
+    Choose(host_, "DD_Mission", choices_.mission);
+    Choose(host_, "DD_Jungle", choices_.jungle);
+    Choose(host_, "DD_USTroopLvl", choices_.usTroops);
+    Choose(host_, "DD_VCTroopLvl", choices_.vcTroops);
+    Choose(host_, "DD_USFireSupport", choices_.usFire);
+    if (choices_.vcFireGiven) Choose(host_, "DD_VCFireSupport", choices_.vcFire);
+    Choose(host_, "DD_VCMorale", choices_.vcMorale);
 }
 
 void BattleRunner::EndTurn(Host& host) {
