@@ -19,6 +19,9 @@ struct CommandGround : HandBuiltBattle {
         gs.MaxTurn = 30;
         gs.MaxCmndPts = {0, 6, 6};
         gs.CurCmndPts = {0, 6, 6};
+        // The battle's screen: the start screen gone, the panels up.
+        host.UI().GameStart->SetActive(false);
+        host.UI().SetUIPnlStatus(true);
         // Every hex has been seen, so there is nothing left to recon and no draw for it.
         for (MapType& m : GameManagerCS::Map) m.Visible = true;
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "command_ground.h"
+#include "platform/ui/screen_layout.h"
 #include "tanglefire.h"
 
 namespace tf {
@@ -199,6 +200,22 @@ TEST(HexPress, IgnoredUnderAPanelWhileTheMapMovesOrOutsideThePlayersPulse) {
         EXPECT_EQ(GM::GameStats.HotUnit, 0) << c.status << c.overPanel << c.scroll << c.zoom;
         EXPECT_EQ(GM::GameStats.ActHex, -1) << c.status << c.overPanel << c.scroll << c.zoom;
     }
+}
+
+TEST(HexPress, APressWithThePointerOnAPanelIsThePanels) {
+    CommandGround g;
+    g.Team(1, CellAt(8, 4));
+    g.host.UI().SelectUnit(0);
+    Input& in = g.host.GetInput();
+    const ui::Rect panel = ui::ScreenRect(*g.host.Find("UIPnl_Unit"), in.screenW, in.screenH);
+    in.pointerX = panel.x + panel.w / 2;
+    in.pointerY = panel.y + panel.h / 2;
+    g.Press(CellAt(7, 4));
+    EXPECT_EQ(GM::GameStats.ActHex, -1);
+    // Hidden, it no longer stands in the way.
+    g.host.Find("UIPnl_Unit")->SetActive(false);
+    g.Press(CellAt(7, 4));
+    EXPECT_EQ(GM::GameStats.ActHex, CellAt(7, 4));
 }
 
 TEST(HexPress, ReleasingTheScrollButtonGivesThePressBack) {

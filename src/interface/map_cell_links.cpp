@@ -3,6 +3,7 @@
 #include "interface/map_cell.h"
 #include "interface/ui_manager.h"
 #include "opponent/ai_manager.h"
+#include "platform/ui/widgets.h"
 #include "rules/action_manager.h"
 
 namespace tf {
@@ -49,7 +50,15 @@ bool MapCell::Active() {
            UI() && AI() && Actions() && Game();
 }
 
-// The backend's widget layer knows where its panels are drawn and reports the pointer over one.
-bool MapCell::IsPointerOverUIObject() const { return pf_ && pf_->input && pf_->input->pointerOverUI; }
+// The widget layer says so when it saw the pointer on a panel this frame; otherwise every element
+// that catches the pointer is tried at the pointer's position.
+bool MapCell::IsPointerOverUIObject() const {
+    if (!pf_ || !pf_->input) return false;
+    const Input& in = *pf_->input;
+    if (in.pointerOverUI) return true;
+    for (const ui::Widget& w : ui::CollectWidgets(pf_->Scn(), in.screenW, in.screenH))
+        if (ui::CatchesPointer(*w.obj) && w.rect.Contains(in.pointerX, in.pointerY)) return true;
+    return false;
+}
 
 }  // namespace tf
