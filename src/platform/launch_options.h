@@ -1,0 +1,34 @@
+#pragma once
+// The desktop game's command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tf {
+
+struct LaunchOptions {
+    std::optional<uint64_t> seed;  // none: seeded from the system
+    std::string prefsPath;         // empty: the data folder's file
+    bool frameStats = false;       // print frame times on exit
+    int smokeFrames = 0;           // > 0: run this many frames, save a screenshot, quit
+    std::string shotPath = "smoke.png";
+    std::string stateFile;         // written on exit: a one-line summary of the battle
+    int width = 1280, height = 720;
+    bool help = false;
+};
+
+struct LaunchParse {
+    LaunchOptions opts;
+    std::string error;  // one line naming the argument and what it allows; empty when fine
+    bool Ok() const { return error.empty(); }
+};
+
+inline constexpr int kMaxSmokeFrames = 1000000;
+
+// Arguments after the program name.
+LaunchParse ParseLaunchOptions(const std::vector<std::string>& args);
+std::string LaunchUsage();
+
+}  // namespace tf

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/launch_options.h"
+
+namespace tf {
+namespace {
+
+TEST(LaunchOptions, NoArgumentsPlayWithTheDefaults) {
+    const LaunchParse p = ParseLaunchOptions({});
+    ASSERT_TRUE(p.Ok());
+    EXPECT_FALSE(p.opts.seed);
+    EXPECT_EQ(p.opts.prefsPath, "");
+    EXPECT_EQ(p.opts.smokeFrames, 0);
+    EXPECT_FALSE(p.opts.frameStats);
+    EXPECT_EQ(p.opts.width, 1280);
+    EXPECT_EQ(p.opts.height, 720);
+}
+
+TEST(LaunchOptions, EveryOptionIsRead) {
+    const LaunchParse p = ParseLaunchOptions({"--seed", "18446744073709551615", "--prefs", "/tmp/p.txt", "--frame-stats",
+                                              "--smoke", "30", "--shot", "out.png", "--state-file", "s.json", "--size",
+                                              "800x600"});
+    ASSERT_TRUE(p.Ok()) << p.error;
+    EXPECT_EQ(*p.opts.seed, 18446744073709551615ull);
+    EXPECT_EQ(p.opts.prefsPath, "/tmp/p.txt");
+    EXPECT_TRUE(p.opts.frameStats);
+    EXPECT_EQ(p.opts.smokeFrames, 30);
+    EXPECT_EQ(p.opts.shotPath, "out.png");
+    EXPECT_EQ(p.opts.stateFile, "s.json");
+    EXPECT_EQ(p.opts.width, 800);
+    EXPECT_EQ(p.opts.height, 600);
+}
+
+TEST(LaunchOptions, BadArgumentsNameTheArgumentInOneLine) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {{"--seed"}, "--seed"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "18446744073709551616"}, "--seed"},
+        {{"--seed", "12abc"}, "12abc"},
+        {{"--prefs"}, "--prefs"},
+        {{"--prefs", ""}, "--prefs"},
+        {{"--smoke", "0"}, "--smoke"},
+        {{"--smoke", "1000001"}, "--smoke"},
+        {{"--size", "800"}, "--size"},
+        {{"--size", "10x10"}, "--size"},
+        {{"--fullscreen"}, "--fullscreen"},
+        {{"--frame-stats", "extra"}, "extra"},
+    };
+    for (const Case& c : cases) {
+        const LaunchParse p = ParseLaunchOptions(c.args);
+        EXPECT_FALSE(p.Ok()) << c.args[0];
+        EXPECT_NE(p.error.find(c.mentions), std::string::npos) << p.error;
+        EXPECT_EQ(p.error.find('\n'), std::string::npos) << p.error;
+    }
+}
+
+}  // namespace
+}  // namespace tf
