@@ -122,6 +122,35 @@ TEST(HexHover, RestingOnAnEnemyAimsTheFireListAtIt) {
     EXPECT_EQ(GM::Units[us].canAtk.back(), far);
 }
 
+TEST(MoveOverlay, OneMarkerPerReachableHexNamedWithItsCost) {
+    CommandGround g;
+    for (int c : {40, 41, 300}) GM::Map[c].canMoveTo = true;
+    GM::Map[40].costFrom = 3;
+    GM::Map[41].costFrom = 1;
+    GM::Map[300].costFrom = 5;
+    UIManagerCS& ui = g.host.UI();
+    ui.SetUIActions(-1);
+    const auto markers = ui.MoveOverlay->Children();
+    ASSERT_EQ(markers.size(), 3u);
+    EXPECT_EQ(markers[0]->name, "Hex 40 Cst: 3");
+    EXPECT_EQ(markers[1]->name, "Hex 41 Cst: 1");
+    EXPECT_EQ(markers[2]->name, "Hex 300 Cst: 5");
+    EXPECT_EQ(markers[2]->WorldPosition(), MapFunctions::GetHexPosVec(300));
+    EXPECT_EQ(markers[2]->rotation, (Vec3{-90, 90, 0}));
+    EXPECT_TRUE(g.Btn(handbuilt::EndTurn).interactable);
+    // The next search clears them.
+    ui.ZapMoveGrid();
+    EXPECT_EQ(ui.MoveOverlay->ChildCount(), 0u);
+}
+
+TEST(MoveOverlay, NoneDuringTheOpponentsPulse) {
+    CommandGround g;
+    GM::Map[40].canMoveTo = true;
+    GM::GameStats.HotSide = 2;
+    g.host.UI().BuildMoveOverlay();
+    EXPECT_EQ(g.host.UI().MoveOverlay->ChildCount(), 0u);
+}
+
 TEST(HexPress, AReachableHexTakesTwoPressesToMove) {
     CommandGround g;
     const int us = g.Team(1, CellAt(8, 4));
