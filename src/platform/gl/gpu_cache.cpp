@@ -1,0 +1,81 @@
+#include "platform/gl/gpu_cache.h"
+
+#include <vector>
+
+#include "content/meshes.h"
+#include "content/textures.h"
+
+namespace tf::gl {
+
+GLuint UploadTexture(int w, int h, const unsigned char* pixels, GLenum format) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return t;
+}
+
+GpuCache::~GpuCache() {
+    for (auto& [kind, m] : meshes_) {
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+    for (auto& [name, t] : textures_)
+        if (t) glDeleteTextures(1, &t);
+    if (white_) glDeleteTextures(1, &white_);
+}
+
+const GpuMesh& GpuCache::Mesh(const std::string& kind) {
+    auto it = meshes_.find(kind);
+    if (it != meshes_.end()) return it->second;
+    GpuMesh g;
+    if (const content::Mesh* m = content::FindMesh(kind)) {
+        const size_t n = m->positions.size() / 3;
+        std::vector<float> v;
+        v.reserve(n * 8);
+        for (size_t i = 0; i < n; ++i) {
+            for (int a = 0; a < 3; ++a) v.push_back(m->positions[i * 3 + a]);
+            for (int a = 0; a < 3; ++a) v.push_back(i * 3 + a < m->normals.size() ? m->normals[i * 3 + a] : 0.0f);
+            for (int a = 0; a < 2; ++a) v.push_back(i * 2 + a < m->uvs.size() ? m->uvs[i * 2 + a] : 0.0f);
+        }
+        // An index past the vertices would read beyond the buffer on some drivers.
+        std::vector<uint16_t> idx;
+        for (uint16_t i : m->indices)
+            if (i < n) idx.push_back(i);
+        idx.resize(idx.size() / 3 * 3);
+        glGenBuffers(1, &g.vbo);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
+        glGenBuffers(1, &g.ibo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(uint16_t)), idx.data(), GL_STATIC_DRAW);
+        g.indexCount = GLsizei(idx.size());
+    }
+    return meshes_.emplace(kind, g).first->second;
+}
+
+GLuint GpuCache::Texture(const std::string& name) {
+    auto it = textures_.find(name);
+    if (it != textures_.end()) return it->second;
+    GLuint t = 0;
+    const content::TextureImage* img = content::FindTexture(name);
+    if (img && img->w > 0 && img->h > 0 && img->rgba.size() >= size_t(img->w) * img->h * 4)
+        t = UploadTexture(img->w, img->h, img->rgba.data());
+    textures_[name] = t;
+    return t;
+}
+
+GLuint GpuCache::White() {
+    if (!white_) {
+        const unsigned char px[4] = {255, 255, 255, 255};
+        white_ = UploadTexture(1, 1, px);
+    }
+    return white_;
+}
+
+}  // namespace tf::gl

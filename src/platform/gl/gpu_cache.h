@@ -1,0 +1,41 @@
+#pragma once
+// GPU copies of the content's meshes and textures, made on first use and kept for the run:
+// one vertex and index buffer per mesh kind, one texture per name.
+
+#include <map>
+#include <string>
+
+#include "platform/gl/gl.h"
+
+namespace tf::gl {
+
+struct GpuMesh {
+    GLuint vbo = 0, ibo = 0;
+    GLsizei indexCount = 0;
+};
+
+class GpuCache {
+public:
+    GpuCache() = default;
+    GpuCache(const GpuCache&) = delete;
+    GpuCache& operator=(const GpuCache&) = delete;
+    ~GpuCache();
+
+    // Interleaved position (3), normal (3), texture coordinate (2) per vertex.
+    static constexpr GLsizei kStride = 8 * sizeof(float);
+    const GpuMesh& Mesh(const std::string& kind);
+    // The texture of that name; 0 when the content has no picture by that name.
+    GLuint Texture(const std::string& name);
+    // A 1 x 1 white texture, for untextured drawing.
+    GLuint White();
+
+private:
+    std::map<std::string, GpuMesh> meshes_;
+    std::map<std::string, GLuint> textures_;
+    GLuint white_ = 0;
+};
+
+// Uploads RGBA pixels (rows top down) as a texture that needs no mipmaps and no power-of-two size.
+GLuint UploadTexture(int w, int h, const unsigned char* rgba, GLenum format = GL_RGBA);
+
+}  // namespace tf::gl

@@ -1,0 +1,139 @@
+#include "platform/gl/interface_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tf::gl {
+
+namespace {
+
+struct Look {
+    Colour panel{0.07f, 0.09f, 0.06f, 0.86f};
+    Colour panelEdge{0.42f, 0.47f, 0.30f, 0.95f};
+    Colour button{0.24f, 0.30f, 0.18f, 1};
+    Colour buttonHover{0.34f, 0.42f, 0.24f, 1};
+    Colour buttonDown{0.15f, 0.19f, 0.11f, 1};
+    Colour buttonOff{0.17f, 0.18f, 0.16f, 0.9f};
+    Colour edge{0.55f, 0.62f, 0.40f, 1};
+    Colour edgeOff{0.30f, 0.31f, 0.28f, 1};
+    Colour label{0.95f, 0.94f, 0.86f, 1};
+    Colour labelOff{0.52f, 0.52f, 0.49f, 1};
+    Colour listRow{0.10f, 0.13f, 0.08f, 0.97f};
+    Colour listHover{0.34f, 0.42f, 0.24f, 1};
+    Colour shadow{0, 0, 0, 0.65f};
+};
+const Look kLook;
+
+enum class Align { Left, Centre };
+
+struct Painter {
+    QuadBatch& q;
+    Font& font;
+    GpuCache& cache;
+    const InterfaceFrame& f;
+
+    const FontFace* Face(const SceneObject& o) {
+        const float size = o.layout ? o.layout->fontSize : 24;
+        return font.At(int(std::lround(size * f.scale)));
+    }
+
+    // Wrapped to the box; one line sits in the middle of the box, more start at its top.
+    void Words(const FontFace* face, const std::string& text, const ui::Rect& box, Align align, Colour c,
+               float pad) {
+        if (!face || text.empty()) return;
+        const std::vector<std::string> lines = face->Wrap(text, std::max(1.0f, box.w - 2 * pad));
+        const float lh = face->lineHeight;
+        float top = lines.size() == 1 ? box.y + (box.h - lh) / 2 : box.y;
+        const float drop = std::max(1.0f, std::round(lh / 18));
+        for (const std::string& line : lines) {
+            const float w = face->Width(line);
+            const float x = std::round(align == Align::Centre ? box.x + (box.w - w) / 2 : box.x + pad);
+            const float base = std::round(top + face->ascent);
+            q.Text(*face, line, x + drop, base + drop, Colour{kLook.shadow.r, kLook.shadow.g, kLook.shadow.b,
+                                                              kLook.shadow.a * c.a});
+            q.Text(*face, line, x, base, c);
+            top += lh;
+        }
+    }
+
+    float Edge() const { return std::max(1.0f, std::round(2 * f.scale)); }
+
+    void Panel(const ui::Rect& r) {
+        q.Fill(r, kLook.panel);
+        q.Frame(r, Edge(), kLook.panelEdge);
+    }
+
+    void Box(const ui::Rect& r, const SceneObject& o, bool enabled) {
+        const ui::WidgetLayer& s = *f.state;
+        const bool hover = enabled && s.Hovered() == &o;
+        const bool down = hover && s.Pressed() == &o;
+        q.Fill(r, !enabled ? kLook.buttonOff : down ? kLook.buttonDown : hover ? kLook.buttonHover : kLook.button);
+        q.Frame(r, Edge(), enabled ? kLook.edge : kLook.edgeOff);
+    }
+
+    void Picture(const ui::Rect& r, const Image& img) {
+        if (!img.shown || img.picture.empty()) return;
+        if (img.picture == "panel") return Panel(r);
+        if (GLuint t = cache.Texture(img.picture)) q.Picture(r, t, Colour{});
+    }
+
+    void ButtonPart(const ui::Rect& r, const SceneObject& o) {
+        const Button& b = *o.button;
+        Box(r, o, b.interactable);
+        Words(Face(o), b.label, r, Align::Centre, b.interactable ? kLook.label : kLook.labelOff, 4 * f.scale);
+    }
+
+    void DropdownPart(const ui::Rect& r, const SceneObject& o) {
+        const Dropdown& d = *o.dropdown;
+        Box(r, o, d.interactable);
+        const float arrow = r.h * 0.32f;
+        const ui::Rect caption{r.x, r.y, r.w - arrow * 2, r.h};
+        if (d.value >= 0 && d.value < int(d.options.size()))
+            Words(Face(o), d.options[d.value], caption, Align::Left, d.interactable ? kLook.label : kLook.labelOff,
+                  12 * f.scale);
+        q.Arrow({r.x + r.w - arrow * 1.8f, r.y + r.h / 2 - arrow * 0.6f, arrow, arrow},
+                d.interactable ? kLook.label : kLook.labelOff);
+    }
+
+    void OpenList() {
+        const ui::WidgetLayer& s = *f.state;
+        const SceneObject* o = s.OpenDropdown();
+        if (!o || !o->dropdown) return;
+        const Dropdown& d = *o->dropdown;
+        for (int i = 0; i < int(d.options.size()); ++i) {
+            ui::Rect r = s.OptionRect(i);
+            r = {r.x * f.stateScale, r.y * f.stateScale, r.w * f.stateScale, r.h * f.stateScale};
+            q.Fill(r, i == s.HoveredOption() ? kLook.listHover : kLook.listRow);
+            const std::string mark = i == d.value ? "\u2713 " : "";
+            Words(Face(*o), mark + d.options[i], r, Align::Left, kLook.label, 12 * f.scale);
+        }
+        ui::Rect first = s.OptionRect(0), last = s.OptionRect(int(d.options.size()) - 1);
+        const float k = f.stateScale;
+        q.Frame({first.x * k, std::min(first.y, last.y) * k, first.w * k, (std::fabs(last.y - first.y) + last.h) * k},
+                Edge(), kLook.panelEdge);
+    }
+
+    void Element(const ui::Widget& w) {
+        const SceneObject& o = *w.obj;
+        if (o.image) Picture(w.rect, *o.image);
+        if (o.button) ButtonPart(w.rect, o);
+        if (o.dropdown) DropdownPart(w.rect, o);
+        // A drop-down's caption element is drawn by the drop-down itself, from its value.
+        const bool caption = o.Parent() && o.Parent()->dropdown;
+        if (o.text && !caption) {
+            const Align align = o.layout && o.layout->anchor == 4 ? Align::Centre : Align::Left;
+            Words(Face(o), o.text->text, w.rect, align, o.text->colour, 0);
+        }
+    }
+};
+
+}  // namespace
+
+void PaintInterface(QuadBatch& q, Font& font, GpuCache& cache, const InterfaceFrame& f) {
+    Painter p{q, font, cache, f};
+    if (f.widgets)
+        for (const ui::Widget& w : *f.widgets) p.Element(w);
+    if (f.state) p.OpenList();
+}
+
+}  // namespace tf::gl

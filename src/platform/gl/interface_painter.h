@@ -1,0 +1,23 @@
+#pragma once
+// Paints the interface over the map: panels, pictures, texts, buttons in their states and the
+// drop-downs, with an open drop-down's list on top of everything.
+
+#include <vector>
+
+#include "platform/gl/font.h"
+#include "platform/gl/gpu_cache.h"
+#include "platform/gl/quad_batch.h"
+#include "platform/ui/widgets.h"
+
+namespace tf::gl {
+
+struct InterfaceFrame {
+    const std::vector<ui::Widget>* widgets = nullptr;  // laid out for the target size
+    const ui::WidgetLayer* state = nullptr;            // hover, press and the open list
+    float scale = 1;                                   // reference pixels to target pixels
+    float stateScale = 1;                              // the state's pixels to target pixels
+};
+
+void PaintInterface(QuadBatch& q, Font& font, GpuCache& cache, const InterfaceFrame& f);
+
+}  // namespace tf::gl

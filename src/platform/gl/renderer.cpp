@@ -1,0 +1,81 @@
+#include "platform/gl/renderer.h"
+
+#include <algorithm>
+
+#include "platform/gl/interface_painter.h"
+
+namespace tf::gl {
+
+bool Renderer::Init(const std::string& fontPath, std::string& error) {
+    if (!scene_.Init(error)) return false;
+    if (!quads_.Init(cache_.White(), error)) return false;
+    if (!font_.Load(fontPath)) {
+        error = "cannot read the font " + fontPath;
+        return false;
+    }
+    return true;
+}
+
+void Renderer::Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vector<ui::Widget>& widgets, int w,
+                     int h, float stateScale) {
+    scene_.Draw(scene, cache_, w, h);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    quads_.Begin(w, h);
+    PaintInterface(quads_, font_, cache_, InterfaceFrame{&widgets, &layer, ui::Scale(w, h), stateScale});
+    quads_.End();
+}
+
+void Renderer::Draw(Scene& scene, const ui::WidgetLayer& layer, int w, int h) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Paint(scene, layer, layer.Widgets(), w, h, 1);
+}
+
+bool Renderer::Capture(Scene& scene, const ui::WidgetLayer& layer, int w, int h, int scale, int& outW, int& outH,
+                       std::vector<uint8_t>& rgba) {
+    GLint maxRb = 0, dims[2] = {0, 0};
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRb);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+    const int limit = std::min<int>(maxRb, std::min(dims[0], dims[1]));
+    scale = std::max(1, scale);
+    while (scale > 1 && (w * scale > limit || h * scale > limit)) --scale;
+    outW = w * scale;
+    outH = h * scale;
+    if (outW <= 0 || outH <= 0 || outW > limit || outH > limit) return false;
+
+    GLuint fbo = 0, colour = 0, depth = 0;
+    glGenTextures(1, &colour);
+    glBindTexture(GL_TEXTURE_2D, colour);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, outW, outH, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, outW, outH);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (ok) {
+        const std::vector<ui::Widget> widgets = ui::CollectWidgets(scene, outW, outH);
+        Paint(scene, layer, widgets, outW, outH, float(scale));
+        std::vector<uint8_t> upside(size_t(outW) * outH * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, outW, outH, GL_RGBA, GL_UNSIGNED_BYTE, upside.data());
+        // GL reads bottom row first.
+        rgba.resize(upside.size());
+        const size_t row = size_t(outW) * 4;
+        for (int y = 0; y < outH; ++y)
+            std::copy_n(upside.begin() + (outH - 1 - y) * row, row, rgba.begin() + y * row);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+    glDeleteRenderbuffers(1, &depth);
+    glDeleteTextures(1, &colour);
+    return ok;
+}
+
+}  // namespace tf::gl

@@ -1,0 +1,39 @@
+#pragma once
+// The whole picture of a frame: the map through the main camera, then the interface on top.
+// Needs a current OpenGL ES 2 (or WebGL 1) context from Init on.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gl/font.h"
+#include "platform/gl/gpu_cache.h"
+#include "platform/gl/quad_batch.h"
+#include "platform/gl/scene_renderer.h"
+#include "platform/ui/widgets.h"
+
+namespace tf::gl {
+
+class Renderer {
+public:
+    // False (with the reason in `error`) when the shaders or the font cannot be set up.
+    bool Init(const std::string& fontPath, std::string& error);
+    // Into the default framebuffer, w x h pixels, with the widgets as `layer` laid them out.
+    void Draw(Scene& scene, const ui::WidgetLayer& layer, int w, int h);
+    // The same frame at `scale` times the size, drawn off screen; RGBA rows top down. False when
+    // the driver cannot make a framebuffer that large.
+    bool Capture(Scene& scene, const ui::WidgetLayer& layer, int w, int h, int scale, int& outW, int& outH,
+                 std::vector<uint8_t>& rgba);
+
+private:
+    GpuCache cache_;
+    Font font_;
+    QuadBatch quads_;
+    SceneRenderer scene_;
+
+    void Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vector<ui::Widget>& widgets, int w, int h,
+               float stateScale);
+};
+
+}  // namespace tf::gl

@@ -1,0 +1,139 @@
+#include "platform/gl/scene_renderer.h"
+
+#include <algorithm>
+
+#include "platform/gl/camera_math.h"
+#include "platform/gl/shader.h"
+
+namespace tf::gl {
+
+namespace {
+
+const char* kVertex = R"(
+attribute vec3 aPos;
+attribute vec3 aNormal;
+attribute vec2 aUV;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform mat3 uNormal;
+uniform vec3 uSun;
+varying vec2 vUV;
+varying float vLight;
+void main() {
+    vec3 n = normalize(uNormal * aNormal);
+    vLight = 0.55 + 0.5 * max(dot(n, uSun), 0.0);
+    vUV = aUV;
+    gl_Position = uViewProj * (uModel * vec4(aPos, 1.0));
+}
+)";
+
+const char* kFragment = R"(
+precision mediump float;
+uniform sampler2D uTex;
+uniform vec4 uTint;
+varying vec2 vUV;
+varying float vLight;
+void main() {
+    vec4 c = texture2D(uTex, vUV) * uTint;
+    if (c.a < 0.04) discard;
+    gl_FragColor = vec4(min(c.rgb * vLight, vec3(1.0)), c.a);
+}
+)";
+
+const Colour kSky{0.09f, 0.12f, 0.08f, 1};
+
+// Rotation times inverse scale: normals stay at right angles to stretched surfaces.
+void NormalMatrix(const SceneObject& o, float out[9]) {
+    const Mat4 r = RotationEuler(o.rotation);
+    const float inv[3] = {o.scale.x != 0 ? 1 / o.scale.x : 0, o.scale.y != 0 ? 1 / o.scale.y : 0,
+                          o.scale.z != 0 ? 1 / o.scale.z : 0};
+    for (int c = 0; c < 3; ++c)
+        for (int rr = 0; rr < 3; ++rr) out[c * 3 + rr] = r.at(rr, c) * inv[c];
+}
+
+}  // namespace
+
+SceneObject* MainCamera(Scene& scene) { return scene.Find("Main Camera"); }
+
+SceneRenderer::~SceneRenderer() {
+    if (program_) glDeleteProgram(program_);
+}
+
+bool SceneRenderer::Init(std::string& error) {
+    program_ = BuildProgram(kVertex, kFragment, {"aPos", "aNormal", "aUV"}, error);
+    if (!program_) return false;
+    uViewProj_ = glGetUniformLocation(program_, "uViewProj");
+    uModel_ = glGetUniformLocation(program_, "uModel");
+    uNormal_ = glGetUniformLocation(program_, "uNormal");
+    uTint_ = glGetUniformLocation(program_, "uTint");
+    uTex_ = glGetUniformLocation(program_, "uTex");
+    uSun_ = glGetUniformLocation(program_, "uSun");
+    return true;
+}
+
+void SceneRenderer::Collect(const SceneObject& obj, const Mat4& viewProj) {
+    if (!obj.activeSelf()) return;
+    if (obj.visual && obj.visual->enabled && !obj.visual->mesh.empty()) {
+        const Vec3 p = obj.WorldPosition();
+        Item it{&obj, ObjectMatrix(p, obj.rotation, obj.scale), 0};
+        // Clip-space w grows with the distance from the camera.
+        it.depth = viewProj.at(3, 0) * p.x + viewProj.at(3, 1) * p.y + viewProj.at(3, 2) * p.z + viewProj.at(3, 3);
+        (obj.visual->tint.a < 0.999f ? blended_ : opaque_).push_back(it);
+    }
+    for (const SceneRef& c : obj.Children())
+        if (c) Collect(*c, viewProj);
+}
+
+void SceneRenderer::DrawItem(const Item& it, GpuCache& cache) {
+    const Visual& v = *it.obj->visual;
+    const GpuMesh& m = cache.Mesh(v.mesh);
+    if (!m.indexCount) return;
+    GLuint tex = v.texture.empty() ? 0 : cache.Texture(v.texture);
+    glBindTexture(GL_TEXTURE_2D, tex ? tex : cache.White());
+    glUniformMatrix4fv(uModel_, 1, GL_FALSE, it.model.m);
+    float n[9];
+    NormalMatrix(*it.obj, n);
+    glUniformMatrix3fv(uNormal_, 1, GL_FALSE, n);
+    glUniform4f(uTint_, v.tint.r, v.tint.g, v.tint.b, v.tint.a);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, GpuCache::kStride, reinterpret_cast<const void*>(0));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, GpuCache::kStride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, GpuCache::kStride, reinterpret_cast<const void*>(6 * sizeof(float)));
+    glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr);
+}
+
+void SceneRenderer::Draw(Scene& scene, GpuCache& cache, int w, int h) {
+    glViewport(0, 0, w, h);
+    glClearColor(kSky.r, kSky.g, kSky.b, kSky.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SceneObject* cam = MainCamera(scene);
+    if (!cam || !cam->camera || w <= 0 || h <= 0) return;
+
+    const Mat4 viewProj = Perspective(cam->camera->fov, float(w) / h) * ViewMatrix(cam->WorldPosition(), cam->rotation);
+    opaque_.clear();
+    blended_.clear();
+    for (const SceneRef& top : scene.Root().Children())
+        if (top) Collect(*top, viewProj);
+    std::stable_sort(blended_.begin(), blended_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+
+    glUseProgram(program_);
+    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, viewProj.m);
+    glUniform1i(uTex_, 0);
+    glUniform3f(uSun_, 0.29f, 0.86f, -0.41f);
+    glActiveTexture(GL_TEXTURE0);
+    for (int a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    for (const Item& it : opaque_) DrawItem(it, cache);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Item& it : blended_) DrawItem(it, cache);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace tf::gl

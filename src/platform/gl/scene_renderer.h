@@ -1,0 +1,42 @@
+#pragma once
+// Draws the 3-D scene through the main camera: every object shown in the scene with its mesh, its
+// texture and tint, lit by one sun.
+
+#include <string>
+#include <vector>
+
+#include "platform/gl/gpu_cache.h"
+#include "platform/gl/mat4.h"
+#include "platform/scene.h"
+
+namespace tf::gl {
+
+class SceneRenderer {
+public:
+    SceneRenderer() = default;
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+    ~SceneRenderer();
+
+    bool Init(std::string& error);
+    // Into the bound framebuffer, a w x h view; clears it first.
+    void Draw(Scene& scene, GpuCache& cache, int w, int h);
+
+private:
+    struct Item {
+        const SceneObject* obj;
+        Mat4 model;
+        float depth;
+    };
+    GLuint program_ = 0;
+    GLint uViewProj_ = -1, uModel_ = -1, uNormal_ = -1, uTint_ = -1, uTex_ = -1, uSun_ = -1;
+    std::vector<Item> opaque_, blended_;
+
+    void Collect(const SceneObject& obj, const Mat4& viewProj);
+    void DrawItem(const Item& it, GpuCache& cache);
+};
+
+// The camera the map is seen through: "Main Camera", or null.
+SceneObject* MainCamera(Scene& scene);
+
+}  // namespace tf::gl

@@ -1,0 +1,63 @@
+#include "platform/glfw/desktop_services.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+
+#include "platform/glfw/window.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+extern char** environ;
+
+namespace tf::desktop {
+
+bool IsOpenableURL(const std::string& url) {
+    const bool scheme = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+    return scheme && url.size() < 4096 &&
+           std::all_of(url.begin(), url.end(), [](char c) { return c > ' ' && c != 0x7F; });
+}
+
+DesktopServices::~DesktopServices() { Reap(); }
+
+bool DesktopServices::OpenURL(const std::string& url) {
+    if (!IsOpenableURL(url)) return false;
+    std::string prog = "xdg-open", arg = url;
+    char* argv[] = {prog.data(), arg.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
+    children_.push_back(pid);
+    return true;
+}
+
+void DesktopServices::Reap() {
+    children_.erase(std::remove_if(children_.begin(), children_.end(),
+                                   [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; }),
+                    children_.end());
+}
+
+bool DesktopServices::Screenshot(const std::string& file, int scale) {
+    if (file.empty()) return false;
+    shots_.push_back({file, std::clamp(scale, 1, 8)});
+    return true;
+}
+
+std::vector<ShotRequest> DesktopServices::TakeShots() {
+    std::vector<ShotRequest> out;
+    out.swap(shots_);
+    return out;
+}
+
+void DesktopServices::SetCursor(const std::string& name) {
+    if (window_) window_->SetWaitCursor(name.find("wait") != std::string::npos);
+}
+
+bool WritePng(const std::string& file, int w, int h, std::vector<unsigned char> rgba) {
+    if (w <= 0 || h <= 0 || rgba.size() < size_t(w) * h * 4) return false;
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return stbi_write_png(file.c_str(), w, h, 4, rgba.data(), w * 4) != 0;
+}
+
+}  // namespace tf::desktop

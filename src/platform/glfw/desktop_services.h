@@ -1,0 +1,50 @@
+#pragma once
+// The application services of the desktop: quitting, the system browser, screenshots and the
+// cursor. Screenshots asked for during a frame are taken once that frame is drawn.
+
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "platform/services.h"
+
+namespace tf::desktop {
+
+class Window;
+
+struct ShotRequest {
+    std::string file;
+    int scale = 1;
+};
+
+class DesktopServices : public AppServices {
+public:
+    explicit DesktopServices(Window* window) : window_(window) {}
+    ~DesktopServices() override;
+
+    void Quit() override { quit_ = true; }
+    // Hands an http or https address to xdg-open, with no shell in between.
+    bool OpenURL(const std::string& url) override;
+    bool Screenshot(const std::string& file, int scale) override;
+    void SetCursor(const std::string& name) override;
+
+    bool QuitRequested() const { return quit_; }
+    std::vector<ShotRequest> TakeShots();
+    // Collects browsers launched earlier that have finished, so none lingers as a zombie.
+    void Reap();
+
+private:
+    Window* window_;
+    bool quit_ = false;
+    std::vector<ShotRequest> shots_;
+    std::vector<pid_t> children_;
+};
+
+// An address we are willing to pass on: http or https, printable, no blanks.
+bool IsOpenableURL(const std::string& url);
+
+// RGBA rows top down, written opaque. False when the file cannot be written.
+bool WritePng(const std::string& file, int w, int h, std::vector<unsigned char> rgba);
+
+}  // namespace tf::desktop

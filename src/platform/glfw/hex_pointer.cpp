@@ -1,0 +1,45 @@
+#include "platform/glfw/hex_pointer.h"
+
+#include "core/game_manager.h"
+#include "interface/map_cell.h"
+#include "platform/gl/camera_math.h"
+#include "platform/gl/scene_renderer.h"
+#include "platform/ui/map_picking.h"
+
+namespace tf::desktop {
+
+namespace {
+
+MapCell* CellComponent(GameManagerCS& gm, int cell) {
+    if (cell < 0 || cell >= int(gm.Hexes.size())) return nullptr;
+    SceneObject* hex = gm.Hexes[cell].get();
+    return hex && hex->ActiveInHierarchy() ? hex->GetComponent<MapCell>() : nullptr;
+}
+
+}  // namespace
+
+int CellUnderPointer(Scene& scene, float px, float py, int fbW, int fbH) {
+    SceneObject* cam = gl::MainCamera(scene);
+    if (!cam || !cam->camera || fbW <= 0 || fbH <= 0) return -1;
+    const Vec3 dir = gl::PointerRay(cam->rotation, cam->camera->fov, px, py, fbW, fbH);
+    float x = 0, z = 0;
+    if (!ui::RayToGround(cam->WorldPosition(), dir, x, z)) return -1;
+    return ui::CellAtGround(x, z);
+}
+
+void HexPointer::Update(GameManagerCS& gm, Scene& scene, const Input& in) {
+    const int now = in.pointerOverUI ? -1 : CellUnderPointer(scene, in.pointerX, in.pointerY, in.screenW, in.screenH);
+    if (now != current_) {
+        if (MapCell* old = CellComponent(gm, current_)) old->OnPointerLeave();
+        current_ = now;
+        if (MapCell* entered = CellComponent(gm, current_)) entered->OnPointerEnter();
+    }
+    MapCell* over = CellComponent(gm, current_);
+    if (!over) return;
+    over->OnPointerOver();
+    // The handlers above may have changed the scene; look the hex up again.
+    if (in.mousePressed[0])
+        if (MapCell* pressed = CellComponent(gm, current_)) pressed->OnPointerPress();
+}
+
+}  // namespace tf::desktop

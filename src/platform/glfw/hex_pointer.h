@@ -1,0 +1,27 @@
+#pragma once
+// The pointer on the map: turns where the pointer is into the hex cells' pointer events. The hex
+// under the pointer is entered, rested over every frame and left; a primary press goes to it.
+// While the pointer is over the interface no hex is under it.
+
+#include "platform/scene.h"
+#include "platform/services.h"
+
+namespace tf {
+class GameManagerCS;
+}
+
+namespace tf::desktop {
+
+// The cell under a framebuffer pixel, seen through the scene's main camera; -1 for none.
+int CellUnderPointer(Scene& scene, float px, float py, int fbW, int fbH);
+
+class HexPointer {
+public:
+    void Update(GameManagerCS& gm, Scene& scene, const Input& in);
+    int Current() const { return current_; }
+
+private:
+    int current_ = -1;
+};
+
+}  // namespace tf::desktop

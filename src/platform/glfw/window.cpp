@@ -1,0 +1,132 @@
+#include "platform/glfw/window.h"
+
+#include <GLFW/glfw3.h>
+
+#include <vector>
+
+namespace tf::desktop {
+
+namespace {
+
+std::string lastError;
+void OnError(int, const char* text) { lastError = text ? text : "unknown GLFW error"; }
+
+// An hourglass, drawn here so the wait cursor needs no picture file.
+GLFWcursor* MakeWaitCursor() {
+    const int n = 16;
+    std::vector<unsigned char> px(n * n * 4, 0);
+    for (int y = 1; y < n - 1; ++y) {
+        const int half = y < n / 2 ? (n / 2 - y) : (y - n / 2 + 1);
+        for (int x = n / 2 - half; x < n / 2 + half; ++x) {
+            const bool edge = y == 1 || y == n - 2 || x == n / 2 - half || x == n / 2 + half - 1;
+            const bool sand = (y > n / 2 + 2) || (y < n / 2 && y > n / 2 - 3);
+            unsigned char* p = &px[(y * n + x) * 4];
+            p[0] = p[1] = p[2] = edge ? 20 : sand ? 200 : 250;
+            if (sand && !edge) p[2] = 90;
+            p[3] = 255;
+        }
+    }
+    GLFWimage img{n, n, px.data()};
+    return glfwCreateCursor(&img, n / 2, n / 2);
+}
+
+bool TryContext(int w, int h, const std::string& title, int creationApi, GLFWwindow*& out) {
+    glfwDefaultWindowHints();
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    glfwWindowHint(GLFW_CONTEXT_CREATION_API, creationApi);
+    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+    glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+    glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    out = glfwCreateWindow(w, h, title.c_str(), nullptr, nullptr);
+    return out != nullptr;
+}
+
+}  // namespace
+
+Window::~Window() {
+    if (wait_) glfwDestroyCursor(wait_);
+    if (win_) glfwDestroyWindow(win_);
+    if (glfwUp_) glfwTerminate();
+}
+
+bool Window::Open(int w, int h, const std::string& title, std::string& error) {
+    glfwSetErrorCallback(OnError);
+    if (!glfwInit()) {
+        error = "cannot start GLFW: " + lastError;
+        return false;
+    }
+    glfwUp_ = true;
+    // Mesa offers ES contexts through both; EGL is the fallback where GLX lacks them.
+    if (!TryContext(w, h, title, GLFW_NATIVE_CONTEXT_API, win_) && !TryContext(w, h, title, GLFW_EGL_CONTEXT_API, win_)) {
+        error = "cannot open an OpenGL ES 2 window: " + lastError;
+        return false;
+    }
+    glfwMakeContextCurrent(win_);
+    glfwSwapInterval(1);
+    glfwSetWindowUserPointer(win_, this);
+    glfwSetMouseButtonCallback(win_, OnMouseButton);
+    glfwSetScrollCallback(win_, OnScroll);
+    glfwSetKeyCallback(win_, OnKey);
+    wait_ = MakeWaitCursor();
+    return true;
+}
+
+bool Window::ShouldClose() const { return !win_ || glfwWindowShouldClose(win_); }
+
+void Window::OnMouseButton(GLFWwindow* w, int button, int action, int) {
+    auto* self = static_cast<Window*>(glfwGetWindowUserPointer(w));
+    if (!self || !self->filling_ || button < 0 || button > 2) return;
+    if (action == GLFW_PRESS) self->filling_->mousePressed[button] = true;
+    if (action == GLFW_RELEASE) self->filling_->mouseReleased[button] = true;
+}
+
+void Window::OnScroll(GLFWwindow* w, double, double dy) {
+    auto* self = static_cast<Window*>(glfwGetWindowUserPointer(w));
+    if (self && self->filling_) self->filling_->wheel += float(dy);
+}
+
+void Window::OnKey(GLFWwindow* w, int key, int, int action, int) {
+    auto* self = static_cast<Window*>(glfwGetWindowUserPointer(w));
+    if (self && self->filling_ && action == GLFW_PRESS && key != GLFW_KEY_UNKNOWN) self->filling_->keysPressed.push_back(key);
+}
+
+void Window::Poll(Input& in) {
+    filling_ = &in;
+    glfwPollEvents();
+    filling_ = nullptr;
+    int fbW = 0, fbH = 0, winW = 0, winH = 0;
+    glfwGetFramebufferSize(win_, &fbW, &fbH);
+    glfwGetWindowSize(win_, &winW, &winH);
+    double cx = 0, cy = 0;
+    glfwGetCursorPos(win_, &cx, &cy);
+    // The cursor comes in screen coordinates; everything else works in framebuffer pixels.
+    in.pointerX = float(winW > 0 ? cx * fbW / winW : cx);
+    in.pointerY = float(winH > 0 ? cy * fbH / winH : cy);
+    for (int b = 0; b < 3; ++b) in.mouseDown[b] = glfwGetMouseButton(win_, b) == GLFW_PRESS;
+    in.screenW = fbW;
+    in.screenH = fbH;
+    in.touchSupported = false;
+    in.isWeb = false;
+}
+
+void Window::Swap() { glfwSwapBuffers(win_); }
+
+int Window::FramebufferWidth() const {
+    int w = 0, h = 0;
+    glfwGetFramebufferSize(win_, &w, &h);
+    return w;
+}
+
+int Window::FramebufferHeight() const {
+    int w = 0, h = 0;
+    glfwGetFramebufferSize(win_, &w, &h);
+    return h;
+}
+
+void Window::SetWaitCursor(bool wait) {
+    if (win_) glfwSetCursor(win_, wait ? wait_ : nullptr);
+}
+
+}  // namespace tf::desktop

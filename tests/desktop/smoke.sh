@@ -1,0 +1,24 @@
+#!/bin/sh
+# The desktop game in a real window on a virtual X server: it renders frames, saves a screenshot
+# that must be a picture rather than a blank, and writes its state on the way out.
+# Usage: smoke.sh TANGLEFIRE PNG_STATS OUT_DIR
+set -eu
+game=$1
+stats=$2
+out=$3
+mkdir -p "$out"
+rm -f "$out/smoke.png" "$out/state.json" "$out/prefs"
+
+# Bad arguments: one line on stderr and status 2, before any window opens.
+status=0
+"$game" --smoke none 2>"$out/bad_args.txt" || status=$?
+[ "$status" -eq 2 ] || { echo "bad arguments gave status $status"; exit 1; }
+[ "$(wc -l <"$out/bad_args.txt")" -eq 1 ] || { echo "bad arguments gave more than one line"; exit 1; }
+
+xvfb-run -a -s "-screen 0 1280x720x24" \
+  "$game" --smoke 30 --shot "$out/smoke.png" --prefs "$out/prefs" --state-file "$out/state.json" --seed 7
+
+"$stats" "$out/smoke.png" 20
+grep -q '"Status":"OPTIONS"' "$out/state.json" || { echo "the start screen was not up:"; cat "$out/state.json"; exit 1; }
+grep -q '"seed":7' "$out/state.json" || { echo "the seed was not taken:"; cat "$out/state.json"; exit 1; }
+echo "desktop smoke: ok"
