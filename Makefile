@@ -1,5 +1,5 @@
 # Two commands matter: `make play` and `make test`. Both install what is missing first.
-PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev
+PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev libglfw3-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-dejavu-core xvfb xdotool libgl1-mesa-dri xauth pkg-config
 JOBS ?= $(shell nproc)
 
 .PHONY: deps build play test asan-test clean
@@ -21,9 +21,8 @@ build: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
-# Until the desktop front end lands, playing means watching the simulator fight a battle.
 play: build
-	./build/release/tanglefire-sim --battles 1
+	./build/release/tanglefire
 
 test: build
 	ctest --preset release
