@@ -159,10 +159,11 @@ TEST(CheckPointFuzz, MutatedCheckpointsLoadWholeOrAreRefusedWhole) {
     Mutator mutate(good);
 
     int loaded = 0, refused = 0;
+    // Only a successful load may change the battle, so its digest is taken again only then.
+    auto battle = ckpt::BattleDigest();
+    auto scene = ckpt::SceneDigest(host.GetScene());
     for (int round = 0; round < 2000 && !::testing::Test::HasFailure(); ++round) {
         const std::string what = "round " + std::to_string(round) + ": " + mutate.Apply(host.Prefs());
-        const auto battle = ckpt::BattleDigest();
-        const auto scene = ckpt::SceneDigest(host.GetScene());
         const size_t lines = host.Report().size();
         // The load offer runs the same check; asking it every round only doubles the time.
         const bool asked = round % 4 == 0;
@@ -174,6 +175,9 @@ TEST(CheckPointFuzz, MutatedCheckpointsLoadWholeOrAreRefusedWhole) {
             ExpectConsistentBattle(what);
             // A loaded battle must also restart; not every round, it is the slow part.
             if (loaded % 8 == 0) host.Game().ReStartGame();
+            host.GetScene().EndFrame();
+            battle = ckpt::BattleDigest();
+            scene = ckpt::SceneDigest(host.GetScene());
         } else {
             ++refused;
             ASSERT_EQ(host.Report().size(), lines + 1) << what;
@@ -181,7 +185,6 @@ TEST(CheckPointFuzz, MutatedCheckpointsLoadWholeOrAreRefusedWhole) {
             EXPECT_TRUE(ckpt::SameLines(battle, ckpt::BattleDigest())) << what;
             EXPECT_TRUE(ckpt::SameLines(scene, ckpt::SceneDigest(host.GetScene()))) << what;
         }
-        host.GetScene().EndFrame();
         mutate.Undo(host.Prefs(), good);
         ASSERT_EQ(host.Prefs().Values(), good) << what;
     }

@@ -383,8 +383,6 @@ TEST(CheckPoint, EveryPulseOfFoughtBattlesSavesAndWouldLoad) {
         SCOPED_TRACE("mission " + std::to_string(mission));
         sim::SimArgs choices;
         choices.mission = mission;
-        choices.usTroops = mission % 2;
-        choices.vcTroops = 1;
         sim::BattleRunner runner(choices, uint64_t(300 + mission));
         runner.SetUp();
         int watched = 0, saves = 0;
