@@ -21,7 +21,10 @@ struct PulseBattle : handbuilt::HandBuiltBattle {
         vc0 = AddUnit(2, CellAt(3, 10), 1, 3);
         us1 = AddUnit(1, CellAt(12, 12));
         vc1 = AddUnit(2, CellAt(3, 12), 1, 3);
-        for (UnitType& u : GM::Units) u.MVP = u.MVC = 5;
+        for (UnitType& u : GM::Units) {
+            u.MVP = u.MVC = 5;
+            u.Ammo = u.AmmoMax = 10;  // loaded: nobody needs to reload
+        }
         auto& gs = GM::GameStats;
         gs.Status = "ACTIVE";
         gs.MaxTurn = 30;
@@ -31,6 +34,16 @@ struct PulseBattle : handbuilt::HandBuiltBattle {
         gs.HotSide = 1;
         host.Game().SelectFirstUnit(1);
     }
+    // Both NVA teams have had their go this turn, so the opponent's pulse tries them and passes.
+    void OpponentSpent() {
+        GM::GameStats.AIUntLst = {vc0, vc1};
+        for (UnitType& u : GM::Units)
+            if (u.Side == 2) u.TrnAct = true;
+    }
+    // A pulse of the spent opponent draws only whether to hold back from the far-off enemy.
+    void ScriptOpponentPass() { Script({99}); }
+    // The assist ranks each US team with a draw of its own: neither has anything better to do.
+    void ScriptAssistFindsNothing() { Script({4, 9}); }
     void Pulse(float delay) { host.GetClock().Start(host.Game().RunNextPulse(delay)); }
     void Frame() { host.Frame(host.GetClock().FrameSeconds()); }
     bool Reported(const std::string& line) {
@@ -45,7 +58,9 @@ TEST(Pulse, BothSidesWithPointsSplitTheDrawAtFifty) {
     };
     for (const Case& c : {Case{0, 1}, Case{49, 1}, Case{50, 2}, Case{99, 2}}) {
         PulseBattle b;
+        b.OpponentSpent();
         b.Script({double(c.draw)});
+        if (c.side == 2) b.ScriptOpponentPass();
         b.Pulse(0);
         b.Frame();
         EXPECT_EQ(GM::GameStats.HotSide, c.side) << "draw " << c.draw;
@@ -61,7 +76,9 @@ TEST(Pulse, ASpentSideIsNeverHandedThePulse) {
     for (const Case& c : {Case{3, 0, 99, 1}, Case{3, -2, 60, 1}, Case{0, 3, 0, 2}, Case{-1, 3, 49, 2}}) {
         PulseBattle b;
         GM::GameStats.CurCmndPts = {0, c.us, c.vc};
+        b.OpponentSpent();
         b.Script({double(c.draw)});
+        if (c.side == 2) b.ScriptOpponentPass();
         b.Pulse(0);
         b.Frame();
         EXPECT_EQ(GM::GameStats.HotSide, c.side) << c.us << "/" << c.vc << " draw " << c.draw;
@@ -72,7 +89,10 @@ TEST(Pulse, ASpentSideIsNeverHandedThePulse) {
 TEST(Pulse, OpponentPassingZeroesItsPointsAndHandsBack) {
     PulseBattle b;
     auto& gs = GM::GameStats;
-    b.Script({75, 80});
+    b.OpponentSpent();
+    b.Script({75});
+    b.ScriptOpponentPass();
+    b.Script({80});  // would go to the opponent if it still had points
     b.Pulse(0);
     b.Frame();
     EXPECT_EQ(gs.HotSide, 2);
@@ -172,6 +192,7 @@ TEST(Assist, NothingToDoReportsOnceAndHandsBackWithoutTurnMessage) {
     PulseBattle b;
     auto& gs = GM::GameStats;
     gs.CurCmndPts = gs.MaxCmndPts;
+    b.ScriptAssistFindsNothing();
     const size_t before = b.host.Report().size();
     b.host.Game().AI_AssistStart();
     const auto& rpt = b.host.Report();
@@ -195,6 +216,7 @@ TEST(Assist, CarriedOverAssistTakesThePlayerPulseQuietly) {
     auto& gs = GM::GameStats;
     gs.AssistOn = true;  // left running by an earlier battle
     gs.CurCmndPts = gs.MaxCmndPts;
+    b.ScriptAssistFindsNothing();
     const size_t before = b.host.Report().size();
     b.host.Game().PlrPulse(true);
     EXPECT_FALSE(gs.AssistOn);
@@ -254,7 +276,9 @@ TEST(Pulse, TurnsRunOneAfterAnotherUntilTheLastEndsTheBattle) {
     Host host(HostOptions{31, ""});
     host.Start();
     auto& gs = GM::GameStats;
-    gs.MissionType = 3;
+    // The VC hold their camp and nobody of theirs may take it, so only wiping out the US force
+    // could end this battle before its last turn.
+    gs.MissionType = 4;
     gs.JungleDensity = 1;
     host.Find("Btn_Start")->button->onClick();
     ASSERT_EQ(gs.MaxTurn, 40);
@@ -268,12 +292,15 @@ TEST(Pulse, TurnsRunOneAfterAnotherUntilTheLastEndsTheBattle) {
     }
     EXPECT_EQ(gs.Status, "OVER");
     EXPECT_EQ(gs.CurTurn, 40);
-    const auto& rpt = host.Report();
-    EXPECT_NE(std::find(rpt.begin(), rpt.end(), "US Turn: 40"), rpt.end());
-    EXPECT_EQ(std::find(rpt.begin(), rpt.end(), "US Turn: 41"), rpt.end());
+    EXPECT_LE(gs.CurCmndPts[2], 0);  // the opponent was spent too: the battle ended where the turn ran out
+    std::vector<std::string> turnLines, expected;
+    for (const std::string& line : host.Report())
+        if (line.rfind("US Turn: ", 0) == 0) turnLines.push_back(line);
+    for (int t = 1; t <= 40; ++t) expected.push_back("US Turn: " + std::to_string(t));
+    EXPECT_EQ(turnLines, expected);
     host.Advance(1.05f);
     EXPECT_TRUE(host.UI().BattleOver->activeSelf());
-    EXPECT_EQ(host.Find("Txt_AAR_MsnTyp")->text->text, "Type: US Static Defense");
+    EXPECT_EQ(host.Find("Txt_AAR_MsnTyp")->text->text, "Type: VC Static Defense");
 }
 
 }  // namespace
