@@ -125,16 +125,19 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
                      [&ui] { ui.CloseAbout(); });
     ui.GameAbout->SetActive(false);
 
-    ui.GameSettings = b.Panel("GameSettings", SceneRef(), Layout{0, 0, 700, 520, Centre});
+    ui.GameSettings = b.Panel("GameSettings", SceneRef(), Layout{0, 0, 700, 600, Centre});
     const SceneRef& g = ui.GameSettings;
     Builder::OnClick(b.Btn("Btn_Save", g, "Save", Layout{60, 60, 580, 60, TopLeft, 28}), [&ui] { ui.SaveCheckPoint(); });
     ui.PauseLoadBtn = b.Btn("PauseLoadBtn", g, "Load", Layout{60, 140, 580, 60, TopLeft, 28}, false);
     Builder::OnClick(ui.PauseLoadBtn, [&ui] { ui.LoadCheckPoint(); });
     Builder::OnClick(b.Btn("Btn_SettingsHelp", g, "Help", Layout{60, 220, 580, 60, TopLeft, 28}),
                      [&ui] { ui.OnLoadHelp(); });
-    Builder::OnClick(b.Btn("Btn_SettingsQuit", g, "Quit", Layout{60, 300, 580, 60, TopLeft, 28}),
+    // Labelled from the stored setting once the game has read it.
+    ui.SoundBtn = b.Btn("Btn_Sound", g, "Sound: On", Layout{60, 300, 580, 60, TopLeft, 28});
+    Builder::OnClick(ui.SoundBtn, [&ui] { ui.ToggleSound(); });
+    Builder::OnClick(b.Btn("Btn_SettingsQuit", g, "Quit", Layout{60, 380, 580, 60, TopLeft, 28}),
                      [&ui] { ui.OnQuitGame(); });
-    Builder::OnClick(b.Btn("Btn_CloseSettings", g, "Resume", Layout{60, 400, 580, 60, TopLeft, 28}),
+    Builder::OnClick(b.Btn("Btn_CloseSettings", g, "Resume", Layout{60, 480, 580, 60, TopLeft, 28}),
                      [&ui] { ui.CloseSettings(); });
     g->SetActive(false);
 

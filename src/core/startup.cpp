@@ -30,6 +30,8 @@ void GameManagerCS::Start() {
     GeneralFunctions::InitWeapons();
     IO().GetQualitySetting();
     SetGraphicsQuality();
+    IO().GetSoundSetting();
+    UI().SetSoundUI();
     SetStartScreenDefaults(GameStats);
     UI().AmbientSound(true);
     UI().AddToReport("", false);

@@ -123,6 +123,11 @@ public:
     void SetHexSightedStatus(int hex, bool status);
     void SetUnitSightedStatus(int udx, bool status);
     void SetQualityUI();
+    // The settings panel's sound switch: flips and stores the setting, then applies it.
+    SceneRef SoundBtn;
+    void ToggleSound();
+    // Mutes or unmutes the platform's sound and labels the switch to match the stored setting.
+    void SetSoundUI();
 
     // Effects and sound.
     void ActivateEffect(int udx, int cell, int effect);

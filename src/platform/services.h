@@ -15,6 +15,9 @@ public:
     virtual void PlayOneShot(int clip, float volume) = 0;
     virtual void StartLoop(int clip) = 0;
     virtual void SetMuted(bool muted) {}
+    // Browsers hold sound back until the player first touches the page; the web front end calls
+    // this from that first gesture.
+    virtual void Resume() {}
 };
 
 struct Touch {
@@ -66,8 +69,10 @@ public:
     };
     void PlayOneShot(int clip, float volume) override { plays.push_back({clip, volume}); }
     void StartLoop(int clip) override { loops.push_back(clip); }
+    void SetMuted(bool m) override { muted = m; }
     std::vector<Play> plays;
     std::vector<int> loops;
+    bool muted = false;
 };
 
 class RecordingApp : public AppServices {

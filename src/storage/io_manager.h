@@ -20,6 +20,10 @@ public:
 
     void GetQualitySetting();
     void SaveQualitySetting();
+    // The player's sound switch, kept between runs; on until the player turns it off.
+    bool soundOn = true;
+    void GetSoundSetting();
+    void SaveSoundSetting();
     // True only for a whole checkpoint that LoadGame would accept.
     bool HaveCheckPoint();
 

@@ -6,6 +6,7 @@ namespace tf {
 
 namespace {
 const char* const kQualityKey = "TF_GQ";
+const char* const kSoundKey = "TF_SND";
 }  // namespace
 
 void IOManagerCS::GetQualitySetting() {
@@ -22,6 +23,19 @@ void IOManagerCS::GetQualitySetting() {
 
 void IOManagerCS::SaveQualitySetting() {
     pf_.Prefs().SetInt(kQualityKey, GameManagerCS::GameStats.Quality);
+    pf_.Prefs().Save();
+}
+
+// Only a stored 0 silences the game; a missing or damaged value leaves sound on, and is written
+// back in its proper form.
+void IOManagerCS::GetSoundSetting() {
+    PrefStore& prefs = pf_.Prefs();
+    soundOn = !prefs.HasKey(kSoundKey) || prefs.GetInt(kSoundKey, 1) != 0;
+    SaveSoundSetting();
+}
+
+void IOManagerCS::SaveSoundSetting() {
+    pf_.Prefs().SetInt(kSoundKey, soundOn ? 1 : 0);
     pf_.Prefs().Save();
 }
 
