@@ -40,15 +40,5 @@ TEST(MapPicking, GroundOffTheMapPicksNothing) {
     EXPECT_EQ(CellAtGround(std::nanf(""), 0), -1);
 }
 
-TEST(MapPicking, ARayMeetsTheGroundOnlyGoingDown) {
-    float x = 0, z = 0;
-    ASSERT_TRUE(RayToGround({23, 25, -42}, {0, -1, 1}, x, z));
-    EXPECT_FLOAT_EQ(x, 23);
-    EXPECT_FLOAT_EQ(z, -17);
-    EXPECT_FALSE(RayToGround({23, 25, -42}, {0, 1, 1}, x, z));   // up into the sky
-    EXPECT_FALSE(RayToGround({23, 25, -42}, {1, 0, 0}, x, z));   // level with the ground
-    EXPECT_FALSE(RayToGround({23, -5, -42}, {0, -1, 0}, x, z));  // from below, going further down
-}
-
 }  // namespace
 }  // namespace tf::ui

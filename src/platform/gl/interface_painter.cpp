@@ -37,13 +37,14 @@ struct Painter {
         return font.At(int(std::lround(size * f.scale)));
     }
 
-    // Wrapped to the box; one line sits in the middle of the box, more start at its top.
+    // Wrapped to the box. A label sits in the middle of its box; a text's single line sits in the
+    // middle of its box, more lines start at its top.
     void Words(const FontFace* face, const std::string& text, const ui::Rect& box, Align align, Colour c,
-               float pad) {
+               float pad, bool label = false) {
         if (!face || text.empty()) return;
         const std::vector<std::string> lines = face->Wrap(text, std::max(1.0f, box.w - 2 * pad));
         const float lh = face->lineHeight;
-        float top = lines.size() == 1 ? box.y + (box.h - lh) / 2 : box.y;
+        float top = lines.size() == 1 || label ? box.y + (box.h - lh * lines.size()) / 2 : box.y;
         const float drop = std::max(1.0f, std::round(lh / 18));
         for (const std::string& line : lines) {
             const float w = face->Width(line);
@@ -80,7 +81,7 @@ struct Painter {
     void ButtonPart(const ui::Rect& r, const SceneObject& o) {
         const Button& b = *o.button;
         Box(r, o, b.interactable);
-        Words(Face(o), b.label, r, Align::Centre, b.interactable ? kLook.label : kLook.labelOff, 4 * f.scale);
+        Words(Face(o), b.label, r, Align::Centre, b.interactable ? kLook.label : kLook.labelOff, 4 * f.scale, true);
     }
 
     void DropdownPart(const ui::Rect& r, const SceneObject& o) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/gl/camera_math.h"
 #include "platform/gl/shader.h"
+#include "platform/projection.h"
 
 namespace tf::gl {
 
@@ -44,7 +44,7 @@ const Colour kSky{0.09f, 0.12f, 0.08f, 1};
 
 // Rotation times inverse scale: normals stay at right angles to stretched surfaces.
 void NormalMatrix(const SceneObject& o, float out[9]) {
-    const Mat4 r = RotationEuler(o.rotation);
+    const Mat4 r = RotationMatrix(o.rotation);
     const float inv[3] = {o.scale.x != 0 ? 1 / o.scale.x : 0, o.scale.y != 0 ? 1 / o.scale.y : 0,
                           o.scale.z != 0 ? 1 / o.scale.z : 0};
     for (int c = 0; c < 3; ++c)
@@ -110,7 +110,7 @@ void SceneRenderer::Draw(Scene& scene, GpuCache& cache, int w, int h) {
     SceneObject* cam = MainCamera(scene);
     if (!cam || !cam->camera || w <= 0 || h <= 0) return;
 
-    const Mat4 viewProj = Perspective(cam->camera->fov, float(w) / h) * ViewMatrix(cam->WorldPosition(), cam->rotation);
+    const Mat4 viewProj = ViewProjection(CameraViewOf(*cam, w, h));
     opaque_.clear();
     blended_.clear();
     for (const SceneRef& top : scene.Root().Children())

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/gl/gpu_cache.h"
-#include "platform/gl/mat4.h"
+#include "platform/projection.h"
 #include "platform/scene.h"
 
 namespace tf::gl {

@@ -6,6 +6,7 @@
 
 #include "core/host.h"
 #include "platform/file_prefs.h"
+#include "platform/projection.h"
 #include "platform/frame_stats.h"
 #include "platform/gl/renderer.h"
 #include "platform/glfw/desktop_services.h"
@@ -22,6 +23,8 @@ constexpr const char* kTitle = "Tanglefire: VietNam";
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 // A long stall (a dragged window, a debugger) must not fast-forward the battle.
 constexpr float kMaxFrameSeconds = 0.1f;
+// How often a scripted session's state file is brought up to date.
+constexpr int kStateEveryFrames = 10;
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -37,6 +40,29 @@ struct Session {
     HexPointer hexes;
     FrameStats stats;
     int frames = 0;
+
+    WindowView View() {
+        const int fbW = window.FramebufferWidth(), fbH = window.FramebufferHeight();
+        const float toWindow = window.WindowToFramebuffer() > 0 ? 1 / window.WindowToFramebuffer() : 1;
+        WindowView v{nullptr, &widgets.Widgets(), toWindow, widgets.Hovered()};
+        SceneObject* cam = gl::MainCamera(host.GetScene());
+        if (cam && cam->camera) {
+            const CameraView cv = CameraViewOf(*cam, fbW, fbH);
+            v.project = [cv, fbW, fbH, toWindow](Vec3 p, float& x, float& y) {
+                const Vec3 vp = WorldToViewport(cv, p);
+                if (!(vp.z > 0) || vp.x < 0 || vp.x >= 1 || vp.y <= 0 || vp.y > 1) return false;
+                x = vp.x * fbW * toWindow;
+                y = (1 - vp.y) * fbH * toWindow;
+                return true;
+            };
+        }
+        return v;
+    }
+
+    void WriteState() {
+        if (!opts.stateFile.empty() && !WriteStateFile(opts.stateFile, host, View()))
+            std::cerr << "tanglefire: cannot write the state file " << opts.stateFile << "\n";
+    }
 
     bool SaveShot(const std::string& file, int scale) {
         std::vector<uint8_t> rgba;
@@ -60,6 +86,7 @@ struct Session {
         renderer.Draw(scene, widgets, window.FramebufferWidth(), window.FramebufferHeight());
         for (const ShotRequest& s : services.TakeShots()) SaveShot(s.file, s.scale);
         ++frames;
+        if (frames % kStateEveryFrames == 0) WriteState();
         bool more = !window.ShouldClose() && !services.QuitRequested();
         if (opts.smokeFrames > 0 && frames >= opts.smokeFrames) {
             SaveShot(opts.shotPath, 1);
@@ -104,9 +131,7 @@ int RunDesktop(const LaunchOptions& opts) {
 
     Session session{opts, window, renderer, host, services, {}, {}, {}, 0};
     session.Run();
-
-    if (!opts.stateFile.empty() && !WriteStateFile(opts.stateFile, host))
-        std::cerr << "tanglefire: cannot write the state file " << opts.stateFile << "\n";
+    session.WriteState();
     if (opts.frameStats) std::cout << session.stats.Summary() << "\n";
     return 0;
 }

@@ -2,8 +2,8 @@
 
 #include "core/game_manager.h"
 #include "interface/map_cell.h"
-#include "platform/gl/camera_math.h"
 #include "platform/gl/scene_renderer.h"
+#include "platform/projection.h"
 #include "platform/ui/map_picking.h"
 
 namespace tf::desktop {
@@ -21,10 +21,9 @@ MapCell* CellComponent(GameManagerCS& gm, int cell) {
 int CellUnderPointer(Scene& scene, float px, float py, int fbW, int fbH) {
     SceneObject* cam = gl::MainCamera(scene);
     if (!cam || !cam->camera || fbW <= 0 || fbH <= 0) return -1;
-    const Vec3 dir = gl::PointerRay(cam->rotation, cam->camera->fov, px, py, fbW, fbH);
-    float x = 0, z = 0;
-    if (!ui::RayToGround(cam->WorldPosition(), dir, x, z)) return -1;
-    return ui::CellAtGround(x, z);
+    Vec3 hit;
+    if (!GroundHit(PixelRay(CameraViewOf(*cam, fbW, fbH), px, py, fbW, fbH), hit)) return -1;
+    return ui::CellAtGround(hit.x, hit.z);
 }
 
 void HexPointer::Update(GameManagerCS& gm, Scene& scene, const Input& in) {

@@ -1,20 +1,58 @@
 #include "platform/glfw/state_summary.h"
 
+#include <cstdio>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "core/game_manager.h"
 #include "core/host.h"
+#include "map/map_functions.h"
 
 namespace tf::desktop {
 
-std::string StateSummary(Host& host) {
+namespace {
+
+using nlohmann::json;
+
+// [x, y] on the window, or null off the view.
+json Where(const WindowView& view, Vec3 p) {
+    float x = 0, y = 0;
+    if (!view.project || !view.project(p, x, y)) return nullptr;
+    return json::array({int(x), int(y)});
+}
+
+json Controls(const WindowView& view) {
+    json out = json::object();
+    if (!view.widgets) return out;
+    for (const ui::Widget& w : *view.widgets) {
+        const SceneObject& o = *w.obj;
+        if (!o.button && !o.dropdown) continue;
+        const bool on = o.button ? o.button->interactable : o.dropdown->interactable;
+        const float k = view.toWindow;
+        out[o.name] = {int((w.rect.x + w.rect.w / 2) * k), int((w.rect.y + w.rect.h / 2) * k), on};
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string StateSummary(Host& host, const WindowView& view) {
     const GameStatsClass& gs = GameManagerCS::GameStats;
-    nlohmann::json units = nlohmann::json::array();
-    for (const UnitType& u : GameManagerCS::Units) units.push_back({{"Side", u.Side}, {"Cell", u.Cell}, {"Status", u.Status}});
+    json units = json::array();
+    for (const UnitType& u : GameManagerCS::Units) {
+        const SceneObject* fig = u.UntObj.get();
+        units.push_back({{"Side", u.Side},
+                         {"Cell", u.Cell},
+                         {"Status", u.Status},
+                         {"at", fig ? Where(view, fig->WorldPosition()) : json(nullptr)}});
+    }
+    json moves = json::array();
+    for (int c = 0; c < int(GameManagerCS::Map.size()); ++c)
+        if (GameManagerCS::Map[c].canMoveTo) moves.push_back({{"Cell", c}, {"at", Where(view, MapFunctions::GetHexPosVec(c))}});
     const std::vector<std::string>& report = host.Report();
-    nlohmann::json j = {
+    const SceneObject* info = host.Find("Txt_MapInfo");
+    json j = {
         {"Status", gs.Status},
         {"MissionType", gs.MissionType},
         {"CurTurn", gs.CurTurn},
@@ -26,16 +64,24 @@ std::string StateSummary(Host& host) {
         {"VictoryPts", gs.VictoryPts},
         {"pulses", host.Game().pulseCount},
         {"units", units},
+        {"moveTo", moves},
+        {"controls", Controls(view)},
+        {"hovered", view.hovered ? view.hovered->name : std::string()},
+        {"hexInfo", info && info->text ? info->text->text : std::string()},
         {"lastReport", report.empty() ? std::string() : report.back()},
         {"seed", host.Seed()},
     };
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-bool WriteStateFile(const std::string& path, Host& host) {
-    std::ofstream out(path, std::ios::trunc);
-    out << StateSummary(host) << "\n";
-    return bool(out);
+bool WriteStateFile(const std::string& path, Host& host, const WindowView& view) {
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        out << StateSummary(host, view) << "\n";
+        if (!out.flush()) return false;
+    }
+    return std::rename(tmp.c_str(), path.c_str()) == 0;
 }
 
 }  // namespace tf::desktop

@@ -1,7 +1,14 @@
 #pragma once
-// A one-line JSON summary of the battle, written on exit for scripted sessions to check.
+// A one-line JSON summary of the battle for scripted sessions to check and steer by: the battle's
+// state, every unit, the hexes the selected unit may move to, and where on the window (in window
+// coordinates) the units, those hexes and the shown buttons and selectors are.
 
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "platform/ui/widgets.h"
+#include "platform/vec.h"
 
 namespace tf {
 class Host;
@@ -9,7 +16,16 @@ class Host;
 
 namespace tf::desktop {
 
-std::string StateSummary(Host& host);
-bool WriteStateFile(const std::string& path, Host& host);
+struct WindowView {
+    // A world point to window coordinates; false when off the view.
+    std::function<bool(Vec3, float&, float&)> project;
+    const std::vector<ui::Widget>* widgets = nullptr;
+    float toWindow = 1;  // framebuffer pixels to window coordinates
+    const SceneObject* hovered = nullptr;  // the interface element under the pointer
+};
+
+std::string StateSummary(Host& host, const WindowView& view);
+// Replaces the file whole, so a reader never sees half a line.
+bool WriteStateFile(const std::string& path, Host& host, const WindowView& view);
 
 }  // namespace tf::desktop

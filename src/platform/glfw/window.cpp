@@ -125,6 +125,13 @@ int Window::FramebufferHeight() const {
     return h;
 }
 
+float Window::WindowToFramebuffer() const {
+    int fbW = 0, fbH = 0, winW = 0, winH = 0;
+    glfwGetFramebufferSize(win_, &fbW, &fbH);
+    glfwGetWindowSize(win_, &winW, &winH);
+    return winW > 0 ? float(fbW) / winW : 1.0f;
+}
+
 void Window::SetWaitCursor(bool wait) {
     if (win_) glfwSetCursor(win_, wait ? wait_ : nullptr);
 }

@@ -27,6 +27,8 @@ public:
     void Swap();
     int FramebufferWidth() const;
     int FramebufferHeight() const;
+    // Framebuffer pixels per window coordinate (2 on a typical high-DPI screen).
+    float WindowToFramebuffer() const;
     void SetWaitCursor(bool wait);
     GLFWwindow* Handle() const { return win_; }
 

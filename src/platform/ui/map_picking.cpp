@@ -18,15 +18,6 @@ bool InsideTile(float dx, float dz) {
 }
 }  // namespace
 
-bool RayToGround(Vec3 origin, Vec3 dir, float& x, float& z) {
-    if (std::fabs(dir.y) < 1e-6f) return false;
-    const float t = -origin.y / dir.y;
-    if (!(t > 0) || !std::isfinite(t)) return false;
-    x = origin.x + t * dir.x;
-    z = origin.z + t * dir.z;
-    return true;
-}
-
 int CellAtGround(float x, float z) {
     // Far off the map, and before the rounding below can overflow.
     if (!(std::fabs(x) < 1e6f) || !(std::fabs(z) < 1e6f)) return -1;

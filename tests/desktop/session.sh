@@ -1,0 +1,105 @@
+#!/bin/sh
+# A scripted battle in the real window on a virtual X server, driven by real pointer events:
+# start a battle with the start button, select a unit by clicking its figure, move it with two
+# clicks on a hex it can reach, end the turn, and quit from the settings panel. The game writes
+# its state to a file as it goes; each step waits for the state it should lead to.
+# Usage: session.sh TANGLEFIRE STATE_QUERY OUT_DIR
+set -eu
+game=$1
+query=$2
+out=$3
+mkdir -p "$out"
+state="$out/session_state.json"
+rm -f "$state" "$out/session_prefs"
+
+if [ -z "${TF_IN_XVFB:-}" ]; then
+  TF_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"
+fi
+
+"$game" --seed 11 --prefs "$out/session_prefs" --state-file "$state" >"$out/session_log.txt" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+fail() {
+  echo "session: $*"
+  [ -f "$state" ] && cat "$state"
+  exit 1
+}
+q() { "$query" "$state" "$@"; }
+# wait_until SECONDS DESCRIPTION COMMAND...: until the command succeeds on the latest state.
+wait_until() {
+  n=$(($1 * 10))
+  what=$2
+  shift 2
+  while [ $n -gt 0 ]; do
+    if [ -f "$state" ] && "$@"; then return 0; fi
+    kill -0 $pid 2>/dev/null || fail "the game ended early waiting for $what"
+    sleep 0.1
+    n=$((n - 1))
+  done
+  fail "no $what in time"
+}
+is() { [ "$(q "$1")" = "$2" ]; }
+# wait_for SECONDS POINTER VALUE
+wait_for() { wait_until "$1" "$2 = $3" is "$2" "$3"; }
+# The player's turn to command: the pulse after the last command has come and gone.
+commanding() { is /Status ACTIVE && [ "$(q /pulses)" -gt "$1" ]; }
+click() {
+  [ "$1" != null ] || fail "nothing to click"
+  xdotool mousemove --window "$win" $1 $2 click 1
+  sleep 0.3
+}
+control() { q "/controls/$1/0" "/controls/$1/1" | tr '\n' ' '; }
+
+wait_for 20 /Status OPTIONS
+win=$(xdotool search --sync --name "Tanglefire: VietNam" | head -1)
+
+click $(control Btn_Start)
+wait_for 20 /Status ACTIVE
+[ "$(q /HotUnit)" -ge 0 ] || fail "no unit selected at the start"
+
+# Select another side-1 unit whose figure is on screen.
+first=$(q /HotUnit)
+i=0
+pick=""
+while [ "$(q /units/$i/Side)" != null ]; do
+  if [ "$(q /units/$i/Side)" = 1 ] && [ "$i" != "$first" ] && [ "$(q /units/$i/at)" != null ]; then pick=$i; break; fi
+  i=$((i + 1))
+done
+[ -n "$pick" ] || fail "no other side-1 unit on screen"
+click $(q /units/$pick/at)
+wait_for 5 /HotUnit "$pick"
+
+# Move it: the first click marks the hex, the second moves there.
+from=$(q /units/$pick/Cell)
+j=0
+target=""
+while [ "$(q /moveTo/$j/Cell)" != null ]; do
+  if [ "$(q /moveTo/$j/Cell)" != "$from" ] && [ "$(q /moveTo/$j/at)" != null ]; then target=$j; break; fi
+  j=$((j + 1))
+done
+[ -n "$target" ] || fail "no hex to move to on screen"
+cell=$(q /moveTo/$target/Cell)
+pulses=$(q /pulses)
+at=$(q /moveTo/$target/at)
+click $at
+wait_for 5 /ActHex "$cell"
+click $at
+wait_for 10 "/units/$pick/Cell" "$cell"
+
+# End the turn once the player has the pulse again; the opponent plays out its points.
+wait_until 90 "the player's next pulse" commanding "$pulses"
+turn=$(q /CurTurn)
+click $(control Btn_EndTurn)
+wait_for 120 /CurTurn $((turn + 1))
+wait_for 60 /Status ACTIVE
+
+click $(control Btn_Settings)
+wait_for 5 /Status PAUSED
+click $(control Btn_SettingsQuit)
+n=100
+while kill -0 $pid 2>/dev/null && [ $n -gt 0 ]; do sleep 0.1; n=$((n - 1)); done
+kill -0 $pid 2>/dev/null && fail "the game did not quit"
+trap - EXIT
+wait $pid || fail "the game quit with an error"
+echo "desktop session: ok (turn $(q /CurTurn), unit $pick moved to $cell)"
