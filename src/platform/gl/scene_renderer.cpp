@@ -4,6 +4,7 @@
 
 #include "platform/gl/shader.h"
 #include "platform/projection.h"
+#include "platform/ui/viewing_camera.h"
 
 namespace tf::gl {
 
@@ -52,8 +53,6 @@ void NormalMatrix(const SceneObject& o, float out[9]) {
 }
 
 }  // namespace
-
-SceneObject* MainCamera(Scene& scene) { return scene.Find("Main Camera"); }
 
 SceneRenderer::~SceneRenderer() {
     if (program_) glDeleteProgram(program_);
@@ -107,7 +106,7 @@ void SceneRenderer::Draw(Scene& scene, GpuCache& cache, int w, int h) {
     glViewport(0, 0, w, h);
     glClearColor(kSky.r, kSky.g, kSky.b, kSky.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SceneObject* cam = MainCamera(scene);
+    SceneObject* cam = ui::ViewingCamera(scene);
     if (!cam || !cam->camera || w <= 0 || h <= 0) return;
 
     const Mat4 viewProj = ViewProjection(CameraViewOf(*cam, w, h));

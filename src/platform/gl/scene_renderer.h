@@ -36,7 +36,4 @@ private:
     void DrawItem(const Item& it, GpuCache& cache);
 };
 
-// The camera the map is seen through: "Main Camera", or null.
-SceneObject* MainCamera(Scene& scene);
-
 }  // namespace tf::gl

@@ -10,9 +10,10 @@
 #include "platform/frame_stats.h"
 #include "platform/gl/renderer.h"
 #include "platform/glfw/desktop_services.h"
-#include "platform/glfw/hex_pointer.h"
 #include "platform/glfw/state_summary.h"
 #include "platform/glfw/window.h"
+#include "platform/ui/hex_pointer.h"
+#include "platform/ui/viewing_camera.h"
 #include "platform/ui/widgets.h"
 
 namespace tf::desktop {
@@ -37,7 +38,7 @@ struct Session {
     Host& host;
     DesktopServices& services;
     ui::WidgetLayer widgets;
-    HexPointer hexes;
+    ui::HexPointer hexes;
     FrameStats stats;
     int frames = 0;
 
@@ -45,7 +46,7 @@ struct Session {
         const int fbW = window.FramebufferWidth(), fbH = window.FramebufferHeight();
         const float toWindow = window.WindowToFramebuffer() > 0 ? 1 / window.WindowToFramebuffer() : 1;
         WindowView v{nullptr, &widgets.Widgets(), toWindow, widgets.Hovered()};
-        SceneObject* cam = gl::MainCamera(host.GetScene());
+        SceneObject* cam = ui::ViewingCamera(host.GetScene());
         if (cam && cam->camera) {
             const CameraView cv = CameraViewOf(*cam, fbW, fbH);
             v.project = [cv, fbW, fbH, toWindow](Vec3 p, float& x, float& y) {

@@ -10,9 +10,9 @@ namespace tf {
 class GameManagerCS;
 }
 
-namespace tf::desktop {
+namespace tf::ui {
 
-// The cell under a framebuffer pixel, seen through the scene's main camera; -1 for none.
+// The cell under a framebuffer pixel, seen through the camera the map is drawn with; -1 for none.
 int CellUnderPointer(Scene& scene, float px, float py, int fbW, int fbH);
 
 class HexPointer {
@@ -24,4 +24,4 @@ private:
     int current_ = -1;
 };
 
-}  // namespace tf::desktop
+}  // namespace tf::ui

@@ -1,12 +1,12 @@
-#include "platform/glfw/hex_pointer.h"
+#include "platform/ui/hex_pointer.h"
 
 #include "core/game_manager.h"
 #include "interface/map_cell.h"
-#include "platform/gl/scene_renderer.h"
 #include "platform/projection.h"
 #include "platform/ui/map_picking.h"
+#include "platform/ui/viewing_camera.h"
 
-namespace tf::desktop {
+namespace tf::ui {
 
 namespace {
 
@@ -19,11 +19,11 @@ MapCell* CellComponent(GameManagerCS& gm, int cell) {
 }  // namespace
 
 int CellUnderPointer(Scene& scene, float px, float py, int fbW, int fbH) {
-    SceneObject* cam = gl::MainCamera(scene);
+    SceneObject* cam = ViewingCamera(scene);
     if (!cam || !cam->camera || fbW <= 0 || fbH <= 0) return -1;
     Vec3 hit;
     if (!GroundHit(PixelRay(CameraViewOf(*cam, fbW, fbH), px, py, fbW, fbH), hit)) return -1;
-    return ui::CellAtGround(hit.x, hit.z);
+    return CellAtGround(hit.x, hit.z);
 }
 
 void HexPointer::Update(GameManagerCS& gm, Scene& scene, const Input& in) {
@@ -41,4 +41,4 @@ void HexPointer::Update(GameManagerCS& gm, Scene& scene, const Input& in) {
         if (MapCell* pressed = CellComponent(gm, current_)) pressed->OnPointerPress();
 }
 
-}  // namespace tf::desktop
+}  // namespace tf::ui
