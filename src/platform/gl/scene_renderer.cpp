@@ -87,7 +87,9 @@ void SceneRenderer::DrawItem(const Item& it, GpuCache& cache) {
     const Visual& v = *it.obj->visual;
     const GpuMesh& m = cache.Mesh(v.mesh);
     if (!m.indexCount) return;
+    // Without a picture of its own a model wears its kind's, most often the colour palette.
     GLuint tex = v.texture.empty() ? 0 : cache.Texture(v.texture);
+    if (!tex) tex = cache.Texture(v.mesh);
     glBindTexture(GL_TEXTURE_2D, tex ? tex : cache.White());
     glUniformMatrix4fv(uModel_, 1, GL_FALSE, it.model.m);
     float n[9];
