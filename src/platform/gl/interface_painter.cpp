@@ -59,8 +59,10 @@ struct Painter {
 
     float Edge() const { return std::max(1.0f, std::round(2 * f.scale)); }
 
+    // The content's panel picture when it has one, else our own shade; always an edge.
     void Panel(const ui::Rect& r) {
-        q.Fill(r, kLook.panel);
+        if (GLuint t = cache.Texture("panel")) q.Picture(r, t, Colour{});
+        else q.Fill(r, kLook.panel);
         q.Frame(r, Edge(), kLook.panelEdge);
     }
 
