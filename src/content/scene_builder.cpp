@@ -33,6 +33,7 @@ void BuildScene(Platform& pf) {
     BuildMapScene(pf, gm, ui);
     BuildInterfaceScene(pf, gm, ui);
     BuildAmbientScene(pf, gm, ui);
+    DressScene(pf, gm, ui);
 }
 
 }  // namespace tf::content

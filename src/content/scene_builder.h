@@ -17,6 +17,8 @@ void BuildScene(Platform& pf);
 void BuildMapScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui);
 void BuildInterfaceScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui);
 void BuildAmbientScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui);
+// Last: pictures, opacity and clean-up of the models the parts above made.
+void DressScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui);
 
 // A template with a visual part of the given mesh kind.
 SceneRef MakeTemplate(Scene& scene, const std::string& name, const std::string& mesh);

@@ -12,7 +12,12 @@ struct TextureImage {
     std::vector<uint8_t> rgba;
 };
 
-// The picture of that name; null for a name we have no picture for.
+// The picture of that name; null for a name we have no picture for. Besides the pictures the
+// scene names, every mesh kind has a picture of its own name (most share the colour palette).
 const TextureImage* FindTexture(const std::string& name);
+
+// The picture of a hex tile for a terrain code as the terrain rules number them: 0 clear,
+// 1 jungle, 2 trail, 3 stream, 4 tall grass, 5 dense jungle; any other code shows as clear.
+std::string TerrainTextureName(int terCode);
 
 }  // namespace tf::content

@@ -1,0 +1,52 @@
+#pragma once
+// The makers of every model, one family per file; meshes.cpp files them under their kinds.
+
+#include "content/meshes.h"
+
+namespace tf::content {
+
+// Ground: mesh_ground.cpp
+Mesh MakeHexTile();
+Mesh MakeTree();
+
+// Unit figures: mesh_units.cpp
+Mesh MakeCounter();
+Mesh MakeBasePlate();
+Mesh MakeBadge();
+
+// Works and markers on the hexes: mesh_works.cpp
+Mesh MakeFoxhole();
+Mesh MakeClaymore();
+Mesh MakeVcMine();
+Mesh MakeStake();
+Mesh MakeBarricade();
+Mesh MakeRubble();
+Mesh MakeBarricadeRubble();
+Mesh MakeTunnel();
+Mesh MakeFlag();
+
+// Hex highlights: mesh_highlights.cpp
+Mesh MakeMoveMarker();
+Mesh MakeHotMarker();
+Mesh MakeActionMarker();
+Mesh MakeTargetMarker();
+
+// Machines and animals: mesh_props.cpp
+Mesh MakeHuey();
+Mesh MakeTiger();
+
+// Effects and weather: mesh_effects.cpp
+Mesh MakeMuzzleFlash();
+Mesh MakeDust();
+Mesh MakeSmallExplosion();
+Mesh MakeLargeExplosion();
+Mesh MakeSmoke(bool side1);
+Mesh MakeBlood();
+Mesh MakeRain();
+
+// Where a flag picture's parts lie: the cloth above, pole and finial swatches below.
+inline constexpr float kFlagClothV = 0.75f;   // cloth spans v 0 .. this
+inline constexpr float kFlagPoleV = 0.8125f;  // pole swatch row (u < 0.5), finial (u > 0.5)
+inline constexpr float kFlagStoneV = 0.9375f;
+
+}  // namespace tf::content

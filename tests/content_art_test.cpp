@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/meshes.h"
+#include "content/textures.h"
+#include "tanglefire.h"
+
+namespace tf {
+namespace {
+
+using content::FindMesh;
+using content::FindTexture;
+using content::Mesh;
+using content::TextureImage;
+
+// What the scene asks of the art: every mesh kind and picture name on its objects and templates.
+struct SceneArt {
+    std::set<std::string> meshes, pictures;
+    std::vector<std::string> untextured;  // objects with a model but no picture
+
+    void Take(const SceneObject& o) {
+        if (o.visual && !o.visual->mesh.empty()) {
+            meshes.insert(o.visual->mesh);
+            if (o.visual->texture.empty()) untextured.push_back(o.name);
+        }
+        if (o.visual && !o.visual->texture.empty()) pictures.insert(o.visual->texture);
+        if (o.image && !o.image->picture.empty()) pictures.insert(o.image->picture);
+    }
+    void TakeTree(const SceneRef& o) {
+        if (!o) return;
+        Take(*o);
+        for (const SceneRef& d : o->Descendants())
+            if (d) Take(*d);
+    }
+};
+
+SceneArt ArtOf(Host& host) {
+    SceneArt art;
+    for (SceneObject* o : host.GetScene().All()) art.Take(*o);
+    GameManagerCS& gm = host.Game();
+    UIManagerCS& ui = host.UI();
+    art.TakeTree(gm.Hex);
+    for (const auto* group : {&gm.MapItems, &gm.UnitTemplates, &ui.HexMrkrs, &ui.Effects})
+        for (const SceneRef& t : *group) art.TakeTree(t);
+    for (const auto* names : {&gm.ForceTextures, &gm.BaseTextures, &ui.MsnIcons, &ui.UIUnits})
+        art.pictures.insert(names->begin(), names->end());
+    return art;
+}
+
+struct StartedHost {
+    Host host{HostOptions{11, ""}};
+    StartedHost() { host.Start(); }
+};
+
+// The scene's rotation as the renderer applies it: about z, then x, then y (degrees).
+Vec3 Turn(Vec3 p, Vec3 deg) {
+    const float k = 3.14159265f / 180;
+    auto about = [](float& a, float& b, float t) {
+        const float c = std::cos(t), s = std::sin(t), x = a * c - b * s, y = a * s + b * c;
+        a = x, b = y;
+    };
+    about(p.x, p.y, deg.z * k);  // z: x towards y
+    about(p.y, p.z, deg.x * k);  // x: y towards z
+    about(p.z, p.x, deg.y * k);  // y: z towards x
+    return p;
+}
+
+Vec3 At(const std::vector<float>& v, size_t i) { return {v[i * 3], v[i * 3 + 1], v[i * 3 + 2]}; }
+float Length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+float Dot3(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+double Variance(const TextureImage& t) {
+    double sum = 0, sq = 0;
+    for (uint8_t b : t.rgba) sum += b, sq += double(b) * b;
+    const double n = double(t.rgba.size());
+    return sq / n - (sum / n) * (sum / n);
+}
+
+TEST(ContentArt, EveryModelTheSceneUsesIsBuiltAndWellFormed) {
+    StartedHost s;
+    const SceneArt art = ArtOf(s.host);
+    const Mesh* fallback = FindMesh("no model of this kind");
+    ASSERT_FALSE(art.meshes.empty());
+    for (const std::string& kind : art.meshes) {
+        SCOPED_TRACE(kind);
+        const Mesh* m = FindMesh(kind);
+        ASSERT_NE(m, nullptr);
+        EXPECT_NE(m, fallback) << "no model of its own";
+        const size_t n = m->positions.size() / 3;
+        ASSERT_GT(n, 0u);
+        EXPECT_EQ(m->positions.size(), n * 3);
+        EXPECT_EQ(m->normals.size(), n * 3);
+        EXPECT_EQ(m->uvs.size(), n * 2);
+        ASSERT_FALSE(m->indices.empty());
+        EXPECT_EQ(m->indices.size() % 3, 0u);
+        for (uint16_t i : m->indices) ASSERT_LT(i, n);
+        for (size_t i = 0; i < n; ++i) ASSERT_NEAR(Length(At(m->normals, i)), 1.0f, 1e-3f) << "vertex " << i;
+        for (float uv : m->uvs) {
+            ASSERT_GE(uv, 0.0f);
+            ASSERT_LE(uv, 1.0f);
+        }
+    }
+}
+
+TEST(ContentArt, AnUnknownKindStillShowsSomething) {
+    const Mesh* m = FindMesh("");
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(m->indices.empty());
+}
+
+TEST(ContentArt, HexTileTurnedAsTheSceneTurnsItLiesFlatWithRadiusOne) {
+    const Mesh& m = *FindMesh("hex");
+    const Vec3 flat{-90, 90, 0};
+    float top = -1e9f, radius = 0, maxZ = 0;
+    for (size_t i = 0; i < m.positions.size() / 3; ++i) top = std::max(top, Turn(At(m.positions, i), flat).y);
+    size_t facingUp = 0;
+    for (size_t i = 0; i < m.positions.size() / 3; ++i) {
+        const Vec3 p = Turn(At(m.positions, i), flat);
+        radius = std::max(radius, std::hypot(p.x, p.z));
+        maxZ = std::max(maxZ, std::fabs(p.z));
+        const Vec3 n = Turn(At(m.normals, i), flat);
+        EXPECT_LT(n.y, 1 + 1e-4f);
+        if (std::fabs(p.y - top) > 1e-4f) continue;
+        // Along the top edge: the top itself, facing up, or the sides, facing out.
+        if (std::fabs(n.y - 1) < 1e-4f)
+            ++facingUp;
+        else
+            EXPECT_NEAR(n.y, 0.0f, 1e-4f) << "vertex " << i;
+    }
+    EXPECT_GE(facingUp, 7u);  // the centre and six corners
+    EXPECT_NEAR(radius, 1.0f, 1e-4f);
+    // Rows 1.7 apart: the flats reach half way, so neighbouring tiles meet without overlapping.
+    EXPECT_NEAR(maxZ, 0.85f, 1e-4f);
+    EXPECT_NEAR(top, 0.0f, 1e-4f);
+}
+
+// Children are not turned with their parent, so the badge sheet (unturned) has to lie over the
+// counter's face (turned as units are) where the map camera sees it.
+TEST(ContentArt, BadgesLieJustInFrontOfTheCounterFace) {
+    StartedHost s;
+    SceneObject* cam = s.host.Find("Main Camera");
+    ASSERT_NE(cam, nullptr);
+    const Vec3 toCamera = Turn({0, 0, -1}, cam->rotation);
+    const Mesh& counter = *FindMesh("counter");
+    const Mesh& badge = *FindMesh("badge");
+    const Vec3 unitTurn{0, 90, 0};
+    // The face is the quad carrying the picture's corner (0, 0).
+    Vec3 faceCorner{}, faceNormal{};
+    for (size_t i = 0; i < counter.uvs.size() / 2; ++i)
+        if (counter.uvs[i * 2] == 0 && counter.uvs[i * 2 + 1] == 0) {
+            faceCorner = Turn(At(counter.positions, i), unitTurn);
+            faceNormal = Turn(At(counter.normals, i), unitTurn);
+        }
+    EXPECT_GT(Dot3(faceNormal, toCamera), 0.9f) << "the face looks up at the camera";
+    for (size_t i = 0; i < badge.positions.size() / 3; ++i) {
+        const Vec3 p = At(badge.positions, i), d = p - faceCorner;
+        const float ahead = Dot3(d, faceNormal);
+        EXPECT_GT(ahead, 0.02f);
+        EXPECT_LT(ahead, 0.1f);
+    }
+}
+
+TEST(ContentArt, EveryPictureTheSceneNamesIsPainted) {
+    StartedHost s;
+    const SceneArt art = ArtOf(s.host);
+    EXPECT_TRUE(art.untextured.empty()) << "first without a picture: " << art.untextured.front();
+    for (const std::string& name : art.pictures) {
+        SCOPED_TRACE(name);
+        const TextureImage* t = FindTexture(name);
+        ASSERT_NE(t, nullptr);
+        EXPECT_GE(t->w, 8);
+        EXPECT_GE(t->h, 8);
+        EXPECT_LE(t->w, 1024);
+        EXPECT_LE(t->h, 1024);
+        ASSERT_EQ(t->rgba.size(), size_t(t->w) * t->h * 4);
+        EXPECT_GT(Variance(*t), 0.0);
+    }
+    EXPECT_EQ(FindTexture(""), nullptr);
+    EXPECT_EQ(FindTexture("no such picture"), nullptr);
+}
+
+struct MeanColour {
+    double r = 0, g = 0, b = 0;
+    explicit MeanColour(const TextureImage& t) {
+        const double n = double(t.w) * t.h;
+        for (size_t i = 0; i < t.rgba.size(); i += 4) r += t.rgba[i] / n, g += t.rgba[i + 1] / n, b += t.rgba[i + 2] / n;
+    }
+};
+
+TEST(ContentArt, TheElevenFacesDifferAndWearTheirSidesColours) {
+    StartedHost s;
+    const std::vector<std::string>& faces = s.host.Game().ForceTextures;
+    ASSERT_EQ(faces.size(), 11u);
+    for (size_t a = 0; a < faces.size(); ++a)
+        for (size_t b = a + 1; b < faces.size(); ++b)
+            EXPECT_NE(FindTexture(faces[a])->rgba, FindTexture(faces[b])->rgba) << faces[a] << " and " << faces[b];
+    // Olive green for the US faces, tan and red for the NVA-VC ones, by the weapon table's sides.
+    const std::set<int> us = {0, 2, 4, 6, 8, 10};
+    for (int w = 0; w < 11; ++w) {
+        const MeanColour c(*FindTexture(faces[w]));
+        if (us.count(w))
+            EXPECT_GT(c.g, c.r) << faces[w];
+        else
+            EXPECT_GT(c.r, c.g) << faces[w];
+    }
+}
+
+TEST(ContentArt, BadgesMarkACornerAndLeaveTheFaceShowing) {
+    for (const char* badge : {"badge_HQ", "badge_PIN", "badge_PANIC", "badge_XKNOWN", "badge_DECOY"}) {
+        SCOPED_TRACE(badge);
+        const TextureImage& t = *FindTexture(badge);
+        size_t opaque = 0;
+        for (size_t i = 3; i < t.rgba.size(); i += 4) opaque += t.rgba[i] > 128;
+        const double share = double(opaque) / (double(t.w) * t.h);
+        EXPECT_GT(share, 0.02);
+        EXPECT_LT(share, 0.2);
+    }
+}
+
+TEST(ContentArt, EachTerrainHasItsOwnGroundAndTheHexesWearTheirs) {
+    std::set<std::string> names;
+    std::vector<MeanColour> means;
+    for (int code = 0; code < 6; ++code) {
+        const std::string name = content::TerrainTextureName(code);
+        ASSERT_NE(FindTexture(name), nullptr) << name;
+        names.insert(name);
+        means.emplace_back(*FindTexture(name));
+    }
+    EXPECT_EQ(names.size(), 6u);
+    for (size_t a = 0; a < means.size(); ++a)
+        for (size_t b = a + 1; b < means.size(); ++b) {
+            const double d = std::fabs(means[a].r - means[b].r) + std::fabs(means[a].g - means[b].g) +
+                             std::fabs(means[a].b - means[b].b);
+            EXPECT_GT(d, 12.0) << "terrains " << a << " and " << b << " look alike";
+        }
+    for (int bad : {-1, 6, 99}) EXPECT_EQ(content::TerrainTextureName(bad), content::TerrainTextureName(0));
+
+    StartedHost s;
+    for (const SceneRef& h : s.host.Game().Hexes) {
+        const MapCell* cell = h->GetComponent<MapCell>();
+        ASSERT_EQ(h->visual->texture, content::TerrainTextureName(cell->Type)) << h->name;
+    }
+}
+
+TEST(ContentArt, ABlastBurnsOutButItsObjectStays) {
+    StartedHost s;
+    s.host.UI().ActivateEffect(-1, 100, 2);
+    SceneObject* blast = s.host.Find("tmp_Small Explosion");
+    ASSERT_NE(blast, nullptr);
+    const SceneRef ref = blast->Ref();
+    EXPECT_TRUE(blast->visual->enabled);
+    s.host.Advance(1.0f);
+    EXPECT_TRUE(ref->visual->enabled);
+    s.host.Advance(2.0f);
+    ASSERT_TRUE(ref);
+    EXPECT_FALSE(ref->visual->enabled);
+    // The template keeps showing in the copies made after.
+    s.host.UI().ActivateEffect(-1, 101, 2);
+    int shown = 0;
+    for (SceneObject* o : s.host.GetScene().All()) shown += o->name == "tmp_Small Explosion" && o->visual->enabled;
+    EXPECT_EQ(shown, 1);
+}
+
+TEST(ContentArt, ABlastClearedBeforeItBurnsOutIsLeftAlone) {
+    StartedHost s;
+    s.host.UI().ActivateEffect(-1, 100, 2);
+    SceneObject* blast = s.host.Find("tmp_Small Explosion");
+    ASSERT_NE(blast, nullptr);
+    s.host.GetScene().Destroy(blast);
+    s.host.Advance(4.0f);  // the late timer finds nothing to switch off
+    EXPECT_EQ(s.host.Find("tmp_Small Explosion"), nullptr);
+}
+
+}  // namespace
+}  // namespace tf
