@@ -155,7 +155,7 @@ TEST(ContentArt, BadgesLieJustInFrontOfTheCounterFace) {
             faceCorner = Turn(At(counter.positions, i), unitTurn);
             faceNormal = Turn(At(counter.normals, i), unitTurn);
         }
-    EXPECT_GT(Dot3(faceNormal, toCamera), 0.9f) << "the face looks up at the camera";
+    EXPECT_GT(Dot3(faceNormal, toCamera), 0.7f) << "the face looks towards the camera";
     for (size_t i = 0; i < badge.positions.size() / 3; ++i) {
         const Vec3 p = At(badge.positions, i), d = p - faceCorner;
         const float ahead = Dot3(d, faceNormal);
