@@ -5,6 +5,9 @@
 # its state to a file as it goes; each step waits for the state it should lead to.
 # Usage: session.sh TANGLEFIRE STATE_QUERY OUT_DIR
 set -eu
+# Under the sanitizers: the GL drivers keep memory until exit and unload before the leak check
+# can name them, so leaks are not looked for here (the unit tests look for ours).
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
 game=$1
 query=$2
 out=$3

@@ -3,6 +3,9 @@
 # that must be a picture rather than a blank, and writes its state on the way out.
 # Usage: smoke.sh TANGLEFIRE PNG_STATS OUT_DIR
 set -eu
+# Under the sanitizers: the GL drivers keep memory until exit and unload before the leak check
+# can name them, so leaks are not looked for here (the unit tests look for ours).
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
 game=$1
 stats=$2
 out=$3
