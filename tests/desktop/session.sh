@@ -8,6 +8,8 @@ set -eu
 # Under the sanitizers: the GL drivers keep memory until exit and unload before the leak check
 # can name them, so leaks are not looked for here (the unit tests look for ours).
 if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
+# Sound mixes into OpenAL Soft's silent output unless a driver is chosen: no sound card needed.
+export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
 game=$1
 query=$2
 out=$3

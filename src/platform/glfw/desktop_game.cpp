@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <memory>
 
 #include "core/host.h"
+#include "platform/al/openal_audio.h"
 #include "platform/file_prefs.h"
 #include "platform/projection.h"
 #include "platform/frame_stats.h"
@@ -128,6 +130,8 @@ int RunDesktop(const LaunchOptions& opts) {
     if (!host.PrefsWarning().empty()) std::cerr << "tanglefire: " << host.PrefsWarning() << "\n";
     DesktopServices services(&window);
     host.Pf().app = &services;
+    const std::unique_ptr<Audio> audio = MakeOpenALAudio();
+    host.Pf().audio = audio.get();
     host.Start();
 
     Session session{opts, window, renderer, host, services, {}, {}, {}, 0};
