@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/meshes.h"
+#include "content/sounds.h"
 #include "content/textures.h"
 #include "tanglefire.h"
 
@@ -14,7 +15,9 @@ namespace {
 
 using content::FindMesh;
 using content::FindTexture;
+using content::FindSound;
 using content::Mesh;
+using content::SoundClip;
 using content::TextureImage;
 
 // What the scene asks of the art: every mesh kind and picture name on its objects and templates.
@@ -273,6 +276,86 @@ TEST(ContentArt, ABlastClearedBeforeItBurnsOutIsLeftAlone) {
     s.host.GetScene().Destroy(blast);
     s.host.Advance(4.0f);  // the late timer finds nothing to switch off
     EXPECT_EQ(s.host.Find("tmp_Small Explosion"), nullptr);
+}
+
+double Seconds(const SoundClip& c) { return double(c.samples.size()) / c.sampleRate; }
+
+double Rms(const SoundClip& c, size_t from, size_t to) {
+    double sq = 0;
+    for (size_t i = from; i < to; ++i) sq += double(c.samples[i]) * c.samples[i];
+    return std::sqrt(sq / double(to - from)) / 32768;
+}
+
+size_t LoudestAt(const SoundClip& c) {
+    size_t at = 0;
+    for (size_t i = 0; i < c.samples.size(); ++i)
+        if (std::abs(int(c.samples[i])) > std::abs(int(c.samples[at]))) at = i;
+    return at;
+}
+
+TEST(ContentSound, EveryClipIsHeardAtASaneLengthWithoutClipping) {
+    for (int id = 0; id < content::kSoundClipCount; ++id) {
+        SCOPED_TRACE(::testing::Message() << "clip " << id);
+        const SoundClip* c = FindSound(id);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->sampleRate, 22050);
+        EXPECT_GT(Seconds(*c), 0.3);
+        EXPECT_LT(Seconds(*c), 15.0);
+        EXPECT_EQ(c->loop, id == 15);
+        EXPECT_GT(Rms(*c, 0, c->samples.size()), 0.01) << "too quiet to hear";
+        size_t full = 0;
+        for (int16_t v : c->samples) full += v >= 32767 || v <= -32767;
+        EXPECT_LT(double(full) / c->samples.size(), 0.001) << "clipped";
+    }
+    EXPECT_EQ(FindSound(-1), nullptr);
+    EXPECT_EQ(FindSound(content::kSoundClipCount), nullptr);
+}
+
+TEST(ContentSound, NoTwoClipsAreTheSame) {
+    for (int a = 0; a < content::kSoundClipCount; ++a)
+        for (int b = a + 1; b < content::kSoundClipCount; ++b)
+            EXPECT_NE(FindSound(a)->samples, FindSound(b)->samples) << a << " and " << b;
+}
+
+TEST(ContentSound, TheSceneNamesOnlyClipsThatExist) {
+    StartedHost s;
+    const UIManagerCS& ui = s.host.UI();
+    ASSERT_EQ(ui.sndEffects.size(), 15u);
+    for (int id : ui.sndEffects) EXPECT_NE(FindSound(id), nullptr) << id;
+    ASSERT_NE(FindSound(ui.AmbientClip), nullptr);
+    EXPECT_TRUE(FindSound(ui.AmbientClip)->loop);
+}
+
+// Played round and round, the loop's end runs into its start like any other two samples.
+TEST(ContentSound, TheJungleLoopHasNoSeam) {
+    const SoundClip& c = *FindSound(15);
+    const auto& v = c.samples;
+    int widestStep = 0;
+    for (size_t i = 1; i < v.size(); ++i) widestStep = std::max(widestStep, std::abs(v[i] - v[i - 1]));
+    EXPECT_LE(std::abs(v.front() - v.back()), widestStep);
+    const size_t tenth = size_t(c.sampleRate / 10);
+    const double head = Rms(c, 0, tenth), end = Rms(c, v.size() - tenth, v.size());
+    EXPECT_LT(std::max(head, end) / std::min(head, end), 2.0) << "the level jumps at the join";
+}
+
+// The shell's burst is heard when the large explosion shows, 1.75 s after the call; gunfire and
+// blasts hit at once.
+TEST(ContentSound, EachClipIsLoudestWhenItsEventHappens) {
+    const SoundClip& incoming = *FindSound(14);
+    const double burst = double(LoudestAt(incoming)) / incoming.sampleRate;
+    EXPECT_GT(burst, 1.7);
+    EXPECT_LT(burst, 2.0);
+    for (int id : {0, 1, 4, 5, 6, 7, 8, 9, 10}) {
+        const SoundClip& c = *FindSound(id);
+        int opening = 0;
+        for (size_t i = 0; i < size_t(c.sampleRate * 0.06); ++i) opening = std::max(opening, std::abs(int(c.samples[i])));
+        EXPECT_GT(opening, std::abs(int(c.samples[LoudestAt(c)])) / 2) << "clip " << id;
+    }
+    // The helicopter comes in and goes away.
+    const SoundClip& huey = *FindSound(13);
+    const size_t n = huey.samples.size(), q = n / 8;
+    EXPECT_GT(Rms(huey, n / 2 - q, n / 2 + q), 2 * Rms(huey, 0, q / 2));
+    EXPECT_GT(Rms(huey, n / 2 - q, n / 2 + q), 2 * Rms(huey, n - q / 2, n));
 }
 
 }  // namespace

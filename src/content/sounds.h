@@ -1,0 +1,23 @@
+#pragma once
+// Procedural sounds, synthesised by our own code on first use: 16-bit mono PCM. Clip ids are the
+// game's sound table: 0 rifle, 1 AK, 2 reload, 3 footsteps, 4 SKS, 5 shotgun, 6 RPG, 7 M-79,
+// 8 small explosion, 9 large explosion, 10 machine gun, 11 win, 12 loss, 13 helicopter,
+// 14 incoming fire; 15 is the jungle's ambient loop.
+
+#include <cstdint>
+#include <vector>
+
+namespace tf::content {
+
+struct SoundClip {
+    int sampleRate = 22050;
+    std::vector<int16_t> samples;
+    bool loop = false;  // the ambient loop: its end runs on into its start
+};
+
+inline constexpr int kSoundClipCount = 16;
+
+// The clip of that id; null for an id outside 0..15.
+const SoundClip* FindSound(int id);
+
+}  // namespace tf::content
