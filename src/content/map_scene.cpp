@@ -1,3 +1,4 @@
+#include "camera/zcam.h"
 #include "content/battle_map.h"
 #include "content/scene_builder.h"
 #include "core/game_manager.h"
@@ -101,6 +102,9 @@ void BuildMapScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui) {
     gm.TheRain->SetActive(false);
     ui.mnCam = s.Create("Main Camera");
     ui.mnCam->camera = std::make_unique<CameraPart>();
+    // Tipped down far enough that the whole field shows from the start view.
+    ui.mnCam->rotation = {50, 0, 0};
+    ui.mnCam->AddComponent<ZCam>(pf).InitCameraPosition();
     // The recon view looks from its own camera, switched on only while a recon lasts.
     SceneRef recon = s.Create("Recon Camera");
     recon->camera = std::make_unique<CameraPart>();

@@ -90,6 +90,10 @@ public:
     // The unit panel's weapon line: name, attack strength and range.
     static std::string GetFireStrength(int udx, int& fm, int& rng);
 
+    // The map camera and a unit's figure (camera/).
+    void MoveCameraToUnit(int udx);
+    bool IsUnitOnScreen(int udx);
+
     // The other managers, found by tag at start-up.
     ActionManagerCS& Actions() const { return *actions_; }
     AIManagerCS& AI() const { return *ai_; }

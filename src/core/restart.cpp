@@ -1,4 +1,5 @@
 #include "ambient/tiger.h"
+#include "camera/zcam.h"
 #include "core/game_manager.h"
 #include "interface/ui_manager.h"
 #include "rules/action_manager.h"
@@ -16,7 +17,7 @@ void GameManagerCS::ReStartGame() {
     Actions().SetSighting(false, false);
     UI().TurnMessage(false);
     UI().DisplayGameInfo();
-    UI().CenterMap();
+    if (ZCam* zc = ZCam::OnMainCamera(Pf().Scn())) zc->InitCameraPosition();
     SelectFirstUnit(1);
 }
 

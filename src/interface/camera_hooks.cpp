@@ -1,11 +1,15 @@
+#include "camera/zcam.h"
+#include "core/game_manager.h"
 #include "interface/ui_manager.h"
 
 namespace tf {
 
-// The map camera resets its view here once it exists; headless there is no view to reset.
-void UIManagerCS::CenterMap() {}
+void UIManagerCS::CenterMap() {
+    if (ZCam* zc = ZCam::OnMainCamera(Pf().Scn())) zc->InitCameraPosition();
+}
 
-// The map camera moves to an off-screen unit here once it exists; headless nothing is off screen.
-void UIManagerCS::BringUnitIntoView(int udx) {}
+void UIManagerCS::BringUnitIntoView(int udx) {
+    if (!Game().IsUnitOnScreen(udx)) Game().MoveCameraToUnit(udx);
+}
 
 }  // namespace tf

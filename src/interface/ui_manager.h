@@ -143,6 +143,20 @@ public:
     std::string _scrollDir = "X";
     std::string _zoomDir = "X";
     bool IsMapMoving() const;
+    void SetScrollLeft();
+    void SetScrollRight();
+    void SetScrollUp();
+    void SetScrollDn();
+    void XScroll();
+    void SetZoomIn();
+    void SetZoomOut();
+    void SetZoomOff();
+    // What the held buttons would do to the view; the map does not move by them.
+    void ScrollMap();
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomMap();
+    void ZoomMap(float zmAmnt, float delay);
     // Unit stepping brings an off-screen unit into view through the map camera.
     void BringUnitIntoView(int udx);
 

@@ -1,0 +1,51 @@
+#pragma once
+// The map camera: drag to pan, pinch or wheel to zoom, within fixed bounds; reset and place it.
+
+#include <array>
+
+#include "platform/platform.h"
+
+namespace tf {
+
+struct PixelPoint {
+    float x = 0, y = 0;
+};
+
+class ZCam : public Component {
+public:
+    explicit ZCam(Platform& pf) : pf_(pf) {}
+
+    static constexpr float PanSpeed = 20;          // scene units per full view of drag
+    static constexpr float ZoomSpeedTouch = 0.1f;  // degrees of view per pixel of pinch
+    static constexpr float ZoomSpeedMouse = 3;     // degrees of view per unit of wheel
+    static constexpr std::array<float, 2> BoundsX{-100, 100};
+    static constexpr std::array<float, 2> BoundsZ{-80, -10};
+    static constexpr std::array<float, 2> ZoomBounds{10, 85};
+
+    CameraPart* cam = nullptr;
+    Vec3 lastPanPosition;  // screen pixels, z 0
+    int panFingerId = 0;
+    bool wasZoomingLastFrame = false;
+    std::array<PixelPoint, 2> lastZoomPositions{};
+
+    void Awake() override;
+    void Update(float dt) override;
+
+    void PanCamera(Vec3 newPanPosition);
+    void ZoomCamera(float offset, float speed);
+    void InitCameraPosition();
+    void SetCameraPosition(float x, float z);
+    bool IsPointerOverUIObject() const;
+
+    // The camera component on the scene's "Main Camera", if there is one.
+    static ZCam* OnMainCamera(Scene& scene);
+
+private:
+    Platform& pf_;
+
+    CameraPart* Cam();
+    void HandleTouch(const Input& in);
+    void HandleMouse(const Input& in);
+};
+
+}  // namespace tf
