@@ -95,6 +95,7 @@ TEST(ContentArt, EveryModelTheSceneUsesIsBuiltAndWellFormed) {
         EXPECT_NE(m, fallback) << "no model of its own";
         const size_t n = m->positions.size() / 3;
         ASSERT_GT(n, 0u);
+        ASSERT_LE(n, 65536u) << "more vertices than 16-bit indices reach";
         EXPECT_EQ(m->positions.size(), n * 3);
         EXPECT_EQ(m->normals.size(), n * 3);
         EXPECT_EQ(m->uvs.size(), n * 2);

@@ -52,21 +52,25 @@ SoundClip Track::ToClip(bool loop) const {
 
 void AddNoiseBurst(Track& t, ArtRng& rng, float at, float length, Biquad filter, float gain, float tau, float attack) {
     const size_t start = size_t(std::max(0.0f, at) * kRate), n = size_t(length * kRate);
+    const size_t rise = size_t(attack * kRate);
+    const float fall = std::exp(-1.0f / (tau * kRate));
+    float env = 1;
     for (size_t i = 0; i < n; ++i) {
-        const float time = float(i) / kRate;
-        const float env = (time < attack ? time / attack : Decay(time - attack, tau));
-        t.AddAt(start + i, gain * env * filter(rng.Signed()));
+        const float e = i < rise ? float(i) / rise : (env *= fall);
+        t.AddAt(start + i, gain * e * filter(rng.Signed()));
     }
 }
 
 void AddTone(Track& t, float at, float length, float hz0, float hz1, float gain, float tau, float attack) {
     const size_t start = size_t(std::max(0.0f, at) * kRate), n = size_t(length * kRate);
-    float phase = 0;
+    const size_t rise = size_t(attack * kRate);
+    const float fall = std::exp(-1.0f / (tau * kRate));
+    float phase = 0, env = 1;
     for (size_t i = 0; i < n; ++i) {
-        const float time = float(i) / kRate, k = float(i) / n;
+        const float k = float(i) / n;
         phase += kTwoPi * (hz0 + (hz1 - hz0) * k) / kRate;
-        const float env = time < attack ? time / attack : Decay(time - attack, tau);
-        t.AddAt(start + i, gain * env * std::sin(phase));
+        const float e = i < rise ? float(i) / rise : (env *= fall);
+        t.AddAt(start + i, gain * e * std::sin(phase));
     }
 }
 

@@ -85,7 +85,6 @@ TextureImage MissionTunnel() {
         const float strata = std::sin((y + 12 * ValueNoise(x / 30, y / 30, 321)) / 9);
         return Scaled(Mix(Rgb8(120, 88, 54), Rgb8(150, 116, 74), Fractal(x / 24, y / 24, 322, 3)), 0.9f + 0.1f * strata);
     });
-    JungleCanopy(c, -100, 323);
     c.Shade([](float x, float y, Rgba now) {
         const float t = ValueNoise(x / 12, y / 12, 324);
         return y < 60 + 20 * t ? Mix(Rgb8(40, 84, 34), Rgb8(70, 120, 48), t) : now;
