@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "content/sounds.h"
 #include "platform/al/openal_audio.h"
 
 namespace tf {
@@ -17,8 +18,8 @@ namespace {
 // machine and find a device on one without a sound card. A developer's own choice of driver stands.
 [[maybe_unused]] const bool kNullOutput = [] { return setenv("ALSOFT_DRIVERS", "null", 0) == 0; }();
 
-constexpr int kEffects = 15;
-constexpr int kAmbient = 15;
+constexpr int kEffects = content::kSoundClipCount - 1;
+constexpr int kAmbient = content::kSoundClipCount - 1;
 
 // Every clip at every kind of volume, ids that name no clip among them.
 void PlayEverything(Audio& audio) {

@@ -55,6 +55,8 @@ std::unique_ptr<OpenALAudio> OpenALAudio::Open(const char* deviceName, std::stri
         why = "the audio device has no voices to spare";
         return nullptr;
     }
+    // Synthesised now rather than at the first shot of the battle.
+    for (int clip = 0; clip < content::kSoundClipCount; ++clip) audio->Buffer(clip);
     return audio;
 }
 
@@ -92,7 +94,7 @@ ALuint OpenALAudio::Buffer(int clip) {
     auto known = buffers_.find(clip);
     if (known != buffers_.end()) return known->second;
     ALuint buffer = 0;
-    const SoundClip* c = FindSound(clip);
+    const content::SoundClip* c = content::FindSound(clip);
     if (c && c->sampleRate > 0 && !c->samples.empty()) {
         alGetError();
         alGenBuffers(1, &buffer);
