@@ -168,6 +168,37 @@ TEST(ContentArt, BadgesLieJustInFrontOfTheCounterFace) {
     }
 }
 
+// Each model turned the way the game turns its objects stands on the ground: nothing sinks into
+// the map or floats above it. Every kind of marker is placed as the rules place them. (Trees
+// are tilted at random by the rules, so they may dip in.)
+TEST(ContentArt, EverythingPlacedOnTheMapRestsOnTheGround) {
+    const std::set<std::string> grounded = {"hex",      "position", "claymore", "vcmine",           "barricade",
+                                            "rubble",   "rubble_barricade", "flag_us", "flag_vc", "huey",
+                                            "tunnel",   "base",     "move",     "marker_hot"};
+    std::set<std::string> checked;
+    for (int mission : {3, 4, 5, 6}) {
+        SCOPED_TRACE(::testing::Message() << "mission " << mission);
+        StartedHost s;
+        s.host.UI().MissionSelect(mission);
+        s.host.UI().StartBattle();
+        GameManagerCS& gm = s.host.Game();
+        const char* kinds[] = {"IP", "USMINE", "VCMINE", "OBSTACLE", "IP", "IPX", "OBSTACLE", "OBSTACLEX"};
+        for (int i = 0; i < 8; ++i) gm.GetHexObject(kinds[i], 300 + (i / 2) * 3, 1);
+        s.host.UI().SetHotHex(GameManagerCS::Units.back().Cell);
+        for (SceneObject* o : s.host.GetScene().All()) {
+            if (!o->visual || !grounded.count(o->visual->mesh)) continue;
+            const Mesh& m = *FindMesh(o->visual->mesh);
+            float low = 1e9f;
+            for (size_t i = 0; i < m.positions.size() / 3; ++i) low = std::min(low, Turn(At(m.positions, i), o->rotation).y);
+            const float ground = o->WorldPosition().y + low;
+            EXPECT_GT(ground, -0.2f) << o->name << " sinks in";
+            EXPECT_LT(ground, 0.2f) << o->name << " floats";
+            checked.insert(o->visual->mesh);
+        }
+    }
+    for (const std::string& kind : grounded) EXPECT_TRUE(checked.count(kind)) << kind << " was never placed";
+}
+
 TEST(ContentArt, EveryPictureTheSceneNamesIsPainted) {
     StartedHost s;
     const SceneArt art = ArtOf(s.host);

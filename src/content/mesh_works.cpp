@@ -6,6 +6,8 @@
 
 // What the fighting leaves on a hex: dug-in positions, barricades, mines, rubble, the tunnel and
 // the camp flags. Small things sit off the hex centre, where a unit's counter would hide them.
+// Mines are laid flat on the hex like its tile; positions, barricades, rubble and flags stand
+// unturned.
 
 namespace tf::content {
 
@@ -35,7 +37,7 @@ Mesh MakeFoxhole() {
     MeshBuilder b;
     b.Ring({0, 0.02f, 0}, 0, 0.7f, 12, Paint::EarthDark);
     for (int k = 0; k < 6; ++k) SandbagWall(b, TileCorner(k) * 0.8f, TileCorner(k + 1) * 0.8f, 3);
-    return b.Finish(kLaidFlat);
+    return b.Finish();
 }
 
 Mesh MakeClaymore() {
@@ -109,7 +111,7 @@ Mesh MakeRubble() {
         const float t = rng.Range(0, 2 * kPi), r = rng.Range(0.1f, 0.6f);
         b.Ball({r * std::cos(t), 0.03f, r * std::sin(t)}, {0.08f, 0.05f, 0.07f}, 3, 6, Paint::Charred, 0.3f, 40 + i);
     }
-    return b.Finish(kLaidFlat);
+    return b.Finish();
 }
 
 Mesh MakeBarricadeRubble() {
@@ -128,7 +130,7 @@ Mesh MakeBarricadeRubble() {
         const Vec3 foot = (TileCorner(k) + TileCorner(k + 1)) * 0.4f;
         b.Tube(foot, foot + Vec3{0, rng.Range(0.08f, 0.2f), 0}, 0.035f, 0.02f, 5, Paint::Charred);
     }
-    return b.Finish(kLaidFlat);
+    return b.Finish();
 }
 
 Mesh MakeTunnel() {
@@ -145,7 +147,7 @@ Mesh MakeTunnel() {
     b.Face({at + Vec3{-s, y, s}, at + Vec3{s, y, s}, at + Vec3{s, y, -s}, at + Vec3{-s, y, -s}}, Paint::Black);
     for (float x : {-0.07f, 0.07f}) b.Box(at + Vec3{x, kTop + 0.08f, 0}, {0.012f, 0.08f, 0.012f}, Paint::Bamboo);
     // The lid stands open on its north hinge, still dressed with leaves.
-    const Mat3 open = AxisRotation({1, 0, 0}, -105);
+    const Mat3 open = AxisRotation({1, 0, 0}, 105);
     const Vec3 hinge = at + Vec3{0, kTop + 0.03f, kHalf + 0.04f};
     const size_t lid = b.VertexCount();
     b.Box({0, 0.02f, -0.2f}, {0.2f, 0.02f, 0.2f}, Paint::WoodDark);
