@@ -1,5 +1,7 @@
 #include "platform/gl/gpu_cache.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "content/meshes.h"
@@ -39,7 +41,9 @@ const GpuMesh& GpuCache::Mesh(const std::string& kind) {
         std::vector<float> v;
         v.reserve(n * 8);
         for (size_t i = 0; i < n; ++i) {
-            for (int a = 0; a < 3; ++a) v.push_back(m->positions[i * 3 + a]);
+            const float* p = &m->positions[i * 3];
+            g.radius = std::max(g.radius, std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]));
+            for (int a = 0; a < 3; ++a) v.push_back(p[a]);
             for (int a = 0; a < 3; ++a) v.push_back(i * 3 + a < m->normals.size() ? m->normals[i * 3 + a] : 0.0f);
             for (int a = 0; a < 2; ++a) v.push_back(i * 2 + a < m->uvs.size() ? m->uvs[i * 2 + a] : 0.0f);
         }

@@ -12,6 +12,7 @@ namespace tf::gl {
 struct GpuMesh {
     GLuint vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
+    float radius = 0;  // of a ball round the model's origin that holds all of it
 };
 
 class GpuCache {

@@ -1,6 +1,7 @@
 #include "platform/gl/scene_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/gl/shader.h"
 #include "platform/projection.h"
@@ -70,38 +71,52 @@ bool SceneRenderer::Init(std::string& error) {
     return true;
 }
 
-void SceneRenderer::Collect(const SceneObject& obj, const Mat4& viewProj) {
-    if (!obj.activeSelf()) return;
-    if (obj.visual && obj.visual->enabled && !obj.visual->mesh.empty()) {
-        const Vec3 p = obj.WorldPosition();
-        Item it{&obj, ObjectMatrix(p, obj.rotation, obj.scale), 0};
-        // Clip-space w grows with the distance from the camera.
-        it.depth = viewProj.at(3, 0) * p.x + viewProj.at(3, 1) * p.y + viewProj.at(3, 2) * p.z + viewProj.at(3, 3);
-        (obj.visual->tint.a < 0.999f ? blended_ : opaque_).push_back(it);
-    }
-    for (const SceneRef& c : obj.Children())
-        if (c) Collect(*c, viewProj);
+bool SceneRenderer::InView(Vec3 c, float r) const {
+    for (const auto& p : planes_)
+        if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < -r) return false;
+    return true;
 }
 
-void SceneRenderer::DrawItem(const Item& it, GpuCache& cache) {
+void SceneRenderer::Collect(const SceneObject& obj, GpuCache& cache, const Mat4& viewProj) {
+    if (!obj.activeSelf()) return;
+    if (obj.visual && obj.visual->enabled && !obj.visual->mesh.empty()) {
+        const Visual& v = *obj.visual;
+        const GpuMesh& m = cache.Mesh(v.mesh);
+        const Vec3 p = obj.WorldPosition();
+        const float grow = std::max({std::fabs(obj.scale.x), std::fabs(obj.scale.y), std::fabs(obj.scale.z)});
+        if (m.indexCount && InView(p, m.radius * grow)) {
+            // Without a picture of its own a model wears its kind's, most often the colour palette.
+            GLuint tex = v.texture.empty() ? 0 : cache.Texture(v.texture);
+            if (!tex) tex = cache.Texture(v.mesh);
+            Item it{&obj, &m, tex ? tex : cache.White(), ObjectMatrix(p, obj.rotation, obj.scale), 0};
+            // Clip-space w grows with the distance from the camera.
+            it.depth = viewProj.at(3, 0) * p.x + viewProj.at(3, 1) * p.y + viewProj.at(3, 2) * p.z + viewProj.at(3, 3);
+            (v.tint.a < 0.999f ? blended_ : opaque_).push_back(it);
+        }
+    }
+    for (const SceneRef& c : obj.Children())
+        if (c) Collect(*c, cache, viewProj);
+}
+
+void SceneRenderer::DrawItem(const Item& it) {
     const Visual& v = *it.obj->visual;
-    const GpuMesh& m = cache.Mesh(v.mesh);
-    if (!m.indexCount) return;
-    // Without a picture of its own a model wears its kind's, most often the colour palette.
-    GLuint tex = v.texture.empty() ? 0 : cache.Texture(v.texture);
-    if (!tex) tex = cache.Texture(v.mesh);
-    glBindTexture(GL_TEXTURE_2D, tex ? tex : cache.White());
+    if (it.texture != boundTexture_) glBindTexture(GL_TEXTURE_2D, boundTexture_ = it.texture);
     glUniformMatrix4fv(uModel_, 1, GL_FALSE, it.model.m);
     float n[9];
     NormalMatrix(*it.obj, n);
     glUniformMatrix3fv(uNormal_, 1, GL_FALSE, n);
     glUniform4f(uTint_, v.tint.r, v.tint.g, v.tint.b, v.tint.a);
-    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, GpuCache::kStride, reinterpret_cast<const void*>(0));
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, GpuCache::kStride, reinterpret_cast<const void*>(3 * sizeof(float)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, GpuCache::kStride, reinterpret_cast<const void*>(6 * sizeof(float)));
-    glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr);
+    if (it.mesh->vbo != boundBuffer_) {
+        boundBuffer_ = it.mesh->vbo;
+        glBindBuffer(GL_ARRAY_BUFFER, it.mesh->vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, it.mesh->ibo);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, GpuCache::kStride, reinterpret_cast<const void*>(0));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, GpuCache::kStride,
+                              reinterpret_cast<const void*>(3 * sizeof(float)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, GpuCache::kStride,
+                              reinterpret_cast<const void*>(6 * sizeof(float)));
+    }
+    glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_SHORT, nullptr);
 }
 
 void SceneRenderer::Draw(Scene& scene, GpuCache& cache, int w, int h) {
@@ -112,11 +127,27 @@ void SceneRenderer::Draw(Scene& scene, GpuCache& cache, int w, int h) {
     if (!cam || !cam->camera || w <= 0 || h <= 0) return;
 
     const Mat4 viewProj = ViewProjection(CameraViewOf(*cam, w, h));
+    // The six sides of the view from the rows of the matrix, facing inwards, of unit length.
+    for (int i = 0; i < 6; ++i) {
+        const int row = i / 2;
+        const float sign = i % 2 ? -1.0f : 1.0f;
+        float len = 0;
+        for (int c = 0; c < 4; ++c) {
+            planes_[i][c] = viewProj.at(3, c) + sign * viewProj.at(row, c);
+            if (c < 3) len += planes_[i][c] * planes_[i][c];
+        }
+        len = std::sqrt(len);
+        for (int c = 0; c < 4 && len > 0; ++c) planes_[i][c] /= len;
+    }
     opaque_.clear();
     blended_.clear();
     for (const SceneRef& top : scene.Root().Children())
-        if (top) Collect(*top, viewProj);
+        if (top) Collect(*top, cache, viewProj);
+    // Solid ones near to far, so hidden surfaces fail the depth test before they are shaded;
+    // blended ones far to near, so they cover correctly.
+    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
     std::stable_sort(blended_.begin(), blended_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    boundTexture_ = boundBuffer_ = 0;
 
     glUseProgram(program_);
     glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, viewProj.m);
@@ -128,11 +159,11 @@ void SceneRenderer::Draw(Scene& scene, GpuCache& cache, int w, int h) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    for (const Item& it : opaque_) DrawItem(it, cache);
+    for (const Item& it : opaque_) DrawItem(it);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item& it : blended_) DrawItem(it, cache);
+    for (const Item& it : blended_) DrawItem(it);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 }

@@ -25,15 +25,20 @@ public:
 private:
     struct Item {
         const SceneObject* obj;
+        const GpuMesh* mesh;
+        GLuint texture;
         Mat4 model;
         float depth;
     };
     GLuint program_ = 0;
     GLint uViewProj_ = -1, uModel_ = -1, uNormal_ = -1, uTint_ = -1, uTex_ = -1, uSun_ = -1;
     std::vector<Item> opaque_, blended_;
+    float planes_[6][4] = {};  // the view's sides, inwards
+    GLuint boundTexture_ = 0, boundBuffer_ = 0;
 
-    void Collect(const SceneObject& obj, const Mat4& viewProj);
-    void DrawItem(const Item& it, GpuCache& cache);
+    void Collect(const SceneObject& obj, GpuCache& cache, const Mat4& viewProj);
+    bool InView(Vec3 centre, float radius) const;
+    void DrawItem(const Item& it);
 };
 
 }  // namespace tf::gl
