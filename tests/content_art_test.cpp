@@ -281,23 +281,23 @@ TEST(ContentArt, EachTerrainHasItsOwnGroundAndTheHexesWearTheirs) {
     }
 }
 
-TEST(ContentArt, ABlastBurnsOutButItsObjectStays) {
+TEST(ContentArt, ABlastBurnsOutAndRemovesItself) {
     StartedHost s;
     s.host.UI().ActivateEffect(-1, 100, 2);
     SceneObject* blast = s.host.Find("tmp_Small Explosion");
     ASSERT_NE(blast, nullptr);
     const SceneRef ref = blast->Ref();
     EXPECT_TRUE(blast->visual->enabled);
-    s.host.Advance(1.0f);
-    EXPECT_TRUE(ref->visual->enabled);
-    s.host.Advance(2.0f);
+    s.host.Advance(2.4f);
     ASSERT_TRUE(ref);
-    EXPECT_FALSE(ref->visual->enabled);
-    // The template keeps showing in the copies made after.
+    EXPECT_TRUE(ref->visual->enabled);
+    s.host.Advance(0.2f);
+    EXPECT_FALSE(ref);
+    // The template keeps its timer for the copies made after.
     s.host.UI().ActivateEffect(-1, 101, 2);
-    int shown = 0;
-    for (SceneObject* o : s.host.GetScene().All()) shown += o->name == "tmp_Small Explosion" && o->visual->enabled;
-    EXPECT_EQ(shown, 1);
+    const SceneRef second = s.host.Find("tmp_Small Explosion")->Ref();
+    s.host.Advance(2.6f);
+    EXPECT_FALSE(second);
 }
 
 TEST(ContentArt, ABlastClearedBeforeItBurnsOutIsLeftAlone) {

@@ -13,6 +13,8 @@ using fireground::FireGround;
 
 constexpr int kNoSound = -1;
 constexpr float kKept = -1;
+// The rules leave blast copies to the scene content, whose blasts remove themselves once played.
+constexpr float kBlastPlays = 2.5f;
 const int kCell = CellAt(7, 9);
 
 std::vector<headless::RecordingAudio::Play>& Plays(FireGround& g) { return g.host.GetAudio().plays; }
@@ -78,7 +80,7 @@ TEST(ActivateEffect, EachCodeShowsItsTemplateOnTheHex) {
     };
     const Row rows[] = {
         {1, "tmp_Target Dust", 1.0f, 2.0f, false, kNoSound},
-        {2, "tmp_Small Explosion", 1.0f, kKept, false, 8},
+        {2, "tmp_Small Explosion", 1.0f, kBlastPlays, false, 8},
         {4, "US Smoke", 2.0f, kKept, true, kNoSound},
         {5, "VC Smoke", 2.0f, kKept, true, kNoSound},
         {6, "Blood Spatter", 0.1f, 3.0f, true, kNoSound},
@@ -110,7 +112,7 @@ TEST(ActivateEffect, FireSupportSoundsAtOnceAndBurstsLater) {
     ASSERT_NE(burst, nullptr);
     ExpectOnHex(burst, kCell, 2.0f);
     EXPECT_EQ(burst->Parent(), &g.host.GetScene().Root());
-    ExpectLifetime(g, burst->Ref(), kKept);
+    ExpectLifetime(g, burst->Ref(), kBlastPlays - 0.05f);  // it appeared at 1.75 s
     EXPECT_EQ(Plays(g).size(), 1u);
 }
 

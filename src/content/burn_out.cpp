@@ -13,9 +13,7 @@ std::unique_ptr<Component> BurnOut::Clone() const {
         [self = copy->self_] {
             BurnOut* b = *self;
             if (!b || !b->owner || b->owner->Destroyed()) return;
-            if (b->owner->visual) b->owner->visual->enabled = false;
-            for (const SceneRef& part : b->owner->Descendants())
-                if (part && part->visual) part->visual->enabled = false;
+            b->pf_->Scn().Destroy(b->owner);
         },
         seconds_);
     return copy;

@@ -1,7 +1,7 @@
 #pragma once
-// An effect that burns out once it has played: put on a template, every copy made from it stops
-// showing that many seconds after it appears. The blasts need it, since nothing else removes
-// them; the object itself stays until whoever owns it clears it.
+// An effect that burns out once it has played: put on a template, every copy made from it removes
+// itself that many seconds after it appears. The blasts need it, since the rules leave their copies
+// in the scene, and a long run would otherwise pile them up.
 
 #include <memory>
 
