@@ -135,7 +135,9 @@ TEST(ComputerPulse, ARunningUnitMostlyRunsAndSometimesFires) {
         EXPECT_EQ(b.AI().AI_GetPosture(), "ESC");
         EXPECT_EQ(b.AI().AI_UnitActions(2, false), c.code) << c.draw;
         EXPECT_EQ(b.DrawsLeft(), 0u);
-        if (std::string(c.code) == "MVE") EXPECT_LT(b.Unit(b.vc).Cell / 32, 8) << "heads north for home";
+        if (std::string(c.code) == "MVE") {
+            EXPECT_LT(b.Unit(b.vc).Cell / 32, 8) << "heads north for home";
+        }
     }
 }
 

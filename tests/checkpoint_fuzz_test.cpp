@@ -169,7 +169,9 @@ TEST(CheckPointFuzz, MutatedCheckpointsLoadWholeOrAreRefusedWhole) {
         const bool asked = round % 4 == 0;
         const bool offered = asked && host.IO().HaveCheckPoint();
         const bool ok = host.IO().LoadGame();
-        if (asked) EXPECT_EQ(offered, ok) << what;
+        if (asked) {
+            EXPECT_EQ(offered, ok) << what;
+        }
         if (ok) {
             ++loaded;
             ExpectConsistentBattle(what);
