@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "map/map_functions.h"
 
 namespace tf {
@@ -24,11 +25,6 @@ constexpr int kPositionBlkPts = 10;
 const MapType* Record(int cell) {
     const auto& map = GameManagerCS::Map;
     return cell >= 0 && cell < int(map.size()) ? &map[cell] : nullptr;
-}
-
-const UnitType* UnitAt(int udx) {
-    const auto& units = GameManagerCS::Units;
-    return udx >= 0 && udx < int(units.size()) ? &units[udx] : nullptr;
 }
 
 bool IsTableCode(int code) { return code >= 0 && code <= kDenseJungle; }

@@ -1,17 +1,9 @@
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "opponent/ai_manager.h"
 #include "rules/action_manager.h"
 
 namespace tf {
-
-namespace {
-
-const UnitType* UnitAt(int udx) {
-    const auto& units = GameManagerCS::Units;
-    return udx >= 0 && udx < static_cast<int>(units.size()) ? &units[udx] : nullptr;
-}
-
-}  // namespace
 
 int AIManagerCS::AI_Capture(int udx) {
     const UnitType* u = UnitAt(udx);

@@ -2,17 +2,13 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "opponent/ai_manager.h"
 #include "opponent/rally_urge.h"
 
 namespace tf {
 
 namespace {
-
-const UnitType* UnitAt(int udx) {
-    const auto& units = GameManagerCS::Units;
-    return udx >= 0 && udx < static_cast<int>(units.size()) ? &units[udx] : nullptr;
-}
 
 // A force on the run lays mines behind it, and fires only now and then instead of running.
 std::string EscapeAction(AIManagerCS& ai, int udx, const std::string& mde) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "core/general_functions.h"
 #include "map/map_functions.h"
 #include "opponent/ai_manager.h"
@@ -10,11 +11,6 @@
 namespace tf {
 
 namespace {
-
-UnitType* UnitAt(int udx) {
-    auto& units = GameManagerCS::Units;
-    return udx >= 0 && udx < static_cast<int>(units.size()) ? &units[udx] : nullptr;
-}
 
 bool OnMap(int cell) { return cell >= 0 && cell < static_cast<int>(GameManagerCS::Map.size()); }
 

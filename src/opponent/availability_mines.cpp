@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "map/map_functions.h"
 #include "opponent/ai_manager.h"
 #include "rules/action_manager.h"
@@ -9,16 +10,6 @@ namespace {
 
 constexpr int kNoMineNear = 999;
 constexpr int kBlowReach = 3;
-
-UnitType* UnitAt(int udx) {
-    auto& units = GameManagerCS::Units;
-    return udx >= 0 && udx < static_cast<int>(units.size()) ? &units[udx] : nullptr;
-}
-
-const MapType* HexAt(int cell) {
-    const auto& map = GameManagerCS::Map;
-    return cell >= 0 && cell < static_cast<int>(map.size()) ? &map[cell] : nullptr;
-}
 
 }  // namespace
 

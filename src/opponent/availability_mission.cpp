@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "map/map_functions.h"
 #include "opponent/ai_manager.h"
 #include "rules/action_manager.h"
@@ -6,11 +7,6 @@
 namespace tf {
 
 namespace {
-
-UnitType* UnitAt(int udx) {
-    auto& units = GameManagerCS::Units;
-    return udx >= 0 && udx < static_cast<int>(units.size()) ? &units[udx] : nullptr;
-}
 
 // The flag, the downed helicopter and the tunnel are the platoon's to take; the camp is the VC's.
 bool CapturableBy(int typ, int side) {

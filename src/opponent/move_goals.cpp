@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "map/map_functions.h"
 #include "opponent/ai_manager.h"
 #include "rules/action_manager.h"
@@ -11,11 +12,6 @@ namespace {
 
 constexpr int kNoDistance = 999;
 constexpr int kMapCentre = 303;
-
-UnitType* UnitAt(int udx) {
-    auto& units = GameManagerCS::Units;
-    return udx >= 0 && udx < static_cast<int>(units.size()) ? &units[udx] : nullptr;
-}
 
 int CellOf(int udx) {
     const UnitType* u = UnitAt(udx);

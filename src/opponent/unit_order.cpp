@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "opponent/ai_manager.h"
 
 namespace tf {
@@ -10,11 +11,6 @@ namespace tf {
 namespace {
 
 constexpr int kHQPlace = 5;
-
-const UnitType* UnitAt(int udx) {
-    const auto& units = GameManagerCS::Units;
-    return udx >= 0 && udx < static_cast<int>(units.size()) ? &units[udx] : nullptr;
-}
 
 bool ByPriority(const std::string& mde) { return mde == "ATK" || mde == "AVO" || mde == "AVM"; }
 
