@@ -47,6 +47,9 @@ public:
     std::string ManualHost = "https://tanglefire.example";  // the maker's site; a setting
 
     void Awake() override;
+    // Keyboard shortcuts for the command, stepping, assist and settings buttons.
+    void HandleShortcuts();
+    void SetShortcutTooltips();
     void Start() override;
     void Update(float dt) override;
 

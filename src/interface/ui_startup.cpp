@@ -35,10 +35,12 @@ void UIManagerCS::Start() {
     LinkManagers();
     SetMissionText(GameManagerCS::GameStats.MissionType);
     SetUIPnlStatus(false);
+    SetShortcutTooltips();
 }
 
 void UIManagerCS::Update(float dt) {
     if (pf_.input && pf_.app && pf_.input->KeyPressed(kScreenshotKey)) pf_.app->Screenshot("nam.png", kScreenshotScale);
+    HandleShortcuts();
     CheckReport();
 }
 

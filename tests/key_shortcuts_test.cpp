@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "tanglefire.h"
+
+namespace tf {
+namespace {
+
+struct Battle {
+    Host host{HostOptions{5, ""}};
+    Battle() {
+        host.Start();
+        host.UI().StartBattle();
+        host.Advance(0.1f);
+    }
+    void Press(int key) {
+        host.GetInput().keysPressed = {key};
+        host.Frame(host.GetClock().FrameSeconds());
+    }
+    Button& Btn(const char* name) { return *host.Find(name)->button; }
+};
+
+constexpr int kEnter = 257;
+
+TEST(KeyShortcuts, EnterEndsTheTurnLikeTheButton) {
+    Battle b;
+    auto& gs = GameManagerCS::GameStats;
+    ASSERT_EQ(gs.Status, "ACTIVE");
+    ASSERT_TRUE(b.Btn("Btn_EndTurn").interactable);
+    ASSERT_GT(gs.CurCmndPts[1], 0);
+    b.Press(kEnter);
+    EXPECT_EQ(gs.CurCmndPts[1], 0);
+}
+
+TEST(KeyShortcuts, AClosedButtonIgnoresItsKey) {
+    Battle b;
+    auto& gs = GameManagerCS::GameStats;
+    const int before = gs.CurCmndPts[1];
+    b.Btn("Btn_EndTurn").interactable = false;
+    b.Press(kEnter);
+    EXPECT_EQ(gs.CurCmndPts[1], before);
+}
+
+TEST(KeyShortcuts, NSelectsTheNextUnit) {
+    Battle b;
+    auto& gs = GameManagerCS::GameStats;
+    const int first = gs.HotUnit;
+    ASSERT_GE(first, 0);
+    b.Press('N');
+    EXPECT_NE(gs.HotUnit, first);
+    EXPECT_EQ(GameManagerCS::Units[gs.HotUnit].Side, 1);
+}
+
+TEST(KeyShortcuts, TooltipsNameTheKeyAndThePrice) {
+    Battle b;
+    EXPECT_EQ(b.Btn("Btn_Mine").tooltip, "Claymore [M] - 3 pts, +1 out of command");
+    EXPECT_EQ(b.Btn("Btn_EndTurn").tooltip, "End Turn [Enter]");
+}
+
+}  // namespace
+}  // namespace tf
