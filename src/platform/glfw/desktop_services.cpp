@@ -1,9 +1,12 @@
 #include "platform/glfw/desktop_services.h"
 
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/glfw/window.h"
 
@@ -18,6 +21,23 @@ bool IsOpenableURL(const std::string& url) {
     const bool scheme = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
     return scheme && url.size() < 4096 &&
            std::all_of(url.begin(), url.end(), [](char c) { return c > ' ' && c != 0x7F; });
+}
+
+namespace {
+bool WritableFolder(const std::string& dir) {
+    struct stat st;
+    return !dir.empty() && stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && access(dir.c_str(), W_OK) == 0;
+}
+}  // namespace
+
+std::string ScreenshotPath(const std::string& file) {
+    if (file.find('/') != std::string::npos || WritableFolder(".")) return file;
+    const char* pictures = std::getenv("XDG_PICTURES_DIR");
+    if (pictures && WritableFolder(pictures)) return std::string(pictures) + "/" + file;
+    const char* home = std::getenv("HOME");
+    if (home && WritableFolder(std::string(home) + "/Pictures")) return std::string(home) + "/Pictures/" + file;
+    if (home && WritableFolder(home)) return std::string(home) + "/" + file;
+    return file;
 }
 
 DesktopServices::~DesktopServices() { Reap(); }
@@ -40,7 +60,7 @@ void DesktopServices::Reap() {
 
 bool DesktopServices::Screenshot(const std::string& file, int scale) {
     if (file.empty()) return false;
-    shots_.push_back({file, std::clamp(scale, 1, 8)});
+    shots_.push_back({ScreenshotPath(file), std::clamp(scale, 1, 8)});
     return true;
 }
 

@@ -43,6 +43,9 @@ private:
 
 // An address we are willing to pass on: http or https, printable, no blanks.
 bool IsOpenableURL(const std::string& url);
+// Where a screenshot named `file` goes: as given when it names a folder or the current folder is
+// writable; otherwise in the pictures folder ($XDG_PICTURES_DIR, then ~/Pictures), else in home.
+std::string ScreenshotPath(const std::string& file);
 
 // RGBA rows top down, written opaque. False when the file cannot be written.
 bool WritePng(const std::string& file, int w, int h, std::vector<unsigned char> rgba);
