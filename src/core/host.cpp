@@ -1,5 +1,6 @@
 #include "core/host.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -73,6 +74,10 @@ void Host::Start() {
     frameId_ = clock_->OnFrame([this](float dt) {
         for (auto& [obj, c] : updaters_)
             if (obj && obj->ActiveInHierarchy()) c->Update(dt);
+        // Most components (every hex cell) have no per-frame work; walk only those that do.
+        updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(),
+                                       [](auto& u) { return !u.first || !u.second->wantsUpdate; }),
+                        updaters_.end());
     });
 }
 

@@ -42,7 +42,9 @@ public:
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update(float dt) {}
+    // The default does nothing, and says so: the host then stops calling it every frame.
+    virtual void Update(float dt) { wantsUpdate = false; }
+    bool wantsUpdate = true;
     SceneObject* owner = nullptr;
 };
 
