@@ -7,18 +7,16 @@
 
 #include <sys/types.h>
 
-#include "platform/services.h"
+#include "platform/glfw/session_services.h"
 
 namespace tf::desktop {
 
 class Window;
 
-struct ShotRequest {
-    std::string file;
-    int scale = 1;
-};
+// RGBA rows top down, written opaque. False when the file cannot be written.
+bool WritePng(const std::string& file, int w, int h, std::vector<unsigned char> rgba);
 
-class DesktopServices : public AppServices {
+class DesktopServices : public SessionServices {
 public:
     explicit DesktopServices(Window* window) : window_(window) {}
     ~DesktopServices() override;
@@ -29,8 +27,12 @@ public:
     bool Screenshot(const std::string& file, int scale) override;
     void SetCursor(const std::string& name) override;
 
-    bool QuitRequested() const { return quit_; }
-    std::vector<ShotRequest> TakeShots();
+    bool QuitRequested() const override { return quit_; }
+    std::vector<ShotRequest> TakeShots() override;
+    bool KeepShot(const std::string& file, int w, int h, std::vector<unsigned char> rgba) override {
+        return WritePng(file, w, h, std::move(rgba));
+    }
+    void AfterFrame() override { Reap(); }
     // Collects browsers launched earlier that have finished, so none lingers as a zombie.
     void Reap();
 
@@ -46,8 +48,5 @@ bool IsOpenableURL(const std::string& url);
 // Where a screenshot named `file` goes: as given when it names a folder or the current folder is
 // writable; otherwise in the pictures folder ($XDG_PICTURES_DIR, then ~/Pictures), else in home.
 std::string ScreenshotPath(const std::string& file);
-
-// RGBA rows top down, written opaque. False when the file cannot be written.
-bool WritePng(const std::string& file, int w, int h, std::vector<unsigned char> rgba);
 
 }  // namespace tf::desktop

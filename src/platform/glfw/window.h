@@ -4,31 +4,31 @@
 
 #include <string>
 
-#include "platform/services.h"
+#include "platform/glfw/session_services.h"
 
 struct GLFWwindow;
 struct GLFWcursor;
 
 namespace tf::desktop {
 
-class Window {
+class Window : public GameSurface {
 public:
     Window() = default;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
-    ~Window();
+    ~Window() override;
 
     // Width and height in screen coordinates; false (with the reason) when no window or context.
     bool Open(int w, int h, const std::string& title, std::string& error);
-    bool ShouldClose() const;
+    bool ShouldClose() const override;
     // Gathers everything since the last call into `in`: presses, releases, wheel and keys of this
     // frame, the pointer in framebuffer pixels and the framebuffer's size.
-    void Poll(Input& in);
-    void Swap();
-    int FramebufferWidth() const;
-    int FramebufferHeight() const;
+    void Poll(Input& in) override;
+    void Swap() override;
+    int FramebufferWidth() const override;
+    int FramebufferHeight() const override;
     // Framebuffer pixels per window coordinate (2 on a typical high-DPI screen).
-    float WindowToFramebuffer() const;
+    float WindowToFramebuffer() const override;
     void SetWaitCursor(bool wait);
     GLFWwindow* Handle() const { return win_; }
 

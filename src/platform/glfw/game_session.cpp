@@ -1,0 +1,93 @@
+#include "platform/glfw/game_session.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+
+#include "core/host.h"
+#include "platform/gl/renderer.h"
+#include "platform/projection.h"
+#include "platform/ui/viewing_camera.h"
+
+namespace tf::desktop {
+
+namespace {
+
+// A long stall (a dragged window, a debugger) must not fast-forward the battle.
+constexpr float kMaxFrameSeconds = 0.1f;
+// How often a scripted session's state file is brought up to date.
+constexpr int kStateEveryFrames = 10;
+
+using SteadyClock = std::chrono::steady_clock;
+
+double Ms(SteadyClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+}  // namespace
+
+WindowView GameSession::View() {
+    const int fbW = surface_.FramebufferWidth(), fbH = surface_.FramebufferHeight();
+    const float toWindow = surface_.WindowToFramebuffer() > 0 ? 1 / surface_.WindowToFramebuffer() : 1;
+    WindowView v{nullptr, &widgets_.Widgets(), toWindow, widgets_.Hovered()};
+    SceneObject* cam = ui::ViewingCamera(host_.GetScene());
+    if (cam && cam->camera) {
+        const CameraView cv = CameraViewOf(*cam, fbW, fbH);
+        v.project = [cv, fbW, fbH, toWindow](Vec3 p, float& x, float& y) {
+            const Vec3 vp = WorldToViewport(cv, p);
+            if (!(vp.z > 0) || vp.x < 0 || vp.x >= 1 || vp.y <= 0 || vp.y > 1) return false;
+            x = vp.x * fbW * toWindow;
+            y = (1 - vp.y) * fbH * toWindow;
+            return true;
+        };
+    }
+    return v;
+}
+
+void GameSession::WriteState() {
+    if (!opts_.stateFile.empty() && !WriteStateFile(opts_.stateFile, host_, View()))
+        std::cerr << "tanglefire: cannot write the state file " << opts_.stateFile << "\n";
+}
+
+bool GameSession::SaveShot(const std::string& file, int scale) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    const bool ok = renderer_.Capture(host_.GetScene(), widgets_, surface_.FramebufferWidth(),
+                                      surface_.FramebufferHeight(), scale, w, h, rgba) &&
+                    services_.KeepShot(file, w, h, std::move(rgba));
+    if (!ok) std::cerr << "tanglefire: cannot save the screenshot " << file << "\n";
+    return ok;
+}
+
+bool GameSession::Frame(float dt) {
+    const auto t0 = SteadyClock::now();
+    Input& in = host_.GetInput();
+    surface_.Poll(in);
+    Scene& scene = host_.GetScene();
+    widgets_.Update(scene, in);
+    hexes_.Update(host_.Game(), scene, in);
+    host_.Frame(dt);
+    renderer_.Draw(scene, widgets_, surface_.FramebufferWidth(), surface_.FramebufferHeight());
+    for (const ShotRequest& s : services_.TakeShots()) SaveShot(s.file, s.scale);
+    ++frames_;
+    if (frames_ % kStateEveryFrames == 0) WriteState();
+    bool more = !surface_.ShouldClose() && !services_.QuitRequested();
+    if (opts_.smokeFrames > 0 && frames_ >= opts_.smokeFrames) {
+        SaveShot(opts_.shotPath, 1);
+        more = false;
+    }
+    if (opts_.frameStats) stats_.Add(Ms(SteadyClock::now() - t0));
+    surface_.Swap();
+    services_.AfterFrame();
+    return more;
+}
+
+void GameSession::Run() {
+    auto last = SteadyClock::now();
+    for (bool more = true; more;) {
+        const auto now = SteadyClock::now();
+        const float dt = std::clamp(float(Ms(now - last) / 1000.0), 0.0f, kMaxFrameSeconds);
+        last = now;
+        more = Frame(dt);
+    }
+}
+
+}  // namespace tf::desktop

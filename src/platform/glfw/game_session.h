@@ -1,0 +1,55 @@
+#pragma once
+// One frame of the game in a window, shared by the desktop and the browser: input, the interface
+// widgets, the pointer on the map, the game's frame, drawing, screenshots and the state summary.
+
+#include <string>
+
+#include "platform/frame_stats.h"
+#include "platform/glfw/session_services.h"
+#include "platform/glfw/state_summary.h"
+#include "platform/launch_options.h"
+#include "platform/ui/hex_pointer.h"
+#include "platform/ui/widgets.h"
+
+namespace tf {
+class Host;
+namespace gl {
+class Renderer;
+}
+}  // namespace tf
+
+namespace tf::desktop {
+
+class GameSession {
+public:
+    GameSession(const LaunchOptions& opts, GameSurface& surface, gl::Renderer& renderer, Host& host,
+                SessionServices& services)
+        : opts_(opts), surface_(surface), renderer_(renderer), host_(host), services_(services) {}
+
+    // One frame of `dt` seconds; false once the run should end.
+    bool Frame(float dt);
+    // Frames until the player quits, timed by the steady clock.
+    void Run();
+
+    // Where things are on the window, in window coordinates.
+    WindowView View();
+    std::string State() { return StateSummary(host_, View()); }
+    void WriteState();
+    int Frames() const { return frames_; }
+    const FrameStats& Stats() const { return stats_; }
+
+private:
+    const LaunchOptions& opts_;
+    GameSurface& surface_;
+    gl::Renderer& renderer_;
+    Host& host_;
+    SessionServices& services_;
+    ui::WidgetLayer widgets_;
+    ui::HexPointer hexes_;
+    FrameStats stats_;
+    int frames_ = 0;
+
+    bool SaveShot(const std::string& file, int scale);
+};
+
+}  // namespace tf::desktop

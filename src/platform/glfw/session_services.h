@@ -1,0 +1,40 @@
+#pragma once
+// What the per-frame loop needs from a front end: a drawing surface that gathers the player's
+// input, and the application services with the requests they collect during a frame.
+
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace tf::desktop {
+
+class GameSurface {
+public:
+    virtual ~GameSurface() = default;
+    // Gathers everything since the last call into `in`, positions in framebuffer pixels.
+    virtual void Poll(Input& in) = 0;
+    virtual void Swap() = 0;
+    virtual bool ShouldClose() const = 0;
+    virtual int FramebufferWidth() const = 0;
+    virtual int FramebufferHeight() const = 0;
+    // Framebuffer pixels per window coordinate (2 on a typical high-DPI screen).
+    virtual float WindowToFramebuffer() const = 0;
+};
+
+struct ShotRequest {
+    std::string file;
+    int scale = 1;
+};
+
+class SessionServices : public AppServices {
+public:
+    virtual bool QuitRequested() const = 0;
+    virtual std::vector<ShotRequest> TakeShots() = 0;
+    // Hands over a captured picture (RGBA rows top down); false when it could not be kept.
+    virtual bool KeepShot(const std::string& file, int w, int h, std::vector<unsigned char> rgba) = 0;
+    // Once a frame, after drawing: tidy up what earlier requests left behind.
+    virtual void AfterFrame() {}
+};
+
+}  // namespace tf::desktop
