@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/key_codes.h"
 #include "tanglefire.h"
 
 namespace tf {
@@ -50,10 +51,45 @@ TEST(KeyShortcuts, NSelectsTheNextUnit) {
     EXPECT_EQ(GameManagerCS::Units[gs.HotUnit].Side, 1);
 }
 
+TEST(KeyShortcuts, EscOpensTheSettingsAndEscAgainResumes) {
+    Battle b;
+    auto& gs = GameManagerCS::GameStats;
+    SceneObject* settings = b.host.Find("GameSettings");
+    b.Press(keys::Escape);
+    EXPECT_EQ(gs.Status, "PAUSED");
+    EXPECT_TRUE(settings->ActiveInHierarchy());
+    b.Press(keys::Escape);
+    EXPECT_EQ(gs.Status, "ACTIVE");
+    EXPECT_FALSE(settings->ActiveInHierarchy());
+}
+
+TEST(KeyShortcuts, HomeCentresTheMap) {
+    Battle b;
+    SceneObject* cam = b.host.Find("Main Camera");
+    cam->SetWorldPosition({-60, 25, -70});
+    b.Press(keys::Home);
+    EXPECT_FLOAT_EQ(cam->WorldPosition().x, 23);
+    EXPECT_FLOAT_EQ(cam->WorldPosition().z, -42);
+}
+
+TEST(KeyShortcuts, AnOpenListKeepsTheKeys) {
+    Battle b;
+    auto& gs = GameManagerCS::GameStats;
+    const int before = gs.CurCmndPts[1];
+    b.host.GetInput().keysTaken = true;
+    b.Press(kEnter);
+    b.Press(keys::Escape);
+    EXPECT_EQ(gs.CurCmndPts[1], before);
+    EXPECT_EQ(gs.Status, "ACTIVE");
+}
+
 TEST(KeyShortcuts, TooltipsNameTheKeyAndThePrice) {
     Battle b;
     EXPECT_EQ(b.Btn("Btn_Mine").tooltip, "Claymore [M] - 3 pts, +1 out of command");
     EXPECT_EQ(b.Btn("Btn_EndTurn").tooltip, "End Turn [Enter]");
+    EXPECT_EQ(b.Btn("Btn_NextUnit").tooltip, "Next Unit [N]");
+    EXPECT_EQ(b.Btn("Btn_CenterMap").tooltip, "Centre [Home]");
+    EXPECT_EQ(b.Btn("Btn_Settings").tooltip, "Settings [Esc]");
 }
 
 }  // namespace

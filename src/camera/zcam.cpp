@@ -26,13 +26,14 @@ ZCam* ZCam::OnMainCamera(Scene& scene) {
     return obj ? obj->GetComponent<ZCam>() : nullptr;
 }
 
-void ZCam::Update(float) {
+void ZCam::Update(float dt) {
     if (GameManagerCS::GameStats.Status != "ACTIVE" || !pf_.input) return;
     const Input& in = *pf_.input;
     if (in.touchSupported && !in.isWeb)
         HandleTouch(in);
     else
         HandleMouse(in);
+    HandleKeys(in, dt);
 }
 
 void ZCam::HandleTouch(const Input& in) {
@@ -74,16 +75,21 @@ void ZCam::HandleMouse(const Input& in) {
 
 void ZCam::PanCamera(Vec3 newPanPosition) {
     const Input* in = pf_.input;
-    if (owner && in && in->screenW > 0 && in->screenH > 0) {
+    if (in && in->screenW > 0 && in->screenH > 0) {
         // Pixel rows grow downward, viewport y upward: a drag up moves the camera south.
         const float dx = (lastPanPosition.x - newPanPosition.x) / float(in->screenW);
         const float dy = (newPanPosition.y - lastPanPosition.y) / float(in->screenH);
-        Vec3 p = owner->WorldPosition() + Vec3{dx * PanSpeed, 0, dy * PanSpeed};
-        p.x = std::clamp(p.x, BoundsX[0], BoundsX[1]);
-        p.z = std::clamp(p.z, BoundsZ[0], BoundsZ[1]);
-        if (std::isfinite(p.x) && std::isfinite(p.z)) owner->SetWorldPosition(p);
+        MoveWithinBounds({dx * PanSpeed, 0, dy * PanSpeed});
     }
     lastPanPosition = newPanPosition;
+}
+
+void ZCam::MoveWithinBounds(Vec3 delta) {
+    if (!owner) return;
+    Vec3 p = owner->WorldPosition() + delta;
+    p.x = std::clamp(p.x, BoundsX[0], BoundsX[1]);
+    p.z = std::clamp(p.z, BoundsZ[0], BoundsZ[1]);
+    if (std::isfinite(p.x) && std::isfinite(p.z)) owner->SetWorldPosition(p);
 }
 
 void ZCam::ZoomCamera(float offset, float speed) {

@@ -21,6 +21,9 @@ public:
     static constexpr std::array<float, 2> BoundsX{-100, 100};
     static constexpr std::array<float, 2> BoundsZ{-80, -10};
     static constexpr std::array<float, 2> ZoomBounds{10, 85};
+    // Held keys: one full view of drag per second, ten wheel steps of zoom per second.
+    static constexpr float KeyPanSpeed = PanSpeed;
+    static constexpr float KeyZoomSpeed = 10 * ZoomSpeedMouse;
 
     CameraPart* cam = nullptr;
     Vec3 lastPanPosition;  // screen pixels, z 0
@@ -33,6 +36,8 @@ public:
 
     void PanCamera(Vec3 newPanPosition);
     void ZoomCamera(float offset, float speed);
+    // The keyboard's share of a frame: pan and zoom for as long as the keys are held.
+    void HandleKeys(const Input& in, float dt);
     void InitCameraPosition();
     void SetCameraPosition(float x, float z);
     bool IsPointerOverUIObject() const;
@@ -44,6 +49,8 @@ private:
     Platform& pf_;
 
     CameraPart* Cam();
+    // Every move of the camera over the map goes through here, and so through the bounds.
+    void MoveWithinBounds(Vec3 delta);
     void HandleTouch(const Input& in);
     void HandleMouse(const Input& in);
 };

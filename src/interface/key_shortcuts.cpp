@@ -1,6 +1,8 @@
 #include <string>
+#include <vector>
 
 #include "interface/ui_manager.h"
+#include "platform/key_codes.h"
 
 namespace tf {
 
@@ -13,32 +15,36 @@ struct Shortcut {
     const char* price;  // command points, for the tooltip
 };
 
-constexpr int kEnter = 257;
-constexpr int kTab = 258;
-constexpr int kEscape = 256;
-
 const Shortcut kShortcuts[] = {
     {'A', "Btn_Attack", "1 pt"},      {'R', "Btn_Rally", "1 pt if it fails"},
     {'G', "Btn_Grenade", "1 pt"},     {'L', "Btn_Reload", "1 pt"},
     {'E', "Btn_Entrench", "4 pts"},   {'C', "Btn_Capture", "1 pt"},
     {'M', "Btn_Mine", "3 pts"},       {'V', "Btn_Recon", "4 pts"},
     {'F', "Btn_FireSupport", "4 pts"}, {'X', "Btn_Exfil", "1 pt"},
-    {kEnter, "Btn_EndTurn", nullptr}, {'N', "Btn_NextUnit", nullptr},
-    {kTab, "Btn_NextUnit", nullptr},  {'U', "Btn_Assist", nullptr},
-    {kEscape, "Btn_Settings", nullptr},
+    {keys::Enter, "Btn_EndTurn", nullptr}, {keys::KeypadEnter, "Btn_EndTurn", nullptr},
+    {'N', "Btn_NextUnit", nullptr},   {keys::Tab, "Btn_NextUnit", nullptr},
+    {'U', "Btn_Assist", nullptr},     {keys::Home, "Btn_CenterMap", nullptr},
+    // Esc closes the settings panel when it is open, and only otherwise opens it.
+    {keys::Escape, "Btn_CloseSettings", nullptr}, {keys::Escape, "Btn_Settings", nullptr},
 };
 
 std::string KeyName(int key) {
     switch (key) {
-        case kEnter: return "Enter";
-        case kTab: return "Tab";
-        case kEscape: return "Esc";
+        case keys::Enter: return "Enter";
+        case keys::Tab: return "Tab";
+        case keys::Escape: return "Esc";
+        case keys::Home: return "Home";
         default: return std::string(1, char(key));
     }
 }
 
+bool IsOpen(const SceneObject* obj) {
+    return obj && obj->ActiveInHierarchy() && obj->button && obj->button->interactable;
+}
+
 }  // namespace
 
+// A button named by two keys shows the first; the second is a spare (Tab, keypad Enter).
 void UIManagerCS::SetShortcutTooltips() {
     for (const Shortcut& s : kShortcuts) {
         SceneObject* obj = pf_.Scn().Find(s.button);
@@ -50,13 +56,18 @@ void UIManagerCS::SetShortcutTooltips() {
     }
 }
 
+// Each key pressed this frame presses at most one button: the first of its buttons that is open.
 void UIManagerCS::HandleShortcuts() {
-    if (!pf_.input || pf_.input->keysPressed.empty()) return;
-    for (const Shortcut& s : kShortcuts) {
-        if (!pf_.input->KeyPressed(s.key)) continue;
-        SceneObject* obj = pf_.Scn().Find(s.button);
-        if (!obj || !obj->ActiveInHierarchy() || !obj->button || !obj->button->interactable) continue;
-        if (obj->button->onClick) obj->button->onClick();
+    if (!pf_.input || pf_.input->keysPressed.empty() || pf_.input->keysTaken) return;
+    const std::vector<int> pressed = pf_.input->keysPressed;  // a handler may clear the frame's input
+    for (int key : pressed) {
+        for (const Shortcut& s : kShortcuts) {
+            if (s.key != key) continue;
+            SceneObject* obj = pf_.Scn().Find(s.button);
+            if (!IsOpen(obj)) continue;
+            if (auto onClick = obj->button->onClick) onClick();
+            break;
+        }
     }
 }
 

@@ -35,12 +35,15 @@ struct Input {
     float wheel = 0;
     std::vector<Touch> touches;
     std::vector<int> keysPressed;  // key codes that went down this frame (GLFW numbering)
+    std::vector<int> keysDown;     // key codes held now; kept from frame to frame
+    bool keysTaken = false;        // an open list or text field has the keyboard this frame
     bool touchSupported = false;
     bool isWeb = false;
     bool pointerOverUI = false;  // set by the backend's widget layer
     int screenW = 1280, screenH = 720;
 
     bool KeyPressed(int key) const;
+    bool KeyDown(int key) const;
     void ClearFrame();
 };
 
