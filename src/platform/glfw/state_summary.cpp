@@ -22,6 +22,14 @@ json Where(const WindowView& view, Vec3 p) {
     return json::array({int(x), int(y)});
 }
 
+// Where the map camera stands and how wide it sees, so a session can tell a pan or a zoom took.
+json Camera(Host& host) {
+    const SceneObject* cam = host.Find("Main Camera");
+    if (!cam || !cam->camera) return nullptr;
+    const Vec3 p = cam->WorldPosition();
+    return {{"x", p.x}, {"y", p.y}, {"z", p.z}, {"fov", cam->camera->fov}};
+}
+
 json Controls(const WindowView& view) {
     json out = json::object();
     if (!view.widgets) return out;
@@ -66,6 +74,7 @@ std::string StateSummary(Host& host, const WindowView& view) {
         {"units", units},
         {"moveTo", moves},
         {"controls", Controls(view)},
+        {"camera", Camera(host)},
         {"hovered", view.hovered ? view.hovered->name : std::string()},
         {"hexInfo", info && info->text ? info->text->text : std::string()},
         {"lastReport", report.empty() ? std::string() : report.back()},
