@@ -1,0 +1,106 @@
+#!/usr/bin/env node
+// What a browser downloads for the web build, raw, gzip -9 and brotli, and how long a cold load
+// takes to the first interactive frame in headless chromium (median of several loads, each in a
+// fresh browser context with an empty cache). Reports only; never fails on a figure.
+//   node bench/web_metrics.mjs [--build DIR] [--runs N]
+// playwright-core comes from web/node_modules (make web-metrics installs it) or NODE_PATH.
+import { readFile, readdir } from 'node:fs/promises';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { parseArgs } from 'node:util';
+import zlib from 'node:zlib';
+
+import { launchChromium } from '../web/tests/support/browser.mjs';
+import { serve } from '../web/tests/support/server.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const { values: opts } = parseArgs({
+  options: {
+    build: { type: 'string', default: process.env.TF_WEB_BUILD ?? path.join(here, '../build-web') },
+    runs: { type: 'string', default: '5' },
+  },
+});
+const runs = Number(opts.runs);
+if (!Number.isInteger(runs) || runs < 1) {
+  console.error('--runs: a whole number of loads, 1 or more');
+  process.exit(2);
+}
+const LOAD_MS = 180_000;
+const SHIPPED = /\.(html|js|wasm|data)$/;
+
+function sizes(buf) {
+  return {
+    raw: buf.length,
+    gzip: zlib.gzipSync(buf, { level: 9 }).length,
+    brotli: zlib.brotliCompressSync(buf, {
+      params: {
+        [zlib.constants.BROTLI_PARAM_QUALITY]: zlib.constants.BROTLI_MAX_QUALITY,
+        [zlib.constants.BROTLI_PARAM_LGWIN]: zlib.constants.BROTLI_MAX_WINDOW_BITS,
+        [zlib.constants.BROTLI_PARAM_SIZE_HINT]: buf.length,
+      },
+    }).length,
+  };
+}
+
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  const m = s.length >> 1;
+  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
+};
+const kb = (n) => (n / 1024).toFixed(1).padStart(9);
+
+// One cold load: the files it fetched from the build and its timings.
+async function load(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  try {
+    const page = await context.newPage();
+    const fetched = new Set();
+    page.on('response', (r) => {
+      if (r.url().startsWith(url) && r.status() === 200) fetched.add(new URL(r.url()).pathname.slice(1) || 'index.html');
+    });
+    const t0 = performance.now();
+    await page.goto(url, { waitUntil: 'commit', timeout: LOAD_MS });
+    await page.waitForFunction(() => document.body?.dataset.tfReady === '1', null, { timeout: LOAD_MS, polling: 10 });
+    const wall = performance.now() - t0;
+    const t = await page.evaluate(() => ({
+      firstFrame: window.tfFirstFrameMs,
+      fromNavStart: performance.timeOrigin + window.tfFirstFrameMs - performance.timing.navigationStart,
+    }));
+    return { fetched, wall, ...t };
+  } finally {
+    await context.close();
+  }
+}
+
+const server = await serve(opts.build);
+const browser = await launchChromium();
+const loads = [];
+try {
+  for (let i = 0; i < runs; ++i) loads.push(await load(browser, server.url));
+} finally {
+  await browser.close();
+  await server.close();
+}
+
+// What the page fetched, plus any shipped file next to it it did not (so nothing slips past).
+const names = new Set(loads[0].fetched);
+for (const f of await readdir(opts.build)) if (SHIPPED.test(f)) names.add(f);
+const rows = [];
+for (const name of [...names].sort()) {
+  const buf = await readFile(path.join(opts.build, name)).catch(() => null);
+  if (buf) rows.push({ name: name + (loads[0].fetched.has(name) ? '' : ' (not fetched)'), ...sizes(buf) });
+}
+const total = rows.reduce((t, r) => ({ raw: t.raw + r.raw, gzip: t.gzip + r.gzip, brotli: t.brotli + r.brotli }), {
+  raw: 0, gzip: 0, brotli: 0,
+});
+const width = Math.max(12, ...rows.map((r) => r.name.length)) + 2;
+console.log(`${'file'.padEnd(width)}${'raw KB'.padStart(9)}${'gzip -9'.padStart(9)}${'brotli'.padStart(9)}`);
+for (const r of [...rows, { name: 'total', ...total }])
+  console.log(`${r.name.padEnd(width)}${kb(r.raw)}${kb(r.gzip)}${kb(r.brotli)}`);
+console.log(`(total in bytes: raw ${total.raw}, gzip -9 ${total.gzip}, brotli ${total.brotli})`);
+console.log();
+const ms = (xs) => `${median(xs).toFixed(0).padStart(6)} ms   [${xs.map((x) => x.toFixed(0)).join(', ')}]`;
+console.log(`first interactive frame, median of ${runs} cold loads:`);
+console.log(`  tfFirstFrameMs            ${ms(loads.map((l) => l.firstFrame))}`);
+console.log(`  from navigationStart      ${ms(loads.map((l) => l.fromNavStart))}`);
+console.log(`  wall clock from goto      ${ms(loads.map((l) => l.wall))}`);

@@ -1,0 +1,100 @@
+// A battle in a desktop-sized page, by mouse: start it, select a unit by its figure, move it with
+// two clicks on a hex, end the turn, save from the settings panel, reload the page and load the
+// checkpoint back.
+import assert from 'node:assert/strict';
+import { after, before, describe } from 'node:test';
+
+import { launchChromium } from './support/browser.mjs';
+import {
+  BUILD_DIR, TURN_MS, cells, click, clickControl, openGame, pickMove, pickUnit, readState, shot, unitAt, waitState,
+} from './support/game.mjs';
+import { serve } from './support/server.mjs';
+import { steps } from './support/steps.mjs';
+
+const viewport = { width: 1280, height: 720 };
+
+describe('a battle in the browser, by mouse', () => {
+  let server, browser, page;
+  let saved;
+  const step = steps();
+
+  before(async () => {
+    server = await serve(BUILD_DIR);
+    browser = await launchChromium();
+    page = await (await browser.newContext({ viewport })).newPage();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  step('the page loads to the start screen', async () => {
+    const s = await openGame(page, server.url);
+    assert.ok(await page.evaluate(() => window.tfFirstFrameMs > 0), 'the first frame time is set');
+    await shot(page, 'mouse-1-start-screen');
+  });
+
+  step('the start button starts a battle with a unit selected', async () => {
+    await clickControl(page, await readState(page), 'Btn_Start');
+    const s = await waitState(page, 'battle', (s) => s.Status === 'ACTIVE');
+    assert.ok(s.HotUnit >= 0, 'a unit is selected at the start');
+    await shot(page, 'mouse-2-battle');
+  });
+
+  let unit, cell, pulses;
+  step('clicking a unit figure selects it', async () => {
+    const s = await readState(page);
+    unit = pickUnit(s, viewport);
+    await click(page, unitAt(s, unit));
+    await waitState(page, `unit ${unit} selected`, (s) => s.HotUnit === unit);
+    await shot(page, 'mouse-3-unit-selected');
+  });
+
+  step('the first click on a hex marks it and the second moves there', async () => {
+    const s = await readState(page);
+    const from = s.units[unit].Cell;
+    const target = pickMove(s, from, viewport);
+    cell = target.Cell;
+    pulses = s.pulses;
+    const at = { x: target.at[0], y: target.at[1] };
+    await click(page, at);
+    const marked = await waitState(page, `hex ${cell} marked`, (s) => s.ActHex === cell);
+    assert.equal(marked.units[unit].Cell, from, 'one click does not move');
+    await shot(page, 'mouse-4-hex-marked');
+    await click(page, at);
+    await waitState(page, `unit ${unit} in hex ${cell}`, (s) => s.units[unit].Cell === cell);
+    await shot(page, 'mouse-5-unit-moved');
+  });
+
+  step('end turn passes to the next turn', async () => {
+    // The player commands again once the pulse after the move has come and gone.
+    const s = await waitState(page, "the player's next pulse", (s) => s.Status === 'ACTIVE' && s.pulses > pulses, TURN_MS);
+    await clickControl(page, s, 'Btn_EndTurn');
+    await waitState(page, `turn ${s.CurTurn + 1}`, (t) => t.CurTurn === s.CurTurn + 1, TURN_MS);
+    const t = await waitState(page, 'the battle going on', (t) => t.Status === 'ACTIVE', TURN_MS);
+    assert.ok(t.pulses > s.pulses, 'pulses went on');
+    await shot(page, 'mouse-6-next-turn');
+  });
+
+  step('the settings panel saves the battle', async () => {
+    await clickControl(page, await readState(page), 'Btn_Settings');
+    const p = await waitState(page, 'settings panel', (s) => s.Status === 'PAUSED' && s.controls.Btn_Save);
+    await shot(page, 'mouse-7-settings');
+    await clickControl(page, p, 'Btn_Save');
+    saved = await waitState(page, 'saved report', (s) => s.lastReport === 'Game Saved...' && s.Status === 'ACTIVE');
+    await shot(page, 'mouse-8-saved');
+  });
+
+  step('after a reload the start screen loads the saved battle', async () => {
+    await page.reload({ waitUntil: 'load' });
+    const s = await openGame(page, page.url());
+    assert.notDeepEqual(cells(s), cells(saved), 'a fresh page shows no battle yet');
+    await clickControl(page, s, 'LoadBtn');
+    const loaded = await waitState(page, 'loaded battle', (s) => s.Status === 'ACTIVE');
+    assert.equal(loaded.CurTurn, saved.CurTurn);
+    assert.equal(loaded.MissionType, saved.MissionType);
+    assert.deepEqual(cells(loaded), cells(saved));
+    assert.equal(loaded.units[unit].Cell, cell, 'the moved unit is where it went');
+    await shot(page, 'mouse-9-loaded');
+  });
+});
