@@ -1,5 +1,5 @@
 # Two commands matter: `make play` and `make test`. Both install what is missing first.
-PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev libglfw3-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-dejavu-core xvfb xdotool libgl1-mesa-dri xauth pkg-config
+PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev libglfw3-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-dejavu-core xvfb xdotool libgl1-mesa-dri xauth pkg-config chromium nodejs npm
 JOBS ?= $(shell nproc)
 
 .PHONY: deps build play test asan-test clean
