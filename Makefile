@@ -1,5 +1,7 @@
 # Two commands matter: `make play` and `make test`. Both install what is missing first.
-PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev libglfw3-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-dejavu-core xvfb xdotool libgl1-mesa-dri xauth pkg-config chromium nodejs npm
+PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev libglfw3-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-dejavu-core xvfb xdotool libgl1-mesa-dri xauth pkg-config chromium nodejs
+# npm is a package of its own only beside Debian's node; a node that brings npm along conflicts with it.
+PACKAGES += $(if $(shell command -v npm 2>/dev/null),,npm)
 JOBS ?= $(shell nproc)
 
 .PHONY: deps build play test asan-test clean
