@@ -29,7 +29,8 @@ ZCam* ZCam::OnMainCamera(Scene& scene) {
 void ZCam::Update(float dt) {
     if (GameManagerCS::GameStats.Status != "ACTIVE" || !pf_.input) return;
     const Input& in = *pf_.input;
-    if (in.touchSupported && !in.isWeb)
+    // A browser on a touch screen is a touch device too, or a phone's map could not be dragged.
+    if (in.touchSupported && (!in.isWeb || in.fingerPointer))
         HandleTouch(in);
     else
         HandleMouse(in);

@@ -39,6 +39,9 @@ struct Input {
     bool keysTaken = false;        // an open list or text field has the keyboard this frame
     bool touchSupported = false;
     bool isWeb = false;
+    // The latest pointer input came from a finger: a browser on a touch screen, where the map
+    // takes drags and pinches as on a phone app rather than as mouse input.
+    bool fingerPointer = false;
     bool pointerOverUI = false;  // set by the backend's widget layer
     int screenW = 1280, screenH = 720;
 
