@@ -31,5 +31,26 @@ TEST(FrameStats, OneSlowFrameShowsInTheTailNotTheMedian) {
     EXPECT_NE(s.Summary().find("median 4.00 ms"), std::string::npos);
 }
 
+TEST(FrameStats, FirstFrameIsKeptOnceAndNamedInTheSummary) {
+    FrameStats s;
+    s.Add(3);
+    EXPECT_EQ(s.Summary().find("first frame"), std::string::npos);
+    s.FirstFrame(-1);  // an unreadable start time leaves it unknown
+    EXPECT_LT(s.FirstFrameMs(), 0);
+    s.FirstFrame(212.4);
+    s.FirstFrame(900);
+    EXPECT_EQ(s.FirstFrameMs(), 212.4);
+    EXPECT_NE(s.Summary().find("median 3.00 ms, 99th percentile 3.00 ms, first frame after 212 ms"), std::string::npos);
+}
+
+#if defined(__linux__)
+TEST(FrameStats, ProcessAgeIsReadAndGrows) {
+    const double a = MsSinceProcessStart();
+    ASSERT_GE(a, 0);
+    const double b = MsSinceProcessStart();
+    EXPECT_GE(b, a);
+}
+#endif
+
 }  // namespace
 }  // namespace tf

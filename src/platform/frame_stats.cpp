@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#if defined(__linux__)
+#include <time.h>
+#include <unistd.h>
+#endif
 
 namespace tf {
 
@@ -15,11 +23,42 @@ double FrameStats::Percentile(double p) const {
     return s[k];
 }
 
+void FrameStats::FirstFrame(double msSinceStart) {
+    if (firstFrameMs_ < 0 && msSinceStart >= 0) firstFrameMs_ = msSinceStart;
+}
+
 std::string FrameStats::Summary() const {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, "frames %zu, median %.2f ms, 99th percentile %.2f ms", Count(), Median(),
-                  Percentile(99));
+    char buf[160];
+    int n = std::snprintf(buf, sizeof buf, "frames %zu, median %.2f ms, 99th percentile %.2f ms", Count(), Median(),
+                          Percentile(99));
+    if (firstFrameMs_ >= 0 && n > 0 && size_t(n) < sizeof buf)
+        std::snprintf(buf + n, sizeof buf - size_t(n), ", first frame after %.0f ms", firstFrameMs_);
     return buf;
+}
+
+// The start time is field 22 of /proc/self/stat, in clock ticks since boot; the command name
+// before it (field 2, in brackets) may hold spaces, so counting starts after its last bracket.
+double MsSinceProcessStart() {
+#if defined(__linux__)
+    std::ifstream in("/proc/self/stat");
+    std::string line;
+    if (!std::getline(in, line)) return -1;
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream rest(line.substr(close + 1));
+    std::string field;
+    for (int i = 3; i < 22 && rest >> field; ++i) {
+    }
+    unsigned long long startTicks = 0;
+    if (!(rest >> startTicks)) return -1;
+    const long hz = sysconf(_SC_CLK_TCK);
+    timespec now{};
+    if (hz <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+    const double nowMs = double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+    return std::max(0.0, nowMs - double(startTicks) * 1000.0 / double(hz));
+#else
+    return -1;
+#endif
 }
 
 }  // namespace tf

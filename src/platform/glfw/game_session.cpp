@@ -62,9 +62,10 @@ bool GameSession::Frame(float dt) {
     Input& in = host_.GetInput();
     surface_.Poll(in);
     Scene& scene = host_.GetScene();
-    widgets_.Update(scene, in);
+    widgets_.Update(scene, in, dt);
     hexes_.Update(host_.Game(), scene, in);
     host_.Frame(dt);
+    renderer_.SetQualityLevel(host_.Pf().qualityLevel);
     renderer_.Draw(scene, widgets_, surface_.FramebufferWidth(), surface_.FramebufferHeight());
     for (const ShotRequest& s : services_.TakeShots()) SaveShot(s.file, s.scale);
     ++frames_;
@@ -76,6 +77,7 @@ bool GameSession::Frame(float dt) {
     }
     if (opts_.frameStats) stats_.Add(Ms(SteadyClock::now() - t0));
     surface_.Swap();
+    if (frames_ == 1 && opts_.frameStats) stats_.FirstFrame(MsSinceProcessStart());
     services_.AfterFrame();
     return more;
 }
