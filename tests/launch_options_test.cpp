@@ -17,6 +17,7 @@ TEST(LaunchOptions, NoArgumentsPlayWithTheDefaults) {
     EXPECT_FALSE(p.opts.frameStats);
     EXPECT_EQ(p.opts.width, 1280);
     EXPECT_EQ(p.opts.height, 720);
+    EXPECT_FALSE(p.opts.sizeGiven);
 }
 
 TEST(LaunchOptions, EveryOptionIsRead) {
@@ -32,6 +33,7 @@ TEST(LaunchOptions, EveryOptionIsRead) {
     EXPECT_EQ(p.opts.stateFile, "s.json");
     EXPECT_EQ(p.opts.width, 800);
     EXPECT_EQ(p.opts.height, 600);
+    EXPECT_TRUE(p.opts.sizeGiven);
 }
 
 TEST(LaunchOptions, BadArgumentsNameTheArgumentInOneLine) {

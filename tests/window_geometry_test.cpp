@@ -45,8 +45,12 @@ TEST(WindowGeometry, StoredGeometryIsKeptWhileItStillLiesOnAMonitor) {
         {"overflowing sums", {INT_MAX, INT_MAX, 16384, 16384, false}, 320, 160, 1280, 720, false},
         {"far to the left", {INT_MIN, 0, 800, 600, false}, 320, 160, 1280, 720, false},
     };
-    for (const Case& c : cases)
-        ExpectGeometry(ChooseWindowGeometry(c.stored, kTwoMonitors, kDefault), c.x, c.y, c.w, c.h, c.maximised, c.what);
+    for (const Case& c : cases) {
+        const WindowGeometry g = ChooseWindowGeometry(c.stored, kTwoMonitors, kDefault);
+        ExpectGeometry(g, c.x, c.y, c.w, c.h, c.maximised, c.what);
+        // Only a size the window really had is kept from being scaled up again.
+        EXPECT_EQ(g.exactSize, c.w == c.stored.w && c.x == c.stored.x) << c.what;
+    }
 }
 
 TEST(WindowGeometry, WithNothingStoredTheDefaultOpensCentredAndFitsASmallScreen) {
@@ -60,8 +64,9 @@ TEST(WindowGeometry, WithNothingStoredTheDefaultOpensCentredAndFitsASmallScreen)
 
 TEST(WindowGeometry, ACommandLineSizeWinsOverTheStoredOne) {
     const WindowRequest given{1024, 768, true};
-    ExpectGeometry(ChooseWindowGeometry(WindowGeometry{100, 80, 1600, 900, true}, kTwoMonitors, given), 100, 80, 1024,
-                   768, false, "stored place, given size");
+    const WindowGeometry placed = ChooseWindowGeometry(WindowGeometry{100, 80, 1600, 900, true}, kTwoMonitors, given);
+    ExpectGeometry(placed, 100, 80, 1024, 768, false, "stored place, given size");
+    EXPECT_FALSE(placed.exactSize);
     ExpectGeometry(ChooseWindowGeometry(WindowGeometry{9000, 80, 1600, 900, false}, kTwoMonitors, given), 448, 136,
                    1024, 768, false, "off screen: centred");
     // Asked for, so larger than the screen is kept as asked, with its corner on the screen.

@@ -69,6 +69,7 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string>& args) {
         } else if (a == "--size") {
             if (need("WIDTHxHEIGHT") && !ParseSize(value, o.width, o.height))
                 r.error = "--size takes WIDTHxHEIGHT, each from 64 to 16384, not '" + value + "'";
+            o.sizeGiven = true;
             ++i;
         } else {
             r.error = "unknown argument '" + a + "'; " + LaunchUsage();

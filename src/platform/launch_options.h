@@ -16,6 +16,7 @@ struct LaunchOptions {
     std::string shotPath = "smoke.png";
     std::string stateFile;         // written on exit: a one-line summary of the battle
     int width = 1280, height = 720;
+    bool sizeGiven = false;        // --size named it: it wins over the size stored at the last quit
     bool help = false;
 };
 

@@ -70,8 +70,7 @@ WindowGeometry ChooseWindowGeometry(const std::optional<WindowGeometry>& stored,
     if (storedSane) {
         for (const ScreenArea& m : areas) {
             if (!Reachable(stored->x, stored->y, w, m) || (!req.sizeGiven && !Fits(w, h, m))) continue;
-            WindowGeometry g{stored->x, stored->y, w, h, stored->maximised && !req.sizeGiven, true};
-            return g;
+            return WindowGeometry{stored->x, stored->y, w, h, stored->maximised && !req.sizeGiven, true, !req.sizeGiven};
         }
     }
     const ScreenArea& primary = areas.front();

@@ -20,6 +20,7 @@ struct WindowGeometry {
     int x = 0, y = 0, w = 0, h = 0;
     bool maximised = false;
     bool positioned = true;  // false: no monitor is known, the window system places it
+    bool exactSize = false;  // the size the window had before: not to be scaled for the monitor again
 };
 
 // The sides a window may have, as the command line allows them.

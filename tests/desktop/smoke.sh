@@ -26,4 +26,7 @@ xvfb-run -a -s "-screen 0 1280x720x24" \
 "$stats" "$out/smoke.png" 20
 grep -q '"Status":"OPTIONS"' "$out/state.json" || { echo "the start screen was not up:"; cat "$out/state.json"; exit 1; }
 grep -q '"seed":7' "$out/state.json" || { echo "the seed was not taken:"; cat "$out/state.json"; exit 1; }
+for kv in "TF_WinW	1280" "TF_WinH	720" "TF_WinMax	0"; do
+  grep -q "$kv" "$out/prefs" || { echo "the window's size was not remembered ($kv)"; exit 1; }
+done
 echo "desktop smoke: ok"

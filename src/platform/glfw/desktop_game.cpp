@@ -2,6 +2,8 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/host.h"
 #include "platform/al/openal_audio.h"
@@ -10,6 +12,7 @@
 #include "platform/glfw/desktop_services.h"
 #include "platform/glfw/game_session.h"
 #include "platform/glfw/window.h"
+#include "platform/window_geometry.h"
 
 namespace tf::desktop {
 
@@ -21,9 +24,15 @@ constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.t
 }  // namespace
 
 int RunDesktop(const LaunchOptions& opts) {
+    // The store comes first: it says where the window stood when the player last quit.
+    Host host(HostOptions{opts.seed, opts.prefsPath.empty() ? FilePrefStore::DefaultPath() : opts.prefsPath});
+    if (!host.PrefsWarning().empty()) std::cerr << "tanglefire: " << host.PrefsWarning() << "\n";
+    const std::optional<WindowGeometry> stored = LoadWindowGeometry(host.Prefs());
+    const WindowRequest request{opts.width, opts.height, opts.sizeGiven};
     Window window;
     std::string error;
-    if (!window.Open(opts.width, opts.height, kTitle, error)) {
+    if (!window.Open([&](const std::vector<ScreenArea>& areas) { return ChooseWindowGeometry(stored, areas, request); },
+                     kTitle, error)) {
         std::cerr << "tanglefire: " << error << "\n";
         return 1;
     }
@@ -32,8 +41,6 @@ int RunDesktop(const LaunchOptions& opts) {
         std::cerr << "tanglefire: " << error << "\n";
         return 1;
     }
-    Host host(HostOptions{opts.seed, opts.prefsPath.empty() ? FilePrefStore::DefaultPath() : opts.prefsPath});
-    if (!host.PrefsWarning().empty()) std::cerr << "tanglefire: " << host.PrefsWarning() << "\n";
     DesktopServices services(&window);
     host.Pf().app = &services;
     const std::unique_ptr<Audio> audio = MakeOpenALAudio();
@@ -43,6 +50,9 @@ int RunDesktop(const LaunchOptions& opts) {
     GameSession session(opts, window, renderer, host, services);
     session.Run();
     session.WriteState();
+    // Every write of the checkpoint commits on its own, so this commit carries nothing half-done.
+    StoreWindowGeometry(host.Prefs(), window.Geometry());
+    if (!host.Prefs().Save()) std::cerr << "tanglefire: cannot remember the window's size and place\n";
     if (opts.frameStats) std::cout << session.Stats().Summary() << "\n";
     return 0;
 }

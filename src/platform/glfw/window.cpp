@@ -2,6 +2,7 @@
 
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace tf::desktop {
@@ -39,6 +40,7 @@ bool TryContext(int w, int h, const std::string& title, int creationApi, GLFWwin
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);  // shown once it stands where it belongs
     out = glfwCreateWindow(w, h, title.c_str(), nullptr, nullptr);
     return out != nullptr;
 }
@@ -52,12 +54,27 @@ Window::~Window() {
 }
 
 bool Window::Open(int w, int h, const std::string& title, std::string& error) {
+    return Open(
+        [w, h](const std::vector<ScreenArea>&) {
+            WindowGeometry g;
+            g.w = w;
+            g.h = h;
+            g.positioned = false;
+            return g;
+        },
+        title, error);
+}
+
+bool Window::Open(const Placement& place, const std::string& title, std::string& error) {
     glfwSetErrorCallback(OnError);
     if (!glfwInit()) {
         error = "cannot start GLFW: " + lastError;
         return false;
     }
     glfwUp_ = true;
+    const std::vector<ScreenArea> areas = MonitorAreas();
+    const WindowGeometry g = place(areas);
+    const int w = g.w, h = g.h;
     // Mesa offers ES contexts through both; EGL is the fallback where GLX lacks them.
     if (!TryContext(w, h, title, GLFW_NATIVE_CONTEXT_API, win_) && !TryContext(w, h, title, GLFW_EGL_CONTEXT_API, win_)) {
         error = "cannot open an OpenGL ES 2 window: " + lastError;
@@ -70,6 +87,7 @@ bool Window::Open(int w, int h, const std::string& title, std::string& error) {
     glfwSetScrollCallback(win_, OnScroll);
     glfwSetKeyCallback(win_, OnKey);
     wait_ = MakeWaitCursor();
+    Place(g, areas);
     return true;
 }
 
@@ -89,7 +107,15 @@ void Window::OnScroll(GLFWwindow* w, double, double dy) {
 
 void Window::OnKey(GLFWwindow* w, int key, int, int action, int) {
     auto* self = static_cast<Window*>(glfwGetWindowUserPointer(w));
-    if (self && self->filling_ && action == GLFW_PRESS && key != GLFW_KEY_UNKNOWN) self->filling_->keysPressed.push_back(key);
+    if (!self || !self->filling_ || key == GLFW_KEY_UNKNOWN) return;
+    std::vector<int>& held = self->filling_->keysDown;
+    const auto it = std::find(held.begin(), held.end(), key);
+    if (action == GLFW_PRESS) {
+        self->filling_->keysPressed.push_back(key);
+        if (it == held.end()) held.push_back(key);
+    }
+    // GLFW releases every held key when the window loses focus, so none stays stuck down.
+    if (action == GLFW_RELEASE && it != held.end()) held.erase(it);
 }
 
 void Window::Poll(Input& in) {

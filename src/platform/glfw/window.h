@@ -2,9 +2,12 @@
 // The game's window: an OpenGL ES 2 context, high-DPI aware, and the player's input gathered into
 // the game's per-frame Input.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/glfw/session_services.h"
+#include "platform/window_geometry.h"
 
 struct GLFWwindow;
 struct GLFWcursor;
@@ -20,6 +23,11 @@ public:
 
     // Width and height in screen coordinates; false (with the reason) when no window or context.
     bool Open(int w, int h, const std::string& title, std::string& error);
+    // The same, with the size and place chosen from the monitors' work areas (primary first).
+    using Placement = std::function<WindowGeometry(const std::vector<ScreenArea>&)>;
+    bool Open(const Placement& place, const std::string& title, std::string& error);
+    // What to open with next time: while maximised, the size and place it would be restored to.
+    WindowGeometry Geometry() const;
     bool ShouldClose() const override;
     // Gathers everything since the last call into `in`: presses, releases, wheel and keys of this
     // frame, the pointer in framebuffer pixels and the framebuffer's size.
@@ -37,6 +45,12 @@ private:
     GLFWcursor* wait_ = nullptr;
     Input* filling_ = nullptr;
     bool glfwUp_ = false;
+    WindowGeometry restored_;
+
+    static std::vector<ScreenArea> MonitorAreas();
+    void Place(const WindowGeometry& g, const std::vector<ScreenArea>& areas);
+    static void OnMoved(GLFWwindow* w, int x, int y);
+    static void OnResized(GLFWwindow* w, int width, int height);
 
     static void OnMouseButton(GLFWwindow* w, int button, int action, int mods);
     static void OnScroll(GLFWwindow* w, double dx, double dy);
