@@ -17,12 +17,6 @@ extern char** environ;
 
 namespace tf::desktop {
 
-bool IsOpenableURL(const std::string& url) {
-    const bool scheme = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-    return scheme && url.size() < 4096 &&
-           std::all_of(url.begin(), url.end(), [](char c) { return c > ' ' && c != 0x7F; });
-}
-
 namespace {
 bool WritableFolder(const std::string& dir) {
     struct stat st;

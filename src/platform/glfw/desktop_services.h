@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include "platform/glfw/session_services.h"
+#include "platform/url_check.h"
 
 namespace tf::desktop {
 
@@ -43,8 +44,6 @@ private:
     std::vector<pid_t> children_;
 };
 
-// An address we are willing to pass on: http or https, printable, no blanks.
-bool IsOpenableURL(const std::string& url);
 // Where a screenshot named `file` goes: as given when it names a folder or the current folder is
 // writable; otherwise in the pictures folder ($XDG_PICTURES_DIR, then ~/Pictures), else in home.
 std::string ScreenshotPath(const std::string& file);
