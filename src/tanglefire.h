@@ -6,6 +6,7 @@
 #include "ambient/tiger.h"
 #include "camera/zcam.h"
 #include "content/battle_map.h"
+#include "content/detail_levels.h"
 #include "content/meshes.h"
 #include "content/scene_builder.h"
 #include "content/sounds.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "content/meshes.h"
+#include "content/detail_levels.h"
 #include "content/textures.h"
 
 namespace tf::gl {
@@ -23,7 +23,7 @@ GLuint UploadTexture(int w, int h, const unsigned char* pixels, GLenum format) {
 }
 
 GpuCache::~GpuCache() {
-    for (auto& [kind, m] : meshes_) {
+    for (auto& [mesh, m] : uploads_) {
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
     }
@@ -32,35 +32,49 @@ GpuCache::~GpuCache() {
     if (white_) glDeleteTextures(1, &white_);
 }
 
-const GpuMesh& GpuCache::Mesh(const std::string& kind) {
-    auto it = meshes_.find(kind);
-    if (it != meshes_.end()) return it->second;
+namespace {
+
+GpuMesh Upload(const content::Mesh& m) {
     GpuMesh g;
-    if (const content::Mesh* m = content::FindMesh(kind)) {
-        const size_t n = m->positions.size() / 3;
-        std::vector<float> v;
-        v.reserve(n * 8);
-        for (size_t i = 0; i < n; ++i) {
-            const float* p = &m->positions[i * 3];
-            g.radius = std::max(g.radius, std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]));
-            for (int a = 0; a < 3; ++a) v.push_back(p[a]);
-            for (int a = 0; a < 3; ++a) v.push_back(i * 3 + a < m->normals.size() ? m->normals[i * 3 + a] : 0.0f);
-            for (int a = 0; a < 2; ++a) v.push_back(i * 2 + a < m->uvs.size() ? m->uvs[i * 2 + a] : 0.0f);
-        }
-        // An index past the vertices would read beyond the buffer on some drivers.
-        std::vector<uint16_t> idx;
-        for (uint16_t i : m->indices)
-            if (i < n) idx.push_back(i);
-        idx.resize(idx.size() / 3 * 3);
-        glGenBuffers(1, &g.vbo);
-        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
-        glGenBuffers(1, &g.ibo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(uint16_t)), idx.data(), GL_STATIC_DRAW);
-        g.indexCount = GLsizei(idx.size());
+    const size_t n = m.positions.size() / 3;
+    std::vector<float> v;
+    v.reserve(n * 8);
+    for (size_t i = 0; i < n; ++i) {
+        const float* p = &m.positions[i * 3];
+        g.radius = std::max(g.radius, std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]));
+        for (int a = 0; a < 3; ++a) v.push_back(p[a]);
+        for (int a = 0; a < 3; ++a) v.push_back(i * 3 + a < m.normals.size() ? m.normals[i * 3 + a] : 0.0f);
+        for (int a = 0; a < 2; ++a) v.push_back(i * 2 + a < m.uvs.size() ? m.uvs[i * 2 + a] : 0.0f);
     }
-    return meshes_.emplace(kind, g).first->second;
+    // An index past the vertices would read beyond the buffer on some drivers.
+    std::vector<uint16_t> idx;
+    for (uint16_t i : m.indices)
+        if (i < n) idx.push_back(i);
+    idx.resize(idx.size() / 3 * 3);
+    glGenBuffers(1, &g.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &g.ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(uint16_t)), idx.data(), GL_STATIC_DRAW);
+    g.indexCount = GLsizei(idx.size());
+    return g;
+}
+
+}  // namespace
+
+const GpuMesh& GpuCache::Mesh(const std::string& kind, content::Detail version) {
+    const int k = std::clamp(int(version), 0, content::kDetailCount - 1);
+    auto it = kinds_.find(kind);
+    if (it == kinds_.end()) it = kinds_.emplace(kind, std::array<const GpuMesh*, content::kDetailCount>{}).first;
+    const GpuMesh*& slot = it->second[k];
+    if (!slot) {
+        const content::Mesh* m = content::FindMeshAt(kind, content::Detail(k));
+        auto up = uploads_.find(m);
+        if (up == uploads_.end()) up = uploads_.emplace(m, Upload(*m)).first;
+        slot = &up->second;
+    }
+    return *slot;
 }
 
 GLuint GpuCache::Texture(const std::string& name) {

@@ -1,10 +1,13 @@
 #pragma once
 // GPU copies of the content's meshes and textures, made on first use and kept for the run:
-// one vertex and index buffer per mesh kind, one texture per name.
+// one vertex and index buffer per mesh (kinds and versions that share a mesh share its buffers),
+// one texture per name.
 
+#include <array>
 #include <map>
 #include <string>
 
+#include "content/detail_levels.h"
 #include "platform/gl/gl.h"
 
 namespace tf::gl {
@@ -24,14 +27,15 @@ public:
 
     // Interleaved position (3), normal (3), texture coordinate (2) per vertex.
     static constexpr GLsizei kStride = 8 * sizeof(float);
-    const GpuMesh& Mesh(const std::string& kind);
+    const GpuMesh& Mesh(const std::string& kind, content::Detail version = content::Detail::Standard);
     // The texture of that name; 0 when the content has no picture by that name.
     GLuint Texture(const std::string& name);
     // A 1 x 1 white texture, for untextured drawing.
     GLuint White();
 
 private:
-    std::map<std::string, GpuMesh> meshes_;
+    std::map<const content::Mesh*, GpuMesh> uploads_;
+    std::map<std::string, std::array<const GpuMesh*, content::kDetailCount>> kinds_;
     std::map<std::string, GLuint> textures_;
     GLuint white_ = 0;
 };

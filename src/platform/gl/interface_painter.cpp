@@ -21,6 +21,9 @@ struct Look {
     Colour listRow{0.10f, 0.13f, 0.08f, 0.97f};
     Colour listHover{0.34f, 0.42f, 0.24f, 1};
     Colour shadow{0, 0, 0, 0.65f};
+    Colour tipPanel{0.04f, 0.05f, 0.03f, 0.94f};
+    Colour tipEdge{0.78f, 0.72f, 0.42f, 1};
+    Colour tipText{0.98f, 0.96f, 0.86f, 1};
 };
 const Look kLook;
 
@@ -116,6 +119,29 @@ struct Painter {
                 Edge(), kLook.panelEdge);
     }
 
+    // The hovered element's tooltip, beside the pointer, over everything else.
+    void Tip() {
+        const std::string* text = f.state->Tip().Text();
+        const FontFace* face = text ? font.At(int(ui::TooltipTextPixels(f.scale))) : nullptr;
+        if (!face) return;
+        const float k = f.stateScale, padX = std::round(8 * f.scale), padY = std::round(5 * f.scale);
+        const float screenW = f.screenW, screenH = f.screenH;
+        const float maxText = std::max(1.0f, ui::TooltipMaxWidth(f.scale, screenW) - 2 * padX);
+        const std::vector<std::string> lines = face->Wrap(*text, maxText);
+        float textW = 0;
+        for (const std::string& line : lines) textW = std::max(textW, face->Width(line));
+        const float w = std::ceil(textW) + 2 * padX, h = face->lineHeight * lines.size() + 2 * padY;
+        const ui::Rect r = ui::PlaceTooltip(f.state->Tip().AnchorX() * k, f.state->Tip().AnchorY() * k, w, h,
+                                            screenW, screenH, f.scale);
+        q.Fill(r, kLook.tipPanel);
+        q.Frame(r, std::max(1.0f, std::round(f.scale)), kLook.tipEdge);
+        float base = r.y + padY + face->ascent;
+        for (const std::string& line : lines) {
+            q.Text(*face, line, std::round(r.x + padX), std::round(base), kLook.tipText);
+            base += face->lineHeight;
+        }
+    }
+
     void Element(const ui::Widget& w) {
         const SceneObject& o = *w.obj;
         if (o.image) Picture(w.rect, *o.image);
@@ -136,7 +162,10 @@ void PaintInterface(QuadBatch& q, Font& font, GpuCache& cache, const InterfaceFr
     Painter p{q, font, cache, f};
     if (f.widgets)
         for (const ui::Widget& w : *f.widgets) p.Element(w);
-    if (f.state) p.OpenList();
+    if (f.state) {
+        p.OpenList();
+        p.Tip();
+    }
 }
 
 }  // namespace tf::gl

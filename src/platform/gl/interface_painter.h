@@ -1,6 +1,6 @@
 #pragma once
 // Paints the interface over the map: panels, pictures, texts, buttons in their states and the
-// drop-downs, with an open drop-down's list on top of everything.
+// drop-downs, with an open drop-down's list and then the tooltip on top of everything.
 
 #include <vector>
 
@@ -16,6 +16,7 @@ struct InterfaceFrame {
     const ui::WidgetLayer* state = nullptr;            // hover, press and the open list
     float scale = 1;                                   // reference pixels to target pixels
     float stateScale = 1;                              // the state's pixels to target pixels
+    float screenW = 0, screenH = 0;                    // the target, in pixels
 };
 
 void PaintInterface(QuadBatch& q, Font& font, GpuCache& cache, const InterfaceFrame& f);

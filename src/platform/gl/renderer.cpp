@@ -18,11 +18,11 @@ bool Renderer::Init(const std::string& fontPath, std::string& error) {
 
 void Renderer::Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vector<ui::Widget>& widgets, int w,
                      int h, float stateScale) {
-    scene_.Draw(scene, cache_, w, h);
+    scene_.Draw(scene, cache_, w, h, content::DetailAt(level_));
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     quads_.Begin(w, h);
-    PaintInterface(quads_, font_, cache_, InterfaceFrame{&widgets, &layer, ui::Scale(w, h), stateScale});
+    PaintInterface(quads_, font_, cache_, InterfaceFrame{&widgets, &layer, ui::Scale(w, h), stateScale, float(w), float(h)});
     quads_.End();
 }
 

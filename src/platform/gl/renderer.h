@@ -19,6 +19,8 @@ class Renderer {
 public:
     // False (with the reason in `error`) when the shaders or the font cannot be set up.
     bool Init(const std::string& fontPath, std::string& error);
+    // The engine's quality level (0 to 4) the next frames are drawn at.
+    void SetQualityLevel(int level) { level_ = level; }
     // Into the default framebuffer, w x h pixels, with the widgets as `layer` laid them out.
     void Draw(Scene& scene, const ui::WidgetLayer& layer, int w, int h);
     // The same frame at `scale` times the size, drawn off screen; RGBA rows top down. False when
@@ -31,6 +33,7 @@ private:
     Font font_;
     QuadBatch quads_;
     SceneRenderer scene_;
+    int level_ = 4;
 
     void Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vector<ui::Widget>& widgets, int w, int h,
                float stateScale);

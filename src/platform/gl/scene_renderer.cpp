@@ -79,9 +79,10 @@ bool SceneRenderer::InView(Vec3 c, float r) const {
 
 void SceneRenderer::Collect(const SceneObject& obj, GpuCache& cache, const Mat4& viewProj) {
     if (!obj.activeSelf()) return;
-    if (obj.visual && obj.visual->enabled && !obj.visual->mesh.empty()) {
+    content::Detail version = content::Detail::Standard;
+    if (obj.visual && obj.visual->enabled && !obj.visual->mesh.empty() && content::ModelShown(obj, *detail_, version)) {
         const Visual& v = *obj.visual;
-        const GpuMesh& m = cache.Mesh(v.mesh);
+        const GpuMesh& m = cache.Mesh(v.mesh, version);
         const Vec3 p = obj.WorldPosition();
         const float grow = std::max({std::fabs(obj.scale.x), std::fabs(obj.scale.y), std::fabs(obj.scale.z)});
         if (m.indexCount && InView(p, m.radius * grow)) {
@@ -119,7 +120,7 @@ void SceneRenderer::DrawItem(const Item& it) {
     glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_SHORT, nullptr);
 }
 
-void SceneRenderer::Draw(Scene& scene, GpuCache& cache, int w, int h) {
+void SceneRenderer::Draw(Scene& scene, GpuCache& cache, int w, int h, const content::DetailLevel& detail) {
     glViewport(0, 0, w, h);
     glClearColor(kSky.r, kSky.g, kSky.b, kSky.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -141,6 +142,7 @@ void SceneRenderer::Draw(Scene& scene, GpuCache& cache, int w, int h) {
     }
     opaque_.clear();
     blended_.clear();
+    detail_ = &detail;
     for (const SceneRef& top : scene.Root().Children())
         if (top) Collect(*top, cache, viewProj);
     // Solid ones near to far, so hidden surfaces fail the depth test before they are shaded;

@@ -1,10 +1,11 @@
 #pragma once
 // Draws the 3-D scene through the main camera: every object shown in the scene with its mesh, its
-// texture and tint, lit by one sun.
+// texture and tint, lit by one sun; trees, rain and effects as the detail level has them.
 
 #include <string>
 #include <vector>
 
+#include "content/detail_levels.h"
 #include "platform/gl/gpu_cache.h"
 #include "platform/projection.h"
 #include "platform/scene.h"
@@ -20,7 +21,7 @@ public:
 
     bool Init(std::string& error);
     // Into the bound framebuffer, a w x h view; clears it first.
-    void Draw(Scene& scene, GpuCache& cache, int w, int h);
+    void Draw(Scene& scene, GpuCache& cache, int w, int h, const content::DetailLevel& detail);
 
 private:
     struct Item {
@@ -35,6 +36,7 @@ private:
     std::vector<Item> opaque_, blended_;
     float planes_[6][4] = {};  // the view's sides, inwards
     GLuint boundTexture_ = 0, boundBuffer_ = 0;
+    const content::DetailLevel* detail_ = nullptr;
 
     void Collect(const SceneObject& obj, GpuCache& cache, const Mat4& viewProj);
     bool InView(Vec3 centre, float radius) const;

@@ -39,13 +39,14 @@ void WidgetLayer::Close() {
     hoveredOption_ = pressedOption_ = -1;
 }
 
-void WidgetLayer::Update(Scene& scene, Input& input) {
+void WidgetLayer::Update(Scene& scene, Input& input, float realSeconds) {
     widgets_ = CollectWidgets(scene, input.screenW, input.screenH);
     SceneObject* open = open_.get();
     if (open && (!open->ActiveInHierarchy() || !open->dropdown || !open->dropdown->interactable)) Close();
     if (open_) {
         // While a list is open it takes every press: a press off the list just closes it.
         hovered_ = nullptr;
+        tooltip_.Update(nullptr, input.pointerX, input.pointerY, false, realSeconds);
         input.pointerOverUI = true;
         UpdateOpenList(input);
         return;
@@ -58,6 +59,10 @@ void WidgetLayer::Update(Scene& scene, Input& input) {
             break;
         }
     input.pointerOverUI = bool(hovered_);
+    // A finger on the glass is no resting pointer: touch screens show no tooltips.
+    const bool pressed = input.mousePressed[0] || input.mousePressed[1] || input.mousePressed[2] ||
+                         !input.touches.empty();
+    tooltip_.Update(hovered_.get(), input.pointerX, input.pointerY, pressed, realSeconds);
 
     SceneObject* over = hovered_.get();
     if (input.mousePressed[0]) pressed_ = (over && (over->button || over->dropdown)) ? hovered_ : SceneRef();

@@ -7,6 +7,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/ui/screen_layout.h"
+#include "platform/ui/tooltip.h"
 
 namespace tf::ui {
 
@@ -26,14 +27,16 @@ bool CatchesPointer(const SceneObject& obj);
 class WidgetLayer {
 public:
     // The interface's share of one frame's input, run before the game's frame: hover, presses and
-    // releases on buttons and drop-downs. Sets input.pointerOverUI.
-    void Update(Scene& scene, Input& input);
+    // releases on buttons and drop-downs. Sets input.pointerOverUI. `realSeconds` is the frame's
+    // wall-clock duration, which times the tooltips.
+    void Update(Scene& scene, Input& input, float realSeconds = 0);
 
     const std::vector<Widget>& Widgets() const { return widgets_; }
     SceneObject* Hovered() const { return hovered_.get(); }
     SceneObject* Pressed() const { return pressed_.get(); }
     SceneObject* OpenDropdown() const { return open_.get(); }
     int HoveredOption() const { return hoveredOption_; }
+    const Tooltip& Tip() const { return tooltip_; }
     // Row i of the open drop-down's list.
     Rect OptionRect(int i) const;
 
@@ -43,6 +46,7 @@ private:
     Rect openBox_;
     bool listBelow_ = true;
     int hoveredOption_ = -1, pressedOption_ = -1;
+    Tooltip tooltip_;
 
     void UpdateOpenList(const Input& input);
     void Close();
