@@ -29,6 +29,8 @@ BenchBattle::BenchBattle(const BattleSetup& setup) : runner_(Choices(setup), set
 
 bool BenchBattle::Over() const { return GameManagerCS::GameStats.Status == "OVER"; }
 
+bool BenchBattle::Done() { return Over() || Stalled(); }
+
 int BenchBattle::Turn() const { return GameManagerCS::GameStats.CurTurn; }
 
 int BenchBattle::Pulses() { return GetHost().Game().pulseCount; }
@@ -62,13 +64,13 @@ FrameStep BenchBattle::Step() {
 }
 
 bool BenchBattle::AdvanceToContact() {
-    while (!Over() && !Stalled() && GameManagerCS::GameStats.Contact == 0) Step();
-    return !Over() && !Stalled();
+    while (!Done() && GameManagerCS::GameStats.Contact == 0) Step();
+    return !Done();
 }
 
 bool BenchBattle::AdvanceToNextComputerPulse() {
     if (!AdvanceToContact()) return false;
-    while (!Over() && !Stalled())
+    while (!Done())
         if (Step().computerPulse) return true;
     return false;
 }
@@ -81,12 +83,12 @@ std::vector<int> BenchBattle::LiveUnits(int side) {
     return out;
 }
 
-BattleSetup SetupReachingContact(BattleSetup setup, int tries) {
+std::unique_ptr<BenchBattle> BattleAtContact(BattleSetup setup, int tries) {
     for (int k = 0; k < tries; ++k, ++setup.seed) {
-        BenchBattle b(setup);
-        if (b.AdvanceToContact()) return setup;
+        auto b = std::make_unique<BenchBattle>(setup);
+        if (b->AdvanceToContact()) return b;
     }
-    return setup;
+    return nullptr;
 }
 
 }  // namespace tf::bench

@@ -3,6 +3,7 @@
 // frame with the simulator's stand-in for the player, and stopped where a benchmark wants it.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/host.h"
@@ -35,6 +36,8 @@ public:
 
     Host& GetHost() { return runner_.GetHost(); }
     bool Over() const;
+    // Over, or past the simulator's bounds on a battle that never ends.
+    bool Done();
     int Turn() const;
     int Pulses();
 
@@ -55,8 +58,8 @@ private:
     bool Stalled();
 };
 
-// A battle of the busy default set-up brought to its first fire. Seeds are tried from `seed` on
-// until one reaches contact (a battle may end before).
-BattleSetup SetupReachingContact(BattleSetup setup, int tries = 20);
+// A battle brought to its first fire. Seeds are tried from `setup.seed` on until one gets there
+// (a battle may end before); null when none of `tries` does.
+std::unique_ptr<BenchBattle> BattleAtContact(BattleSetup setup = {}, int tries = 20);
 
 }  // namespace tf::bench
