@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/game_manager.h"
+#include "map/hex_grid_table.h"
 #include "platform/platform.h"
 
 namespace tf {
@@ -13,8 +14,7 @@ int CellCount() { return GameManagerCS::maxRw * GameManagerCS::maxCl; }
 bool OnMap(int cell) { return cell >= 0 && cell < CellCount(); }
 int Kept(int cell) { return OnMap(cell) ? cell : -1; }
 
-// Answer of the walk for a cell off the map: no path, and a distance nothing can reach.
-constexpr int kNoDistance = 999;
+constexpr int kNoDistance = hexgrid::kNoDistance;
 
 }  // namespace
 
@@ -39,7 +39,8 @@ std::string MapFunctions::GetHexRowColStr(int cell) {
     return buf;
 }
 
-void MapFunctions::GetAdjHexes(int cell, std::vector<int>& out) {
+// The neighbour rule worked out per call; the table holds the same answers for the battle grid.
+void MapFunctions::GetAdjHexesPlain(int cell, std::vector<int>& out) {
     out.assign(6, -1);
     if (!OnMap(cell)) return;
     const int w = GameManagerCS::maxCl;
@@ -58,10 +59,25 @@ void MapFunctions::GetAdjHexes(int cell, std::vector<int>& out) {
     }
 }
 
+void MapFunctions::GetAdjHexes(int cell, std::vector<int>& out) {
+    if (!hexgrid::TableFits()) return GetAdjHexesPlain(cell, out);
+    if (!hexgrid::OnGrid(cell)) {
+        out.assign(6, -1);
+        return;
+    }
+    const hexgrid::Neighbours& n = hexgrid::kNeighbours[cell];
+    out.assign(n.begin(), n.end());
+}
+
 bool MapFunctions::IsAdjacent(int src, int dst) {
     if (!OnMap(src) || !OnMap(dst)) return false;
+    if (hexgrid::TableFits()) {
+        for (int a : hexgrid::kNeighbours[src])
+            if (a == dst) return true;
+        return false;
+    }
     std::vector<int> adj;
-    GetAdjHexes(src, adj);
+    GetAdjHexesPlain(src, adj);
     for (int a : adj)
         if (a == dst) return true;
     return false;
@@ -69,12 +85,14 @@ bool MapFunctions::IsAdjacent(int src, int dst) {
 
 int MapFunctions::GetStep(int stp, int mhx) {
     if (stp < 0 || stp > 5) return -1;
+    if (hexgrid::TableFits()) return hexgrid::OnGrid(mhx) ? hexgrid::kNeighbours[mhx][stp] : -1;
     std::vector<int> adj;
-    GetAdjHexes(mhx, adj);
+    GetAdjHexesPlain(mhx, adj);
     return adj[stp];
 }
 
-int MapFunctions::LineDist(int sHx, int tHx, std::vector<int>& path) {
+// The walk as the rules give it, each diagonal step read off a fresh neighbour list.
+int MapFunctions::LineDistPlain(int sHx, int tHx, std::vector<int>& path) {
     path.clear();
     if (!OnMap(sHx) || !OnMap(tHx)) return kNoDistance;
     int rt, ct;
@@ -87,7 +105,9 @@ int MapFunctions::LineDist(int sHx, int tHx, std::vector<int>& path) {
         if (r == rt) {
             s = west ? s - 1 : s + 1;
         } else if (c != ct) {
-            s = GetStep(north ? (west ? 5 : 1) : (west ? 4 : 2), s);
+            std::vector<int> adj;
+            GetAdjHexesPlain(s, adj);
+            s = adj[north ? (west ? 5 : 1) : (west ? 4 : 2)];
         } else {
             s = north ? s - GameManagerCS::maxCl : s + GameManagerCS::maxCl;
         }
@@ -95,6 +115,25 @@ int MapFunctions::LineDist(int sHx, int tHx, std::vector<int>& path) {
         ++steps;
     }
     return steps;
+}
+
+int MapFunctions::LineDist(int sHx, int tHx, std::vector<int>& path) {
+    if (!hexgrid::TableFits()) return LineDistPlain(sHx, tHx, path);
+    path.clear();
+    if (!hexgrid::OnGrid(sHx) || !hexgrid::OnGrid(tHx)) return kNoDistance;
+    // The walk takes exactly as many steps as the hex distance, so one reservation holds the path.
+    path.reserve(hexgrid::CubeDist(sHx, tHx));
+    const int rt = hexgrid::RowOf(tHx), ct = hexgrid::ColOf(tHx);
+    for (int s = sHx; s != tHx;) {
+        s = hexgrid::WalkStep(s, rt, ct);
+        path.push_back(s);
+    }
+    return static_cast<int>(path.size());
+}
+
+int MapFunctions::HexDistWalk(int sHx, int dHx) {
+    std::vector<int> scratch;
+    return LineDistPlain(sHx, dHx, scratch);
 }
 
 int MapFunctions::HexDist(int sHx, int dHx) {

@@ -36,6 +36,12 @@ public:
     static bool GetHexVOInfo(int hex, bool& visible, std::string& txt);
     static bool IsHexObjective(int cell, bool& visible, std::string& objTxt);
     static void DumpLOSPath(const std::vector<int>& path);
+
+    // The same answers worked out the long way: every neighbour list built afresh, every distance
+    // walked, every range a scan of the whole map. The forms above must agree with these.
+    static void GetAdjHexesPlain(int cell, std::vector<int>& out);
+    static int LineDistPlain(int sHx, int tHx, std::vector<int>& path);
+    static int HexDistWalk(int sHx, int dHx);
 };
 
 }  // namespace tf
