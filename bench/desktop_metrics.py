@@ -1,0 +1,203 @@
+#!/usr/bin/env python3
+"""The desktop game's own figures in a virtual X server (Mesa's software renderer): launch to first
+frame, peak resident memory, and CPU time per frame (median, 99th percentile) over about a minute of
+play driven by real pointer events: start a battle, select side-1 units, move them, end turns.
+For comparison, the peak resident memory of the headless simulator fighting one battle.
+
+Prints one JSON object on stdout; progress goes to stderr. Reports only, never fails on a figure.
+
+    bench/desktop_metrics.py --game build/release/tanglefire [--sim build/release/tanglefire-sim]
+                             [--seconds 60] [--launches 3]
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+SCREEN = "-screen 0 1280x720x24"
+SUMMARY = re.compile(r"frames (\d+), median ([\d.]+) ms, 99th percentile ([\d.]+) ms(?:, first frame after (\d+) ms)?")
+MAX_RSS = re.compile(r"Maximum resident set size \(kbytes\): (\d+)")
+
+
+def log(*args):
+    print("desktop metrics:", *args, file=sys.stderr, flush=True)
+
+
+def timed(cmd, **kw):
+    """Runs cmd under /usr/bin/time -v; returns (stdout, peak resident kB or None, exit status)."""
+    p = subprocess.run(["/usr/bin/time", "-v", *cmd], capture_output=True, text=True, **kw)
+    m = MAX_RSS.search(p.stderr)
+    return p.stdout, int(m.group(1)) if m else None, p.returncode
+
+
+def summary(stdout):
+    m = SUMMARY.search(stdout)
+    if not m:
+        return None
+    return {"frames": int(m.group(1)), "median_ms": float(m.group(2)), "p99_ms": float(m.group(3)),
+            "first_frame_ms": int(m.group(4)) if m.group(4) else None}
+
+
+class Player:
+    """Clicks on the window by the positions the game writes to its state file."""
+
+    def __init__(self, state_path, proc):
+        self.state_path = state_path
+        self.proc = proc
+        self.win = None
+
+    def state(self):
+        try:
+            with open(self.state_path) as f:
+                return json.load(f)
+        except (OSError, ValueError):
+            return None
+
+    def wait(self, seconds, test):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end and self.proc.poll() is None:
+            s = self.state()
+            if s and test(s):
+                return s
+            time.sleep(0.1)
+        return None
+
+    def click(self, x, y):
+        subprocess.run(["xdotool", "mousemove", "--window", self.win, str(x), str(y), "click", "1"],
+                       capture_output=True)
+        time.sleep(0.3)
+
+    def control(self, s, name):
+        c = s.get("controls", {}).get(name)
+        if c and c[2]:
+            self.click(c[0], c[1])
+            return True
+        return False
+
+    def command(self, s, moved):
+        """One command in side 1's pulse: move the next on-screen unit, or end the turn."""
+        units = [i for i, u in enumerate(s["units"]) if u["Side"] == 1 and u["Status"] > 0 and u["at"]
+                 and i not in moved]
+        if units:
+            i = units[0]
+            moved.add(i)
+            self.click(*s["units"][i]["at"])
+            s = self.wait(3, lambda t: t["HotUnit"] == i) or s
+            targets = [m for m in s.get("moveTo", []) if m["at"] and m["Cell"] != s["units"][i]["Cell"]]
+            if targets:
+                # The farthest listed hex: the first click marks it, the second moves there.
+                self.click(*targets[-1]["at"])
+                self.click(*targets[-1]["at"])
+                return
+        moved.clear()
+        self.control(s, "Btn_EndTurn")
+
+    def play(self, seconds):
+        s = self.wait(30, lambda t: t["Status"] == "OPTIONS")
+        if not s:
+            return "the start screen never came"
+        out = subprocess.run(["xdotool", "search", "--sync", "--name", "Tanglefire: VietNam"],
+                             capture_output=True, text=True, timeout=30).stdout.split()
+        if not out:
+            return "no window"
+        self.win = out[0]
+        self.control(s, "Btn_Start")
+        end = time.monotonic() + seconds
+        moved = set()
+        commands = 0
+        while time.monotonic() < end and self.proc.poll() is None:
+            s = self.wait(min(10.0, max(0.1, end - time.monotonic())),
+                          lambda t: t["Status"] in ("ACTIVE", "OVER"))
+            if not s:
+                continue
+            if s["Status"] == "OVER":
+                break
+            pulses = s["pulses"]
+            self.command(s, moved)
+            commands += 1
+            self.wait(10, lambda t: t["pulses"] != pulses or t["Status"] != "ACTIVE")
+        log(f"{commands} commands in {seconds} s of play")
+        s = self.state() or {}
+        if self.control(s, "Btn_Settings"):
+            s = self.wait(5, lambda t: t["Status"] == "PAUSED")
+            if s:
+                self.control(s, "Btn_SettingsQuit")
+        return None
+
+
+def play_run(game, seconds, tmp):
+    state = os.path.join(tmp, "state.json")
+    cmd = ["/usr/bin/time", "-v", game, "--seed", "11", "--prefs", os.path.join(tmp, "prefs"), "--state-file", state,
+           "--frame-stats"]
+    proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    problem = Player(state, proc).play(seconds)
+    try:
+        out, err = proc.communicate(timeout=20)
+    except subprocess.TimeoutExpired:
+        proc.terminate()
+        out, err = proc.communicate()
+        problem = problem or "the game did not quit"
+    m = MAX_RSS.search(err)
+    return {"problem": problem, "stats": summary(out), "peak_rss_kb": int(m.group(1)) if m else None}
+
+
+def launches(game, count, tmp):
+    firsts = []
+    for k in range(count):
+        out, _, _ = timed([game, "--seed", "11", "--prefs", os.path.join(tmp, f"prefs{k}"), "--frame-stats",
+                           "--smoke", "5", "--shot", os.path.join(tmp, f"shot{k}.png")])
+        s = summary(out)
+        if s and s["first_frame_ms"] is not None:
+            firsts.append(s["first_frame_ms"])
+    return firsts
+
+
+def inside(args):
+    with tempfile.TemporaryDirectory() as tmp:
+        log("launching", args.launches, "times")
+        firsts = launches(args.game, args.launches, tmp)
+        log(f"playing for {args.seconds} s")
+        run = play_run(args.game, args.seconds, tmp)
+    result = {"launch_ms": firsts, "launch_median_ms": statistics.median(firsts) if firsts else None, **run}
+    if run["stats"] and run["stats"]["first_frame_ms"] is not None:
+        result["launch_ms"].append(run["stats"]["first_frame_ms"])
+        result["launch_median_ms"] = statistics.median(result["launch_ms"])
+    if args.sim and os.path.exists(args.sim):
+        _, rss, _ = timed([args.sim, "--seed", "1", "--battles", "1", "--us-troops", "1", "--vc-troops", "1",
+                           "--jungle", "2"])
+        result["sim_peak_rss_kb"] = rss
+    print(json.dumps(result))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--game", required=True)
+    ap.add_argument("--sim")
+    ap.add_argument("--seconds", type=float, default=60)
+    ap.add_argument("--launches", type=int, default=3)
+    ap.add_argument("--inside", action="store_true", help=argparse.SUPPRESS)
+    args = ap.parse_args()
+    for tool in ("xvfb-run", "xdotool"):
+        if not shutil.which(tool):
+            print(json.dumps({"problem": f"{tool} is not installed"}))
+            return 0
+    if not os.path.exists("/usr/bin/time"):
+        print(json.dumps({"problem": "/usr/bin/time is not installed"}))
+        return 0
+    if args.inside:
+        inside(args)
+        return 0
+    env = dict(os.environ, ALSOFT_DRIVERS=os.environ.get("ALSOFT_DRIVERS", "null"))
+    cmd = ["xvfb-run", "-a", "-s", SCREEN, sys.executable, os.path.abspath(__file__), "--inside", *sys.argv[1:]]
+    return subprocess.run(cmd, env=env).returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())
