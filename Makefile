@@ -3,11 +3,15 @@ PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev libg
 # npm is a package of its own only beside Debian's node; a node that brings npm along conflicts with it.
 PACKAGES += $(if $(shell command -v npm 2>/dev/null),,npm)
 JOBS ?= $(shell nproc)
+# The browser build's tools: em++, the font cutter and the compressor the size report uses.
+WEB_PACKAGES := emscripten fonttools brotli fonts-dejavu-core python3
+PORT ?= 8080
 
-.PHONY: deps build play test asan-test clean
+.PHONY: deps web-deps build play test asan-test web-build web clean
 
-deps:
-	@missing=""; for p in $(PACKAGES); do \
+deps web-deps: LIST = $(if $(filter web-deps,$@),$(WEB_PACKAGES),$(PACKAGES))
+deps web-deps:
+	@missing=""; for p in $(LIST); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -34,5 +38,15 @@ asan-test: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
 
+# The game for the browser in build-web/: tanglefire.js, tanglefire.wasm and our index.html.
+web-build: web-deps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(JOBS)
+
+# Builds, then serves the page on http://127.0.0.1:$(PORT)/ until interrupted.
+web: web-build
+	@echo "Serving the game on http://127.0.0.1:$(PORT)/"
+	cd build-web && python3 -m http.server --bind 127.0.0.1 $(PORT)
+
 clean:
-	rm -rf build
+	rm -rf build build-web

@@ -1,0 +1,118 @@
+#include "platform/web/web_game.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "core/host.h"
+#include "platform/al/openal_audio.h"
+#include "platform/gl/renderer.h"
+#include "platform/glfw/game_session.h"
+#include "platform/web/local_storage.h"
+#include "platform/web/web_services.h"
+#include "platform/web/web_window.h"
+
+namespace tf::web {
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+constexpr const char* kFontPath = "/fonts/DejaVuSans.ttf";
+// A tab in the background gets no frames; coming back must not fast-forward the battle.
+constexpr double kMaxFrameSeconds = 0.1;
+
+// Everything the running game needs, alive for as long as the page is.
+struct WebGame {
+    LaunchOptions opts;
+    WebWindow window;
+    gl::Renderer renderer;
+    LocalStorage storage;
+    std::unique_ptr<TextPrefStore> prefs;
+    std::unique_ptr<Host> host;
+    WebServices services;
+    std::unique_ptr<Audio> audio;
+    std::unique_ptr<desktop::GameSession> session;
+    double lastMs = 0;
+    std::string state;  // the last summary handed to the page
+};
+
+WebGame* game = nullptr;
+
+EM_JS(void, tf_page_failed, (const char* why), {
+    if (window.tfFailed) window.tfFailed(UTF8ToString(why));
+});
+
+EM_JS(void, tf_page_ready, (), {
+    if (document.body.dataset.tfReady === "1") return;
+    window.tfFirstFrameMs = performance.now();
+    document.body.dataset.tfReady = "1";
+    if (window.tfReadyHook) window.tfReadyHook();
+});
+
+EM_JS(void, tf_page_quit, (), {
+    if (window.tfQuit) window.tfQuit();
+});
+
+EM_JS(void, tf_page_hooks, (), {
+    window.tfState = function() { return JSON.parse(UTF8ToString(_tf_state())); };
+    // The page's first touch or click lets the sound out.
+    window.tfResumeAudio = function() { _tf_resume_audio(); };
+});
+
+void OneFrame() {
+    const double now = emscripten_get_now();
+    const double dt = std::clamp((now - game->lastMs) / 1000.0, 0.0, kMaxFrameSeconds);
+    game->lastMs = now;
+    const bool more = game->session->Frame(float(dt));
+    if (game->session->Frames() == 1) tf_page_ready();
+    if (!more) {
+        emscripten_cancel_main_loop();
+        tf_page_quit();
+    }
+}
+
+}  // namespace
+
+int RunWeb() {
+    game = new WebGame();
+    std::string error;
+    if (!game->window.Open(kCanvas, error) || !game->renderer.Init(kFontPath, error)) {
+        tf_page_failed(error.c_str());
+        return 1;
+    }
+    game->prefs = std::make_unique<TextPrefStore>(game->storage);
+    game->host = std::make_unique<Host>(HostOptions{std::nullopt, ""});
+    Host& host = *game->host;
+    host.Pf().prefs = game->prefs.get();
+    if (!game->prefs->LoadWarning().empty()) emscripten_log(EM_LOG_WARN, "tanglefire: %s", game->prefs->LoadWarning().c_str());
+    host.Pf().app = &game->services;
+    game->audio = MakeOpenALAudio();
+    host.Pf().audio = game->audio.get();
+    host.Start();
+    game->session = std::make_unique<desktop::GameSession>(game->opts, game->window, game->renderer, host, game->services);
+    tf_page_hooks();
+    game->lastMs = emscripten_get_now();
+    emscripten_set_main_loop(OneFrame, 0, 0);
+    return 0;
+}
+
+}  // namespace tf::web
+
+// Called from the page.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* tf_state() {
+    using tf::web::game;
+    if (!game || !game->session) return "null";
+    game->state = game->session->State();
+    return game->state.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void tf_resume_audio() {
+    using tf::web::game;
+    if (game && game->audio) game->audio->Resume();
+}
+
+}

@@ -1,0 +1,78 @@
+#include "platform/web/web_services.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "platform/url_check.h"
+
+namespace tf::web {
+
+namespace {
+
+EM_JS(int, tf_open_url, (const char* url), {
+    try {
+        window.open(UTF8ToString(url), "_blank", "noopener");
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+
+// The picture goes through a 2-D canvas of its own, which encodes the PNG for the download.
+EM_JS(int, tf_download_png, (const char* name, const unsigned char* rgba, int w, int h), {
+    try {
+        var c = document.createElement("canvas");
+        c.width = w;
+        c.height = h;
+        var g = c.getContext("2d");
+        var img = g.createImageData(w, h);
+        img.data.set(HEAPU8.subarray(rgba, rgba + w * h * 4));
+        g.putImageData(img, 0, 0);
+        var file = UTF8ToString(name);
+        c.toBlob(function(blob) {
+            if (!blob) return;
+            var a = document.createElement("a");
+            a.href = URL.createObjectURL(blob);
+            a.download = file;
+            document.body.appendChild(a);
+            a.click();
+            a.remove();
+            setTimeout(function() { URL.revokeObjectURL(a.href); }, 10000);
+        }, "image/png");
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+
+EM_JS(void, tf_set_cursor, (int wait), {
+    var c = document.getElementById("canvas");
+    if (c) c.style.cursor = wait ? "wait" : "";
+});
+
+}  // namespace
+
+bool WebServices::OpenURL(const std::string& url) { return IsOpenableURL(url) && tf_open_url(url.c_str()) != 0; }
+
+bool WebServices::Screenshot(const std::string& file, int scale) {
+    if (file.empty()) return false;
+    shots_.push_back({file, std::clamp(scale, 1, 4)});
+    return true;
+}
+
+std::vector<desktop::ShotRequest> WebServices::TakeShots() {
+    std::vector<desktop::ShotRequest> out;
+    out.swap(shots_);
+    return out;
+}
+
+bool WebServices::KeepShot(const std::string& file, int w, int h, std::vector<unsigned char> rgba) {
+    if (w <= 0 || h <= 0 || rgba.size() < size_t(w) * h * 4) return false;
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return tf_download_png(file.c_str(), rgba.data(), w, h) != 0;
+}
+
+void WebServices::SetCursor(const std::string& name) { tf_set_cursor(name.find("wait") != std::string::npos); }
+
+}  // namespace tf::web
