@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 WEB_PACKAGES := emscripten fonttools brotli fonts-dejavu-core python3
 PORT ?= 8080
 
-.PHONY: deps web-deps build play test asan-test web-build web clean
+.PHONY: deps web-deps build play test asan-test web-build web bench clean
 
 deps web-deps: LIST = $(if $(filter web-deps,$@),$(WEB_PACKAGES),$(PACKAGES))
 deps web-deps:
@@ -47,6 +47,12 @@ web-build: web-deps
 web: web-build
 	@echo "Serving the game on http://127.0.0.1:$(PORT)/"
 	cd build-web && python3 -m http.server --bind 127.0.0.1 $(PORT)
+
+# Every benchmark, the simulator over all missions, and the desktop and web measurements that can
+# run here; then one table of each speed and size target beside its figure. Reports, never fails
+# on a figure.
+bench: build
+	python3 bench/report.py --build build/release
 
 clean:
 	rm -rf build build-web

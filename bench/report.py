@@ -1,0 +1,239 @@
+#!/usr/bin/env python3
+"""Every speed and size figure of the game beside its target, in one table.
+
+Runs, from a Release build folder: the benchmark program (its console table as it goes), the
+frame-time program over seeded battles, the simulator over all seven missions, the desktop
+measurements under a virtual display when the game and xvfb-run are there, and the web build's
+measurements when that build and bench/web_metrics.mjs are there. Reports only; exits 0 whatever
+the figures (a step that cannot run says so in the table).
+
+    bench/report.py [--build build/release] [--web-build build-web] [--min-time 0.05]
+                    [--battles 3] [--play-seconds 60]
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+ROOT = HERE.parent
+MISSIONS = 7
+# The simulator's busy set-up: platoon against platoon in dense jungle.
+SIM_SETUP = ["--us-troops", "1", "--vc-troops", "1", "--jungle", "2"]
+
+
+def say(*args):
+    print(*args, file=sys.stderr, flush=True)
+
+
+def run_json(cmd, **kw):
+    p = subprocess.run(cmd, capture_output=True, text=True, **kw)
+    if p.returncode != 0:
+        raise RuntimeError(f"{' '.join(map(str, cmd))}: exit {p.returncode}: {p.stderr.strip()[-300:]}")
+    return p.stdout
+
+
+# --- the runs -------------------------------------------------------------------------------------
+
+def benchmarks(build, min_time):
+    exe = build / "tanglefire_bench"
+    if not exe.exists():
+        return None
+    out = build / "benchmarks.json"
+    say(f"== benchmarks ({exe.name}, min time {min_time} s each)")
+    subprocess.run([exe, f"--benchmark_min_time={min_time}", f"--benchmark_out={out}",
+                    "--benchmark_out_format=json"], check=True)
+    return {b["name"]: b for b in json.loads(out.read_text())["benchmarks"]}
+
+
+def frame_times(build, battles):
+    exe = build / "tanglefire-frame-times"
+    if not exe.exists():
+        return None
+    say(f"== game logic per frame and computer pulse ({battles} battles per mission)")
+    return json.loads(run_json([exe, "--battles", str(battles), "--seed", "1"]))
+
+
+def sim_missions(build, battles):
+    exe = build / "tanglefire-sim"
+    say(f"== tanglefire-sim, {battles} battles per mission: {' '.join(SIM_SETUP)}")
+    rows = []
+    for m in range(MISSIONS):
+        out = run_json([exe, "--mission", str(m), *SIM_SETUP, "--battles", str(battles), "--seed", "1", "--json"])
+        lines = [json.loads(line) for line in out.splitlines() if line.strip()]
+        rows.append({"mission": m, "ms": statistics.median(b["ms"] for b in lines),
+                     "turns": statistics.median(b["turns"] for b in lines), "MaxTurn": lines[0]["MaxTurn"]})
+    return rows
+
+
+def desktop(build, seconds):
+    game = build / "tanglefire"
+    if not game.exists():
+        return {"problem": "not built"}
+    if not shutil.which("xvfb-run"):
+        return {"problem": "no xvfb-run"}
+    say(f"== desktop game under xvfb-run ({seconds:.0f} s of play)")
+    out = run_json([sys.executable, HERE / "desktop_metrics.py", "--game", game, "--sim", build / "tanglefire-sim",
+                    "--seconds", str(seconds)])
+    return json.loads(out)
+
+
+def web(web_build):
+    script = HERE / "web_metrics.mjs"
+    if not script.exists() or not (web_build / "tanglefire.wasm").exists() or not shutil.which("node"):
+        return {"problem": "not built"}
+    say("== web build in headless chromium")
+    try:
+        out = run_json(["node", script, "--build", web_build, "--runs", "3"], timeout=900)
+    except (RuntimeError, subprocess.TimeoutExpired) as e:
+        return {"problem": f"failed: {str(e)[:120]}"}
+    print(out, file=sys.stderr)
+    brotli = 0.0
+    for line in out.splitlines():
+        cols = line.split()
+        if len(cols) == 4 and re.search(r"\.(wasm|js|html)$", cols[0]):
+            brotli += float(cols[3]) * 1024
+    nav = re.search(r"from navigationStart\s+(\d+) ms", out)
+    return {"brotli_bytes": brotli if brotli else None, "nav_ms": float(nav.group(1)) if nav else None}
+
+
+# --- the table ------------------------------------------------------------------------------------
+
+def verdict(value, limit):
+    if value is None:
+        return "not measured"
+    if value <= limit:
+        return f"met ({value / limit:.0%} of the limit)" if limit else "met"
+    return f"not met: {value / limit:.1f}x the limit" if limit else "not met"
+
+
+def fmt(value, unit):
+    if value is None:
+        return "-"
+    if unit == "us":
+        return f"{value:.2f} us"
+    if unit == "ms":
+        return f"{value:.3f} ms" if value < 1 else f"{value:.1f} ms"
+    if unit == "MB":
+        return f"{value:.1f} MB"
+    return f"{value:g} {unit}"
+
+
+def bench_us(b, name):
+    """A benchmark's mean time per iteration, or a counter of it, in microseconds."""
+    if not b:
+        return None
+    base, _, counter = name.partition("#")
+    r = b.get(base)
+    if not r or r.get("error_occurred"):
+        return None
+    scale = {"ns": 1e-3, "us": 1, "ms": 1e3, "s": 1e6}[r["time_unit"]]
+    if counter:
+        return r[counter] * 1e6 if counter in r else None
+    return r["real_time"] * scale
+
+
+def rows(b, ft, sim, dt, wb):
+    t = []
+
+    def row(target, value, limit, unit, missing="not measured"):
+        t.append((target, fmt(limit, unit), fmt(value, unit), verdict(value, limit) if value is not None else missing))
+
+    g = lambda k, f: ft[k][f] if ft else None  # noqa: E731
+    row("computer pulse, 95th percentile", g("computer_pulse", "p95"), 5, "ms")
+    row("whole computer turn, worst", g("computer_turn", "max"), 100, "ms")
+    row("game logic in one frame, worst", g("frame_with_command", "max"), 50, "ms")
+    row("GetAllMoves, one unit", bench_us(b, "BM_GetAllMoves"), 20, "us")
+    row("SetSighting at the turn reset, per side-1 unit", bench_us(b, "BM_SetSighting/1#per_side1_unit"), 50, "us")
+    for s in sim or []:
+        row(f"whole battle, mission {s['mission']} (MaxTurn {s['MaxTurn']}, lasted {s['turns']:g})",
+            s["ms"], 30, "ms")
+    stats = (dt or {}).get("stats") or {}
+    why = (dt or {}).get("problem") or ""
+    row("desktop CPU time per frame, 99th pct", stats.get("p99_ms"), 4, "ms", why or "not measured")
+    row("launch to first frame, median", (dt or {}).get("launch_median_ms"), 300, "ms", why or "not measured")
+    rss = (dt or {}).get("peak_rss_kb")
+    row("peak resident memory", rss / 1024 if rss else None, 60, "MB", why or "not measured")
+    wwhy = (wb or {}).get("problem") or "not measured"
+    brotli = (wb or {}).get("brotli_bytes")
+    row("web .wasm+.js+.html, brotli", brotli / 1e6 if brotli else None, 0.6, "MB", wwhy)
+    row("web: navigation to first interactive frame", (wb or {}).get("nav_ms"), 2000, "ms", wwhy)
+    return t
+
+
+def print_table(t):
+    heads = ("target", "limit", "measured", "verdict")
+    widths = [max(len(h), *(len(r[i]) for r in t)) for i, h in enumerate(heads)]
+    line = lambda cells: "  ".join(c.ljust(w) for c, w in zip(cells, widths)).rstrip()  # noqa: E731
+    print(line(heads))
+    print(line(["-" * w for w in widths]))
+    for r in t:
+        print(line(r))
+
+
+def notes(b, ft, sim, dt):
+    out = []
+    if ft:
+        f = ft["frame_with_command"]
+        out.append(f"Frames: {f['count']} in {ft['battles_per_mission']} battles per mission; game logic per frame "
+                   f"median {fmt(ft['frame']['p50'], 'ms')}, 99th percentile {fmt(ft['frame']['p99'], 'ms')}; "
+                   "the worst frame counts the stand-in player's command, run within it.")
+        p = ft["computer_pulse"]
+        out.append(f"Computer pulses: {p['count']}, median {fmt(p['p50'], 'ms')}, worst {fmt(p['max'], 'ms')}; "
+                   f"a turn's pulses together: 95th percentile {fmt(ft['computer_turn']['p95'], 'ms')}.")
+    if sim and b:
+        own = [bench_us(b, f"BM_Battle/{s['mission']}") for s in sim]
+        if all(v is not None for v in own):
+            out.append("Whole battles: the simulator's time includes its rule checks after every pulse; without "
+                       "them (BM_Battle, seed 1): " + ", ".join(f"m{i} {v / 1000:.1f} ms" for i, v in enumerate(own))
+                       + ". Each mission ends on its own turn limit or sooner.")
+    if dt and dt.get("stats"):
+        s = dt["stats"]
+        sim_rss = dt.get("sim_peak_rss_kb")
+        out.append(f"Desktop, under xvfb-run with Mesa's software renderer: {s['frames']} frames, CPU time per frame "
+                   f"median {s['median_ms']} ms (drawing included, done on the CPU here).")
+        if sim_rss and dt.get("peak_rss_kb"):
+            out.append(f"Memory: the desktop game {dt['peak_rss_kb'] / 1024:.1f} MB against the headless simulator's "
+                       f"{sim_rss / 1024:.1f} MB; the difference is the window, GL driver (llvmpipe) and sound.")
+    return out
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--build", default=str(ROOT / "build/release"))
+    ap.add_argument("--web-build", default=str(ROOT / "build-web"))
+    ap.add_argument("--min-time", default="0.05")
+    ap.add_argument("--battles", type=int, default=3)
+    ap.add_argument("--play-seconds", type=float, default=60)
+    args = ap.parse_args()
+    build = Path(args.build)
+    problems = []
+
+    def attempt(what, fn, *a):
+        try:
+            return fn(*a)
+        except (RuntimeError, subprocess.CalledProcessError, OSError, ValueError, KeyError) as e:
+            problems.append(f"{what}: {e}")
+            return None
+
+    b = attempt("benchmarks", benchmarks, build, args.min_time)
+    ft = attempt("frame times", frame_times, build, args.battles)
+    sim = attempt("simulator", sim_missions, build, args.battles)
+    dt = attempt("desktop", desktop, build, args.play_seconds)
+    wb = attempt("web", web, Path(args.web_build))
+    print()
+    print_table(rows(b, ft, sim, dt, wb))
+    print()
+    for n in notes(b, ft, sim, dt) + problems:
+        print("- " + n)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
