@@ -33,6 +33,8 @@ public:
     void SetSighting(bool init, bool force);
     int GetBestReconHex(int udx);
     Routine ReconArea(int udx);
+    // The brute-force form, which the fast one above must always agree with.
+    int GetBestReconHexLiteral(int udx);
 
     // Movement.
     void MoveUnitToHex(int udx, int hex);

@@ -1,37 +1,30 @@
+#include <algorithm>
 #include <cstddef>
-#include <vector>
 
 #include "core/game_manager.h"
 #include "map/map_functions.h"
 #include "rules/action_manager.h"
+#include "rules/recon_score.h"
 
 namespace tf {
 
-namespace {
-
-// What a look at a hidden hex is worth to `side`; -1 means never worth it.
-int ReconScore(int cell, int side) {
-    const MapType& m = GameManagerCS::Map[cell];
-    if (m.Unit >= 0) return 10;
-    if (cell == GameManagerCS::GameStats.VicObj.Hex) return 20;
-    const bool enemyIP = side == 1 ? (m.IP == 2 || m.IP == 4) : (m.IP == 1 || m.IP == 3);
-    return enemyIP ? 5 : -1;
-}
-
-}  // namespace
-
+// The same cells in the same order as gathering the whole range first, but the cheap tests go
+// before the distance: a cell that scores -1 can neither beat nor tie a best score of 0 or more,
+// so leaving it out changes no choice and no draw.
 int ActionManagerCS::GetBestReconHex(int udx) {
     const auto& units = GameManagerCS::Units;
     const auto& map = GameManagerCS::Map;
     if (udx < 0 || static_cast<size_t>(udx) >= units.size()) return -1;
     const UnitType& u = units[udx];
-    if (u.Cell < 0 || static_cast<size_t>(u.Cell) >= map.size()) return -1;
-    std::vector<int> cells;
-    MapFunctions::GetCellsWithinRange(u.Cell, GameManagerCS::GameStats.ReconRange, "ANY", cells);
+    const int grid = GameManagerCS::maxRw * GameManagerCS::maxCl;
+    if (u.Cell < 0 || static_cast<size_t>(u.Cell) >= map.size() || u.Cell >= grid) return -1;
+    const int range = GameManagerCS::GameStats.ReconRange;
+    const int cells = std::min(grid, static_cast<int>(map.size()));
     int best = -1, bestScore = 0;
-    for (int c : cells) {
-        if (c < 0 || static_cast<size_t>(c) >= map.size() || map[c].Visible) continue;
+    for (int c = 0; c < cells; ++c) {
+        if (map[c].Visible) continue;
         const int score = ReconScore(c, u.Side);
+        if (score < 0 || MapFunctions::HexDist(u.Cell, c) > range) continue;
         if (score > bestScore || (score == bestScore && Pf().Rng().Range(0, 10) > 5)) {
             best = c;
             bestScore = score;

@@ -1,0 +1,39 @@
+// The recon choice that scores a hex before measuring its distance must agree with gathering every
+// hex in range first: the same hex for every unit, and the same draws for the same ties.
+
+#include <gtest/gtest.h>
+
+#include "agreement_fixture.h"
+
+namespace tf {
+namespace {
+
+using agreement::Drawing;
+
+TEST(ReconAgreement, EveryUnitAtEverySampledPulseChoosesAlike) {
+    const std::vector<agreement::BattleCase> cases = {
+        {0, 1, 0, 0, 61, 1}, {0, 2, 1, 1, 62, 4}, {2, 0, 0, 0, 63, 1}, {3, 1, 1, 0, 64, 3},
+        {4, 2, 0, 1, 65, 2}, {5, 0, 0, 0, 66, 1}, {6, 1, 0, 0, 67, 1},
+    };
+    int asked = 0, tied = 0, chosen = 0;
+    agreement::AtSampledPulses(cases, [&](Host& host, int pulse) {
+        ActionManagerCS& am = host.Actions();
+        for (int udx = 0; udx < static_cast<int>(GameManagerCS::Units.size()); ++udx) {
+            const uint64_t seed = 100000ull * pulse + udx;
+            int lit = 0, fast = 0;
+            const auto litDraws = Drawing(host.Pf(), seed, [&] { lit = am.GetBestReconHexLiteral(udx); });
+            const auto fastDraws = Drawing(host.Pf(), seed, [&] { fast = am.GetBestReconHex(udx); });
+            EXPECT_EQ(lit, fast) << "pulse " << pulse << ", unit " << udx;
+            EXPECT_EQ(litDraws, fastDraws) << "pulse " << pulse << ", unit " << udx;
+            ++asked;
+            if (!litDraws.empty()) ++tied;
+            if (lit >= 0) ++chosen;
+        }
+    });
+    // Ties and real choices must both be common in the sample, or it proves little.
+    EXPECT_GT(tied, asked / 10);
+    EXPECT_GT(chosen, asked / 4);
+}
+
+}  // namespace
+}  // namespace tf
