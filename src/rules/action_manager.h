@@ -6,6 +6,7 @@
 
 #include "core/records.h"
 #include "platform/platform.h"
+#include "rules/sight_memo.h"
 
 namespace tf {
 
@@ -33,7 +34,8 @@ public:
     void SetSighting(bool init, bool force);
     int GetBestReconHex(int udx);
     Routine ReconArea(int udx);
-    // The brute-force form, which the fast one above must always agree with.
+    // The brute-force forms, which the fast ones above must always agree with.
+    void SetSightingLiteral(bool init, bool force);
     int GetBestReconHexLiteral(int udx);
 
     // Movement.
@@ -78,6 +80,7 @@ private:
     GameManagerCS* gm_ = nullptr;
     AIManagerCS* ai_ = nullptr;
     UIManagerCS* ui_ = nullptr;
+    SightMemo sightMemo_;
 };
 
 }  // namespace tf

@@ -1,9 +1,9 @@
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "core/game_manager.h"
 #include "interface/ui_manager.h"
-#include "map/map_functions.h"
 #include "rules/action_manager.h"
 
 namespace tf {
@@ -15,22 +15,16 @@ void MarkWholeMap(UIManagerCS& ui, bool seen) {
     for (int h = 0; h < cells; ++h) ui.SetHexSightedStatus(h, seen);
 }
 
-// What one side-1 unit sees from its hex: everything in range with a clear line.
-void MarkSeenFrom(UIManagerCS& ui, int from) {
-    ui.SetHexSightedStatus(from, true);
-    std::vector<int> cells;
-    MapFunctions::GetCellsWithinRange(from, GameManagerCS::GameStats.SightingRange, "ANY", cells);
-    for (int to : cells) {
-        int blkPts = 0, dist = 0;
-        if (MapFunctions::HexLOS(from, to, blkPts, dist) == 1) ui.SetHexSightedStatus(to, true);
-    }
-}
-
 bool OnMap(int cell) { return cell >= 0 && static_cast<size_t>(cell) < GameManagerCS::Map.size(); }
 
 }  // namespace
 
 void ActionManagerCS::SetSighting(bool init, bool force) {
+    // The memo is keyed by cell number, so it needs the map to cover the grid exactly.
+    if (GameManagerCS::Map.size() != static_cast<size_t>(GameManagerCS::maxRw * GameManagerCS::maxCl)) {
+        SetSightingLiteral(init, force);
+        return;
+    }
     UIManagerCS& ui = UI();
     if (force) {
         MarkWholeMap(ui, true);
@@ -41,10 +35,20 @@ void ActionManagerCS::SetSighting(bool init, bool force) {
         for (const UnitType& u : units)
             if (u.Status > 0) ui.SetHexSightedStatus(u.Cell, true);
     if (init) MarkWholeMap(ui, false);
-    // Sight only grows between turn resets, so nothing below hides a figure.
+
+    // Marking a hex seen twice in one pass changes nothing, so each hex is marked once.
+    sightMemo_.Refresh();
+    std::vector<uint8_t> marked(GameManagerCS::Map.size(), 0);
+    auto mark = [&](int cell) {
+        if (marked[cell]) return;
+        marked[cell] = 1;
+        ui.SetHexSightedStatus(cell, true);
+    };
     for (size_t i = 0; i < units.size(); ++i) {
         const UnitType& u = units[i];
-        if (u.Side == 1 && u.Status > 0 && OnMap(u.Cell)) MarkSeenFrom(ui, u.Cell);
+        if (u.Side != 1 || u.Status <= 0 || !OnMap(u.Cell)) continue;
+        mark(u.Cell);
+        for (int cell : sightMemo_.SeenFrom(u.Cell)) mark(cell);
     }
 }
 
