@@ -62,6 +62,28 @@ TEST(GridTable, WalkMatchesThePlainWalkForEveryPair) {
         }
 }
 
+TEST(GridTable, DistanceMatchesTheWalkForEveryPair) {
+    for (int s : Probes())
+        for (int t : Probes()) ASSERT_EQ(MapFunctions::HexDist(s, t), MapFunctions::HexDistWalk(s, t)) << s << " to " << t;
+}
+
+TEST(GridTable, UnitDistanceIsTheWalkBetweenTheirCells) {
+    Host host(HostOptions{1, ""});
+    const std::vector<int> cells = {0, 575, 31, 544, 300, 300, -1, 576};
+    for (int cell : cells) {
+        UnitType u;
+        u.Cell = cell;
+        GameManagerCS::Units.push_back(u);
+    }
+    const int n = static_cast<int>(cells.size());
+    for (int a = -1; a <= n; ++a)
+        for (int b = -1; b <= n; ++b) {
+            const bool known = a >= 0 && a < n && b >= 0 && b < n;
+            const int want = known ? MapFunctions::HexDistWalk(cells[a], cells[b]) : 999;
+            EXPECT_EQ(MapFunctions::UnitDist(a, b), want) << a << " to " << b;
+        }
+}
+
 // Puts the class-wide grid shape back however the test ends.
 class GridShape {
 public:

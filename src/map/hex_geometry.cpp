@@ -136,9 +136,11 @@ int MapFunctions::HexDistWalk(int sHx, int dHx) {
     return LineDistPlain(sHx, dHx, scratch);
 }
 
+// The walk's step count is the hex distance on this grid, so the cube coordinates give it at once.
 int MapFunctions::HexDist(int sHx, int dHx) {
-    std::vector<int> scratch;
-    return LineDist(sHx, dHx, scratch);
+    if (!hexgrid::TableFits()) return HexDistWalk(sHx, dHx);
+    if (!hexgrid::OnGrid(sHx) || !hexgrid::OnGrid(dHx)) return kNoDistance;
+    return hexgrid::CubeDist(sHx, dHx);
 }
 
 int MapFunctions::UnitDist(int sUnt, int dUnt) {

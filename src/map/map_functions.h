@@ -42,6 +42,9 @@ public:
     static void GetAdjHexesPlain(int cell, std::vector<int>& out);
     static int LineDistPlain(int sHx, int tHx, std::vector<int>& path);
     static int HexDistWalk(int sHx, int dHx);
+    static void GetCellsWithinRangePlain(int hex, int rng, const std::string& typ, std::vector<int>& out);
+    static int GetRandomHexAtRangePlain(int trgHx, int atRng, char mde, bool empty);
+    static int HexLOSPlain(int ahx, int dhx, int& blkPts, int& dist);
 };
 
 }  // namespace tf
