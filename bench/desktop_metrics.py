@@ -24,6 +24,8 @@ import time
 SCREEN = "-screen 0 1280x720x24"
 SUMMARY = re.compile(r"frames (\d+), median ([\d.]+) ms, 99th percentile ([\d.]+) ms(?:, first frame after (\d+) ms)?")
 MAX_RSS = re.compile(r"Maximum resident set size \(kbytes\): (\d+)")
+# The software renderer's own code: Mesa's drivers and the LLVM it compiles shaders with.
+RENDERER_LIBS = re.compile(r"/(libLLVM[^/]*|dri/[^/]*|libgallium[^/]*|libz3[^/]*|libglapi[^/]*)$")
 
 
 def log(*args):
@@ -52,6 +54,7 @@ class Player:
         self.state_path = state_path
         self.proc = proc
         self.win = None
+        self.resident = None
 
     def state(self):
         try:
@@ -76,10 +79,15 @@ class Player:
 
     def control(self, s, name):
         c = s.get("controls", {}).get(name)
-        if c and c[2]:
+        # [x, y, width, height, interactable] for the control's rectangle; [x, y, interactable] for
+        # its centre in summaries of older builds.
+        if c and len(c) >= 5 and c[4]:
+            self.click(c[0] + c[2] // 2, c[1] + c[3] // 2)
+        elif c and len(c) == 3 and c[2]:
             self.click(c[0], c[1])
-            return True
-        return False
+        else:
+            return False
+        return True
 
     def command(self, s, moved):
         """One command in side 1's pulse: move the next on-screen unit, or end the turn."""
@@ -99,7 +107,7 @@ class Player:
         moved.clear()
         self.control(s, "Btn_EndTurn")
 
-    def play(self, seconds):
+    def play(self, seconds, measure):
         s = self.wait(30, lambda t: t["Status"] == "OPTIONS")
         if not s:
             return "the start screen never came"
@@ -124,6 +132,7 @@ class Player:
             commands += 1
             self.wait(10, lambda t: t["pulses"] != pulses or t["Status"] != "ACTIVE")
         log(f"{commands} commands in {seconds} s of play")
+        self.resident = measure()
         s = self.state() or {}
         if self.control(s, "Btn_Settings"):
             s = self.wait(5, lambda t: t["Status"] == "PAUSED")
@@ -132,12 +141,45 @@ class Player:
         return None
 
 
+def resident_parts(pid):
+    """The process's resident kB now, by kind: all, the renderer's libraries, heap and anonymous."""
+    parts = {"all": 0, "renderer_libs": 0, "heap_and_anon": 0}
+    name = ""
+    try:
+        with open(f"/proc/{pid}/smaps") as f:
+            for line in f:
+                head = line.split()
+                if re.match(r"^[0-9a-f]+-[0-9a-f]+$", head[0]):
+                    name = head[5] if len(head) > 5 else ""
+                elif head[0] == "Rss:":
+                    kb = int(head[1])
+                    parts["all"] += kb
+                    if RENDERER_LIBS.search(name):
+                        parts["renderer_libs"] += kb
+                    elif name in ("", "[heap]"):
+                        parts["heap_and_anon"] += kb
+    except (OSError, ValueError, IndexError):
+        return None
+    return parts
+
+
+def game_pid(time_proc):
+    """The game under /usr/bin/time: its only child."""
+    try:
+        with open(f"/proc/{time_proc.pid}/task/{time_proc.pid}/children") as f:
+            kids = f.read().split()
+        return int(kids[0]) if kids else None
+    except (OSError, ValueError):
+        return None
+
+
 def play_run(game, seconds, tmp):
     state = os.path.join(tmp, "state.json")
     cmd = ["/usr/bin/time", "-v", game, "--seed", "11", "--prefs", os.path.join(tmp, "prefs"), "--state-file", state,
            "--frame-stats"]
     proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-    problem = Player(state, proc).play(seconds)
+    player = Player(state, proc)
+    problem = player.play(seconds, lambda: resident_parts(game_pid(proc)))
     try:
         out, err = proc.communicate(timeout=20)
     except subprocess.TimeoutExpired:
@@ -145,7 +187,8 @@ def play_run(game, seconds, tmp):
         out, err = proc.communicate()
         problem = problem or "the game did not quit"
     m = MAX_RSS.search(err)
-    return {"problem": problem, "stats": summary(out), "peak_rss_kb": int(m.group(1)) if m else None}
+    return {"problem": problem, "stats": summary(out), "peak_rss_kb": int(m.group(1)) if m else None,
+            "resident_at_end_kb": player.resident}
 
 
 def launches(game, count, tmp):

@@ -199,8 +199,13 @@ def notes(b, ft, sim, dt):
         out.append(f"Desktop, under xvfb-run with Mesa's software renderer: {s['frames']} frames, CPU time per frame "
                    f"median {s['median_ms']} ms (drawing included, done on the CPU here).")
         if sim_rss and dt.get("peak_rss_kb"):
-            out.append(f"Memory: the desktop game {dt['peak_rss_kb'] / 1024:.1f} MB against the headless simulator's "
-                       f"{sim_rss / 1024:.1f} MB; the difference is the window, GL driver (llvmpipe) and sound.")
+            out.append(f"Memory: the desktop game {dt['peak_rss_kb'] / 1024:.1f} MB at its peak against the headless "
+                       f"simulator's {sim_rss / 1024:.1f} MB.")
+        parts = dt.get("resident_at_end_kb")
+        if parts:
+            out.append(f"Resident at the end of play: {parts['all'] / 1024:.1f} MB, of which the software renderer's "
+                       f"libraries (Mesa, LLVM) {parts['renderer_libs'] / 1024:.1f} MB and heap and anonymous "
+                       f"memory (the game's and the driver's buffers) {parts['heap_and_anon'] / 1024:.1f} MB.")
     return out
 
 
