@@ -24,6 +24,7 @@ import time
 SCREEN = "-screen 0 1280x720x24"
 SUMMARY = re.compile(r"frames (\d+), median ([\d.]+) ms, 99th percentile ([\d.]+) ms(?:, first frame after (\d+) ms)?")
 MAX_RSS = re.compile(r"Maximum resident set size \(kbytes\): (\d+)")
+CPU_SECONDS = re.compile(r"(?:User|System) time \(seconds\): ([\d.]+)")
 # The software renderer's own code: Mesa's drivers and the LLVM it compiles shaders with.
 RENDERER_LIBS = re.compile(r"/(libLLVM[^/]*|dri/[^/]*|libgallium[^/]*|libz3[^/]*|libglapi[^/]*)$")
 
@@ -187,8 +188,13 @@ def play_run(game, seconds, tmp):
         out, err = proc.communicate()
         problem = problem or "the game did not quit"
     m = MAX_RSS.search(err)
-    return {"problem": problem, "stats": summary(out), "peak_rss_kb": int(m.group(1)) if m else None,
-            "resident_at_end_kb": player.resident}
+    stats = summary(out)
+    cpu = sum(float(x) for x in CPU_SECONDS.findall(err))
+    # Every thread's CPU time over the whole run, start-up included: the software renderer draws
+    # on threads of its own, outside the frame the game times.
+    cpu_per_frame = cpu * 1000 / stats["frames"] if stats and stats["frames"] else None
+    return {"problem": problem, "stats": stats, "peak_rss_kb": int(m.group(1)) if m else None,
+            "resident_at_end_kb": player.resident, "process_cpu_ms_per_frame": cpu_per_frame}
 
 
 def launches(game, count, tmp):

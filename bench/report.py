@@ -197,7 +197,9 @@ def notes(b, ft, sim, dt):
         s = dt["stats"]
         sim_rss = dt.get("sim_peak_rss_kb")
         out.append(f"Desktop, under xvfb-run with Mesa's software renderer: {s['frames']} frames, CPU time per frame "
-                   f"median {s['median_ms']} ms (drawing included, done on the CPU here).")
+                   f"median {s['median_ms']} ms by the game's own clock (drawing included, done on the CPU here)"
+                   + (f"; the process's CPU time over the run, every thread, {dt['process_cpu_ms_per_frame']:.1f} ms "
+                      "per frame" if dt.get("process_cpu_ms_per_frame") else "") + ".")
         if sim_rss and dt.get("peak_rss_kb"):
             out.append(f"Memory: the desktop game {dt['peak_rss_kb'] / 1024:.1f} MB at its peak against the headless "
                        f"simulator's {sim_rss / 1024:.1f} MB.")
