@@ -54,7 +54,8 @@ click() {
   xdotool mousemove --window "$win" $1 $2 click 1
   sleep 0.3
 }
-control() { q "/controls/$1/0" "/controls/$1/1" | tr '\n' ' '; }
+# The centre of a control's [x, y, w, h, interactable].
+control() { q "/controls/$1/0" "/controls/$1/1" "/controls/$1/2" "/controls/$1/3" | tr '\n' ' ' | awk '$1 == "null" { print "null"; next } { print int($1 + $3 / 2), int($2 + $4 / 2) }'; }
 
 wait_for 20 /Status OPTIONS
 win=$(xdotool search --sync --name "Tanglefire: VietNam" | head -1)

@@ -1,5 +1,7 @@
 #include "platform/glfw/state_summary.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -37,8 +39,11 @@ json Controls(const WindowView& view) {
         const SceneObject& o = *w.obj;
         if (!o.button && !o.dropdown) continue;
         const bool on = o.button ? o.button->interactable : o.dropdown->interactable;
+        // The whole pixels inside the control, so a press at any of them lands on it.
         const float k = view.toWindow;
-        out[o.name] = {int((w.rect.x + w.rect.w / 2) * k), int((w.rect.y + w.rect.h / 2) * k), on};
+        const int x0 = int(std::ceil(w.rect.x * k)), y0 = int(std::ceil(w.rect.y * k));
+        const int x1 = int(std::floor((w.rect.x + w.rect.w) * k)), y1 = int(std::floor((w.rect.y + w.rect.h) * k));
+        out[o.name] = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0), on};
     }
     return out;
 }

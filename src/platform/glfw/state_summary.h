@@ -1,7 +1,8 @@
 #pragma once
 // A one-line JSON summary of the battle for scripted sessions to check and steer by: the battle's
 // state, every unit, the hexes the selected unit may move to, and where on the window (in window
-// coordinates) the units, those hexes and the shown buttons and selectors are.
+// coordinates) the units, those hexes and the shown buttons and selectors are: a point [x, y] for a
+// unit or hex, [x, y, w, h, interactable] for a control, x and y its top-left corner.
 
 #include <functional>
 #include <string>
