@@ -76,6 +76,9 @@ std::string StateSummary(Host& host, const WindowView& view) {
         {"CurCmndPts", gs.CurCmndPts},
         {"VictoryPts", gs.VictoryPts},
         {"pulses", host.Game().pulseCount},
+        // Whose pulse it is, and whether the player's last command is still being played out.
+        {"HotSide", gs.HotSide},
+        {"pulsePending", host.Game().plrPulsePending},
         {"units", units},
         {"moveTo", moves},
         {"controls", Controls(view)},
