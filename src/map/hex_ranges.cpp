@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/game_manager.h"
+#include "map/hex_grid_table.h"
 #include "map/map_functions.h"
 #include "platform/platform.h"
 
@@ -28,26 +31,62 @@ bool HoldsUnit(int cell) {
     return m && m->Unit >= 0;
 }
 
+// Every cell within rng of hex lies within rng rows and rng columns of it, so only that box is
+// looked at, row by row in cell order.
+struct Box {
+    int row0, row1, col0, col1;
+};
+
+Box BoxAround(int hex, int rng) {  // rng >= 0
+    // Nothing on the grid lies further than this, and it keeps the sums below from overflowing.
+    const int reach = std::min(rng, hexgrid::kRows + hexgrid::kCols);
+    const int r = hexgrid::RowOf(hex), c = hexgrid::ColOf(hex);
+    return Box{std::max(0, r - reach), std::min(hexgrid::kRows - 1, r + reach), std::max(0, c - reach),
+               std::min(hexgrid::kCols - 1, c + reach)};
+}
+
+// Cells a range of rng can hold: the hexagon of 3 rng (rng + 1) + 1 cells, at most the whole map.
+size_t HexagonCells(int rng) {  // rng >= 0
+    const long long reach = std::min(rng, hexgrid::kRows + hexgrid::kCols);
+    return static_cast<size_t>(std::min<long long>(hexgrid::kCells, 3 * reach * (reach + 1) + 1));
+}
+
 }  // namespace
 
-void MapFunctions::GetCellsWithinRange(int hex, int rng, const std::string& typ, std::vector<int>& out) {
+void MapFunctions::GetCellsWithinRangePlain(int hex, int rng, const std::string& typ, std::vector<int>& out) {
     out.clear();
     if (hex < 0 || hex >= CellCount()) return;
     const bool open = typ == "OPN";
     for (int d = 0; d < CellCount(); ++d) {
-        if (HexDist(hex, d) > rng) continue;
+        if (HexDistWalk(hex, d) > rng) continue;
         if (open && !IsOpenGround(d)) continue;
         out.push_back(d);
     }
 }
 
-int MapFunctions::GetRandomHexAtRange(int trgHx, int atRng, char mde, bool empty) {
+void MapFunctions::GetCellsWithinRange(int hex, int rng, const std::string& typ, std::vector<int>& out) {
+    if (!hexgrid::TableFits()) return GetCellsWithinRangePlain(hex, rng, typ, out);
+    out.clear();
+    if (!hexgrid::OnGrid(hex) || rng < 0) return;
+    const bool open = typ == "OPN";
+    out.reserve(HexagonCells(rng));
+    const Box box = BoxAround(hex, rng);
+    for (int row = box.row0; row <= box.row1; ++row)
+        for (int col = box.col0; col <= box.col1; ++col) {
+            const int d = row * hexgrid::kCols + col;
+            if (hexgrid::CubeDist(hex, d) > rng) continue;
+            if (open && !IsOpenGround(d)) continue;
+            out.push_back(d);
+        }
+}
+
+int MapFunctions::GetRandomHexAtRangePlain(int trgHx, int atRng, char mde, bool empty) {
     if (trgHx < 0 || trgHx >= CellCount()) return -1;
     int trgRow, trgCol;
     GetRowCol(trgHx, trgRow, trgCol);
     std::vector<int> found;
     for (int d = 0; d < CellCount(); ++d) {
-        if (HexDist(trgHx, d) != atRng) continue;
+        if (HexDistWalk(trgHx, d) != atRng) continue;
         int row, col;
         GetRowCol(d, row, col);
         if (mde == '+' && row < trgRow) continue;
@@ -55,6 +94,26 @@ int MapFunctions::GetRandomHexAtRange(int trgHx, int atRng, char mde, bool empty
         if (empty && HoldsUnit(d)) continue;
         found.push_back(d);
     }
+    if (found.empty()) return -1;
+    return found[Platform::Current().Rng().Range(0, int(found.size()))];
+}
+
+int MapFunctions::GetRandomHexAtRange(int trgHx, int atRng, char mde, bool empty) {
+    if (!hexgrid::TableFits()) return GetRandomHexAtRangePlain(trgHx, atRng, mde, empty);
+    if (!hexgrid::OnGrid(trgHx) || atRng < 0) return -1;
+    const int trgRow = hexgrid::RowOf(trgHx);
+    Box box = BoxAround(trgHx, atRng);
+    if (mde == '+') box.row0 = std::max(box.row0, trgRow);
+    if (mde == '-') box.row1 = std::min(box.row1, trgRow);
+    std::vector<int> found;
+    found.reserve(6 * static_cast<size_t>(std::min(atRng, hexgrid::kRows + hexgrid::kCols)) + 1);
+    for (int row = box.row0; row <= box.row1; ++row)
+        for (int col = box.col0; col <= box.col1; ++col) {
+            const int d = row * hexgrid::kCols + col;
+            if (hexgrid::CubeDist(trgHx, d) != atRng) continue;
+            if (empty && HoldsUnit(d)) continue;
+            found.push_back(d);
+        }
     if (found.empty()) return -1;
     return found[Platform::Current().Rng().Range(0, int(found.size()))];
 }
