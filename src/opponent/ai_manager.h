@@ -84,6 +84,9 @@ public:
     int GetClosestUnitToHex(int thx, int sde, int& clsDst);
     int GetClosestUnit(int udx, const std::vector<int>& untLst);
 
+    // The brute-force forms, which the fast ones above must always agree with.
+    bool CanAttackLiteral(int udx, int trgHx);
+
     GameManagerCS& Game() const { return *gm_; }
     ActionManagerCS& Actions() const { return *actions_; }
     UIManagerCS& UI() const { return *ui_; }

@@ -29,6 +29,8 @@ bool CanOpenFire(const UnitType& u) {
 
 }  // namespace
 
+// The line of sight reports the hex distance too, so an enemy beyond the weapon's reach is passed
+// over before its line is walked; the sight test reads nothing it could change.
 bool AIManagerCS::CanAttack(int udx, int trgHx) {
     UnitType* u = UnitAt(udx);
     if (!u) return false;
@@ -40,6 +42,7 @@ bool AIManagerCS::CanAttack(int udx, int trgHx) {
     for (int i = 0; i < static_cast<int>(units.size()); ++i) {
         const UnitType& t = units[i];
         if (t.Status <= 0 || t.Side == u->Side) continue;
+        if (MapFunctions::UnitDist(udx, i) > range) continue;
         int blkPts = 0, dist = 0;
         if (MapFunctions::CheckLOS(udx, i, blkPts, dist) <= 0 || dist > range) continue;
         u->canAtk.push_back(i);
