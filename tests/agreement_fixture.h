@@ -125,6 +125,27 @@ inline std::string FirstDifference(const SightState& a, const SightState& b) {
     return a == b ? "" : "sizes";
 }
 
+// The move marks the movement search leaves on every hex.
+struct MoveMarks {
+    std::vector<std::vector<int>> hexes;
+    bool operator==(const MoveMarks&) const = default;
+
+    static MoveMarks Take() {
+        MoveMarks k;
+        for (const MapType& m : GameManagerCS::Map) k.hexes.push_back({m.visited, m.visitedFrom, m.costFrom, m.canMoveTo});
+        return k;
+    }
+    void Put() const {
+        auto& map = GameManagerCS::Map;
+        for (size_t h = 0; h < map.size() && h < hexes.size(); ++h) {
+            map[h].visited = hexes[h][0];
+            map[h].visitedFrom = hexes[h][1];
+            map[h].costFrom = hexes[h][2];
+            map[h].canMoveTo = hexes[h][3] != 0;
+        }
+    }
+};
+
 struct BattleCase {
     int mission, jungle, usTroops, vcTroops;
     uint64_t seed;

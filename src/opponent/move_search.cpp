@@ -1,4 +1,4 @@
-#include <deque>
+#include <cstddef>
 #include <vector>
 
 #include "core/game_manager.h"
@@ -41,20 +41,25 @@ int AIManagerCS::GetAllMoves(int trp, int /*rngLimit*/, int /*buildOverlay*/) {
     auto& map = GameManagerCS::Map;
     const bool inStream = map[u.Cell].Type == Stream;
     const int enemySide = GetEnemySide(trp);
-    std::deque<int> open{u.Cell};
+    // Nothing leaves the queue; the head walks along it instead.
+    std::vector<int> open;
+    open.reserve(64);
+    open.push_back(u.Cell);
     map[u.Cell].costFrom = 0;
     std::vector<int> adj;
     int found = 0;
-    while (!open.empty()) {
-        const int h = open.front();
-        open.pop_front();
+    const int cells = static_cast<int>(map.size());
+    for (size_t head = 0; head < open.size(); ++head) {
+        const int h = open[head];
         const int left = u.MVC - map[h].costFrom;
         adj.clear();
         MapFunctions::GetAdjHexes(h, adj);
         for (int i = 0; i < static_cast<int>(adj.size()); ++i) {
             const int n = adj[i];
+            // A hex reached already is passed over before it is priced; pricing reads only.
+            if (n < 0 || n >= cells || map[n].visited >= 0) continue;
             const int c = MapFunctions::GetBaseMveCost(n, trp, false);
-            if (c < 1 || left < c || map[n].visited >= 0) continue;
+            if (c < 1 || left < c) continue;
             if (panicked && !fallsBack(n)) continue;
             open.push_back(n);
             MapType& m = map[n];
