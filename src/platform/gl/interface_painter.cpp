@@ -121,22 +121,28 @@ struct Painter {
 
     // The hovered element's tooltip, beside the pointer, over everything else.
     void Tip() {
-        const std::string* text = f.state->Tip().Text();
-        const FontFace* face = text ? font.At(int(ui::TooltipTextPixels(f.scale))) : nullptr;
+        const std::string* text = f.tip ? f.state->Tip().Text() : nullptr;
+        const int pixels = int(ui::TooltipTextPixels(f.scale));
+        const FontFace* face = text ? font.At(pixels) : nullptr;
         if (!face) return;
         const float k = f.stateScale, padX = std::round(8 * f.scale), padY = std::round(5 * f.scale);
-        const float screenW = f.screenW, screenH = f.screenH;
-        const float maxText = std::max(1.0f, ui::TooltipMaxWidth(f.scale, screenW) - 2 * padX);
-        const std::vector<std::string> lines = face->Wrap(*text, maxText);
-        float textW = 0;
-        for (const std::string& line : lines) textW = std::max(textW, face->Width(line));
-        const float w = std::ceil(textW) + 2 * padX, h = face->lineHeight * lines.size() + 2 * padY;
+        const float maxText = std::max(1.0f, ui::TooltipMaxWidth(f.scale, f.screenW) - 2 * padX);
+        TooltipLines& t = *f.tip;
+        if (t.text != *text || t.pixels != pixels || t.maxWidth != maxText) {
+            t.text = *text;
+            t.pixels = pixels;
+            t.maxWidth = maxText;
+            t.lines = face->Wrap(t.text, maxText);
+            t.width = 0;
+            for (const std::string& line : t.lines) t.width = std::max(t.width, face->Width(line));
+        }
+        const float w = std::ceil(t.width) + 2 * padX, h = face->lineHeight * t.lines.size() + 2 * padY;
         const ui::Rect r = ui::PlaceTooltip(f.state->Tip().AnchorX() * k, f.state->Tip().AnchorY() * k, w, h,
-                                            screenW, screenH, f.scale);
+                                            f.screenW, f.screenH, f.scale);
         q.Fill(r, kLook.tipPanel);
         q.Frame(r, std::max(1.0f, std::round(f.scale)), kLook.tipEdge);
         float base = r.y + padY + face->ascent;
-        for (const std::string& line : lines) {
+        for (const std::string& line : t.lines) {
             q.Text(*face, line, std::round(r.x + padX), std::round(base), kLook.tipText);
             base += face->lineHeight;
         }

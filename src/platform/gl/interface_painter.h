@@ -2,6 +2,7 @@
 // Paints the interface over the map: panels, pictures, texts, buttons in their states and the
 // drop-downs, with an open drop-down's list and then the tooltip on top of everything.
 
+#include <string>
 #include <vector>
 
 #include "platform/gl/font.h"
@@ -11,12 +12,22 @@
 
 namespace tf::gl {
 
+// A tooltip's text broken into lines, kept from frame to frame while it stays the same.
+struct TooltipLines {
+    std::string text;
+    int pixels = 0;
+    float maxWidth = 0;
+    std::vector<std::string> lines;
+    float width = 0;  // of the longest line
+};
+
 struct InterfaceFrame {
     const std::vector<ui::Widget>* widgets = nullptr;  // laid out for the target size
     const ui::WidgetLayer* state = nullptr;            // hover, press and the open list
     float scale = 1;                                   // reference pixels to target pixels
     float stateScale = 1;                              // the state's pixels to target pixels
     float screenW = 0, screenH = 0;                    // the target, in pixels
+    TooltipLines* tip = nullptr;                       // null: no tooltip drawn
 };
 
 void PaintInterface(QuadBatch& q, Font& font, GpuCache& cache, const InterfaceFrame& f);

@@ -22,7 +22,8 @@ void Renderer::Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vect
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     quads_.Begin(w, h);
-    PaintInterface(quads_, font_, cache_, InterfaceFrame{&widgets, &layer, ui::Scale(w, h), stateScale, float(w), float(h)});
+    PaintInterface(quads_, font_, cache_,
+                   InterfaceFrame{&widgets, &layer, ui::Scale(w, h), stateScale, float(w), float(h), &tip_});
     quads_.End();
 }
 

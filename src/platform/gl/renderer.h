@@ -9,6 +9,7 @@
 
 #include "platform/gl/font.h"
 #include "platform/gl/gpu_cache.h"
+#include "platform/gl/interface_painter.h"
 #include "platform/gl/quad_batch.h"
 #include "platform/gl/scene_renderer.h"
 #include "platform/ui/widgets.h"
@@ -34,6 +35,7 @@ private:
     QuadBatch quads_;
     SceneRenderer scene_;
     int level_ = 4;
+    TooltipLines tip_;
 
     void Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vector<ui::Widget>& widgets, int w, int h,
                float stateScale);

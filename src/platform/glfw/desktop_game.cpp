@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "content/detail_levels.h"
 #include "core/host.h"
 #include "platform/al/openal_audio.h"
 #include "platform/file_prefs.h"
@@ -30,6 +31,13 @@ int RunDesktop(const LaunchOptions& opts) {
     const std::optional<WindowGeometry> stored = LoadWindowGeometry(host.Prefs());
     const WindowRequest request{opts.width, opts.height, opts.sizeGiven};
     Window window;
+    DesktopServices services(&window);
+    host.Pf().app = &services;
+    const std::unique_ptr<Audio> audio = MakeOpenALAudio();
+    host.Pf().audio = audio.get();
+    // Started before the window opens: the stored graphics quality says how smooth its edges are.
+    host.Start();
+    window.SetSamples(content::DetailAt(host.Pf().qualityLevel).samples);
     std::string error;
     if (!window.Open([&](const std::vector<ScreenArea>& areas) { return ChooseWindowGeometry(stored, areas, request); },
                      kTitle, error)) {
@@ -41,12 +49,6 @@ int RunDesktop(const LaunchOptions& opts) {
         std::cerr << "tanglefire: " << error << "\n";
         return 1;
     }
-    DesktopServices services(&window);
-    host.Pf().app = &services;
-    const std::unique_ptr<Audio> audio = MakeOpenALAudio();
-    host.Pf().audio = audio.get();
-    host.Start();
-
     GameSession session(opts, window, renderer, host, services);
     session.Run();
     session.WriteState();

@@ -31,7 +31,7 @@ GLFWcursor* MakeWaitCursor() {
     return glfwCreateCursor(&img, n / 2, n / 2);
 }
 
-bool TryContext(int w, int h, const std::string& title, int creationApi, GLFWwindow*& out) {
+bool TryContext(int w, int h, const std::string& title, int creationApi, int samples, GLFWwindow*& out) {
     glfwDefaultWindowHints();
     glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
@@ -40,6 +40,7 @@ bool TryContext(int w, int h, const std::string& title, int creationApi, GLFWwin
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
     glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    glfwWindowHint(GLFW_SAMPLES, samples);
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);  // shown once it stands where it belongs
     out = glfwCreateWindow(w, h, title.c_str(), nullptr, nullptr);
     return out != nullptr;
@@ -75,8 +76,13 @@ bool Window::Open(const Placement& place, const std::string& title, std::string&
     const std::vector<ScreenArea> areas = MonitorAreas();
     const WindowGeometry g = place(areas);
     const int w = g.w, h = g.h;
-    // Mesa offers ES contexts through both; EGL is the fallback where GLX lacks them.
-    if (!TryContext(w, h, title, GLFW_NATIVE_CONTEXT_API, win_) && !TryContext(w, h, title, GLFW_EGL_CONTEXT_API, win_)) {
+    // Mesa offers ES contexts through both; EGL is the fallback where GLX lacks them. Smooth edges
+    // are a nicety: without a multisampled context the window opens without them.
+    const auto tryBoth = [&](int samples) {
+        return TryContext(w, h, title, GLFW_NATIVE_CONTEXT_API, samples, win_) ||
+               TryContext(w, h, title, GLFW_EGL_CONTEXT_API, samples, win_);
+    };
+    if (!tryBoth(samples_) && (samples_ == 0 || !tryBoth(0))) {
         error = "cannot open an OpenGL ES 2 window: " + lastError;
         return false;
     }

@@ -26,6 +26,8 @@ public:
     // The same, with the size and place chosen from the monitors' work areas (primary first).
     using Placement = std::function<WindowGeometry(const std::vector<ScreenArea>&)>;
     bool Open(const Placement& place, const std::string& title, std::string& error);
+    // Multisampling (smoother edges) to ask for when the window opens; 0 for none.
+    void SetSamples(int samples) { samples_ = samples; }
     // What to open with next time: while maximised, the size and place it would be restored to.
     WindowGeometry Geometry() const;
     bool ShouldClose() const override;
@@ -45,6 +47,7 @@ private:
     GLFWcursor* wait_ = nullptr;
     Input* filling_ = nullptr;
     bool glfwUp_ = false;
+    int samples_ = 0;
     WindowGeometry restored_;
 
     static std::vector<ScreenArea> MonitorAreas();
