@@ -1,7 +1,8 @@
 // tanglefire-frame-times: seeded battles of every mission, platoon against platoon in dense
 // jungle, with the game logic of every frame timed. Prints one JSON object: for frames, frames
 // with the stand-in player's command, computer pulses and computer turns, the count, median,
-// 95th and 99th percentiles and the maximum in ms; the same per mission under "missions".
+// 95th and 99th percentiles and the maximum in ms, and per battle the time in frames and in the
+// stand-in player's commands; the same per mission under "missions".
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -20,8 +21,12 @@ constexpr int kMissions = 7;
 struct Timings {
     FrameStats frame, frameWithCommand, pulse, turn;
     double maxFrame = 0, maxFrameWithCommand = 0, maxPulse = 0, maxTurn = 0;
+    double framesMs = 0, commandsMs = 0;  // totals
+    int battles = 0;
 
     void Frame(const FrameStep& s) {
+        framesMs += s.frameMs;
+        commandsMs += s.playerMs;
         Add(frame, maxFrame, s.frameMs);
         Add(frameWithCommand, maxFrameWithCommand, s.frameMs + s.playerMs);
         if (s.computerPulse) Add(pulse, maxPulse, s.frameMs);
@@ -43,12 +48,15 @@ nlohmann::json Figures(const Timings& t) {
     return {{"frame", Figures(t.frame, t.maxFrame)},
             {"frame_with_command", Figures(t.frameWithCommand, t.maxFrameWithCommand)},
             {"computer_pulse", Figures(t.pulse, t.maxPulse)},
-            {"computer_turn", Figures(t.turn, t.maxTurn)}};
+            {"computer_turn", Figures(t.turn, t.maxTurn)},
+            {"per_battle_ms", {{"frames", t.framesMs / t.battles}, {"commands", t.commandsMs / t.battles}}}};
 }
 
 // One battle to its end; a computer turn is the sum of its pulses' frames from one turn to the next.
 void Fight(const BattleSetup& setup, Timings& mission, Timings& all) {
     BenchBattle battle(setup);
+    ++mission.battles;
+    ++all.battles;
     double turnMs = 0;
     int turnPulses = 0;
     while (!battle.Done()) {

@@ -119,6 +119,8 @@ def fmt(value, unit):
     if unit == "us":
         return f"{value:.2f} us"
     if unit == "ms":
+        if value < 0.1:
+            return f"{value * 1000:.2f} us"
         return f"{value:.3f} ms" if value < 1 else f"{value:.1f} ms"
     if unit == "MB":
         return f"{value:.1f} MB"
@@ -184,6 +186,10 @@ def notes(b, ft, sim, dt):
         out.append(f"Frames: {f['count']} in {ft['battles_per_mission']} battles per mission; game logic per frame "
                    f"median {fmt(ft['frame']['p50'], 'ms')}, 99th percentile {fmt(ft['frame']['p99'], 'ms')}; "
                    "the worst frame counts the stand-in player's command, run within it.")
+        per = ", ".join(f"m{m['mission']} {m['per_battle_ms']['frames']:.1f} + {m['per_battle_ms']['commands']:.1f}"
+                        for m in ft["missions"])
+        out.append("A battle's time in ms, frames + the stand-in player's commands (the simulator's own search "
+                   f"for side 1's moves): {per}.")
         p = ft["computer_pulse"]
         out.append(f"Computer pulses: {p['count']}, median {fmt(p['p50'], 'ms')}, worst {fmt(p['max'], 'ms')}; "
                    f"a turn's pulses together: 95th percentile {fmt(ft['computer_turn']['p95'], 'ms')}.")
