@@ -3,7 +3,6 @@
 // with the stand-in player's command, computer pulses and computer turns, the count, median,
 // 95th and 99th percentiles and the maximum in ms, and per battle the time in frames and in the
 // stand-in player's commands; the same per mission under "missions".
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -103,13 +102,16 @@ int Run(int battles, uint64_t seed) {
 int main(int argc, char** argv) {
     int battles = 3;
     uint64_t seed = 1;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool ok = argc % 2 == 1;
+    for (int i = 1; ok && i + 1 < argc; i += 2) {
         const std::string a = argv[i];
-        if (a == "--battles") battles = std::atoi(argv[i + 1]);
-        else if (a == "--seed") seed = std::strtoull(argv[i + 1], nullptr, 10);
+        char* end = nullptr;
+        if (a == "--battles") battles = static_cast<int>(std::strtol(argv[i + 1], &end, 10));
+        else if (a == "--seed") seed = std::strtoull(argv[i + 1], &end, 10);
+        ok = end && end != argv[i + 1] && *end == '\0';
     }
-    if (battles < 1 || argc % 2 == 0) {
-        std::cerr << "usage: tanglefire-frame-times [--battles N (per mission, at least 1)] [--seed S]\n";
+    if (!ok || battles < 1 || battles > 10000) {
+        std::cerr << "usage: tanglefire-frame-times [--battles N (per mission, 1 to 10000)] [--seed S]\n";
         return 2;
     }
     return tf::bench::Run(battles, seed);
