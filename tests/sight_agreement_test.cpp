@@ -1,107 +1,76 @@
-// The remembered lines of sight must agree with walking every line afresh on every pass: the same
-// hexes and units seen, and no draws.
-
+// Line of sight against its plain form (the walk kept as a list) for every pair of cells on
+// scattered maps, and the terrain figures it reads.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "agreement_fixture.h"
-#include "hand_built_battle.h"
+#include "scattered_map.h"
+#include "tanglefire.h"
 
 namespace tf {
 namespace {
 
-using agreement::Drawing;
-using agreement::FirstDifference;
-using agreement::SightState;
+constexpr int kCells = kScatterCells;
 
-struct Tally {
-    int passes = 0;         // sighting passes compared
-    int passesSeeing = 0;   // of them, passes after which some enemy in play is sighted
+struct Sight {
+    int result, blkPts, dist;
+    bool operator==(const Sight&) const = default;
 };
 
-// Runs both sighting passes from the same state and puts the state back afterwards.
-void CompareSighting(Host& host, bool init, Tally& t) {
-    ActionManagerCS& am = host.Actions();
-    const SightState before = SightState::Take();
-    const auto litDraws = Drawing(host.Pf(), 1, [&] { am.SetSightingLiteral(init, false); });
-    const SightState lit = SightState::Take();
-    before.Put();
-    const auto fastDraws = Drawing(host.Pf(), 1, [&] { am.SetSighting(init, false); });
-    const SightState fast = SightState::Take();
-    before.Put();
-    EXPECT_TRUE(lit == fast) << FirstDifference(lit, fast);
-    EXPECT_EQ(litDraws, fastDraws);
-    ++t.passes;
-    const auto& units = GameManagerCS::Units;
-    for (size_t i = 0; i < units.size() && i < lit.sighted.size(); ++i)
-        if (units[i].Side == 2 && units[i].Status > 0 && lit.sighted[i]) {
-            ++t.passesSeeing;
-            break;
+void ExpectSameSightForEveryPair(const std::string& what) {
+    std::vector<int> cells = {-1, 576};
+    for (int c = 0; c < kCells; ++c) cells.push_back(c);
+    for (int a : cells)
+        for (int d : cells) {
+            Sight fast{0, -7, -7}, plain{0, -7, -7};
+            fast.result = MapFunctions::HexLOS(a, d, fast.blkPts, fast.dist);
+            plain.result = MapFunctions::HexLOSPlain(a, d, plain.blkPts, plain.dist);
+            ASSERT_TRUE(fast == plain) << what << ": " << a << " to " << d << " gives " << fast.result << "/"
+                                       << fast.blkPts << "/" << fast.dist << ", walked " << plain.result << "/"
+                                       << plain.blkPts << "/" << plain.dist;
         }
 }
 
-// Whole battles: the fast pass runs after every move as in play, so its memory of lines is carried
-// through all of a battle's changes before each comparison.
-TEST(SightAgreement, WholeBattlesSeeTheSameAsWalkingEveryLine) {
-    const std::vector<agreement::BattleCase> cases = {
-        {0, 1, 0, 0, 71, 1}, {0, 2, 1, 1, 72, 5}, {1, 0, 0, 1, 73, 2}, {2, 1, 0, 0, 74, 2},
-        {3, 0, 1, 0, 75, 4}, {4, 2, 0, 0, 76, 2}, {5, 1, 0, 0, 77, 2}, {6, 0, 0, 0, 78, 2},
-    };
-    Tally t;
-    agreement::AtSampledPulses(cases, [&](Host& host, int) {
-        CompareSighting(host, false, t);
-        CompareSighting(host, true, t);
-    });
-    // The sample must often have the enemy in view, or it proves little.
-    EXPECT_GT(t.passesSeeing, t.passes / 4);
+TEST(SightAgreement, EveryPairOnScatteredMaps) {
+    Host host(HostOptions{1, ""});
+    for (uint64_t seed : {21, 34}) {
+        ScatterMap(seed);
+        ExpectSameSightForEveryPair("seed " + std::to_string(seed));
+    }
 }
 
-// A hand-built map changed at random between passes: terrain, dense jungle, positions, high
-// ground, units walking, falling and coming back, and the sighting range itself.
-TEST(SightAgreement, RandomChangesToTheMapAreAllNoticed) {
-    using handbuilt::HandBuiltBattle;
-    HandBuiltBattle b;
-    SeededRandom change(2024);
-    auto& map = GameManagerCS::Map;
-    for (MapType& m : map) m.Type = change.Range(0, 5);
-    std::vector<int> units;
-    for (int k = 0; k < 12; ++k) {
-        int cell = change.Range(0, 576);
-        while (map[cell].Unit >= 0) cell = change.Range(0, 576);
-        units.push_back(b.AddUnit(k < 6 ? 1 : 2, cell));
-        b.GiveFigure(units.back());
+// Every sighting range, down to none and past the distance of a cell off the map.
+TEST(SightAgreement, EveryPairAtOtherSightingRanges) {
+    Host host(HostOptions{1, ""});
+    ScatterMap(55);
+    for (int range : {0, 1, 40, 1000}) {
+        GameManagerCS::GameStats.SightingRange = range;
+        ExpectSameSightForEveryPair("range " + std::to_string(range));
     }
-    auto walk = [&](int udx) {
-        int cell = change.Range(0, 576);
-        while (map[cell].Unit >= 0) cell = change.Range(0, 576);
-        b.MoveUnit(udx, cell);
-    };
-    Tally t;
-    for (int round = 0; round < 300; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        const int edits = change.Range(1, 6);
-        for (int e = 0; e < edits; ++e) {
-            MapType& m = map[change.Range(0, 576)];
-            switch (change.Range(0, 7)) {
-                case 0: m.Type = change.Range(0, 6); break;  // 5: a code outside the table
-                case 1: m.Jungle = change.Range(0, 2); break;
-                case 2: m.IP = change.Range(-1, 7); break;
-                case 3: m.Elev = change.Range(0, 3); break;
-                case 4: walk(units[change.Range(0, static_cast<int>(units.size()))]); break;
-                case 5: {
-                    UnitType& u = GameManagerCS::Units[units[change.Range(0, static_cast<int>(units.size()))]];
-                    u.Status = u.Status > 0 ? 0 : 1;
-                    break;
-                }
-                default: GameManagerCS::GameStats.SightingRange = change.Range(6, 12); break;
-            }
+}
+
+// The cost and block points read the terrain code without its text; they must still follow it.
+TEST(TerrainAgreement, CostFollowsTheTerrainCode) {
+    Host host(HostOptions{1, ""});
+    GameManagerCS::Map.assign(1, MapType{});
+    MapType& m = GameManagerCS::Map[0];
+    m.Unit = -1;
+    for (int type = -1; type <= 7; ++type)
+        for (int jungle : {0, 1, 2}) {
+            m.Type = type;
+            m.Jungle = jungle;
+            m.IP = -1;
+            int mvc = -5;
+            std::string txt = "kept";
+            const int code = MapFunctions::GetTerType(0, mvc, txt);
+            EXPECT_EQ(MapFunctions::GetBaseMveCost(0, -1, true), mvc) << type << "/" << jungle;
+            EXPECT_EQ(MapFunctions::GetBaseMveCost(0, -1, false), mvc) << type << "/" << jungle;
+            const int open = MapFunctions::GetBlkPtsForHex(0);
+            EXPECT_EQ(open, code == 5 ? 30 : code == 4 ? 50 : code == 1 ? 15 : 5) << type << "/" << jungle;
+            m.IP = 0;
+            EXPECT_EQ(MapFunctions::GetBlkPtsForHex(0), open + 10) << type << "/" << jungle;
         }
-        CompareSighting(b.host, round % 7 == 0, t);
-        if (testing::Test::HasFailure()) return;
-    }
-    EXPECT_GT(t.passesSeeing, t.passes / 4);
 }
 
 }  // namespace
