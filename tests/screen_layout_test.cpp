@@ -22,8 +22,23 @@ TEST(ScreenLayout, ScaleFitsTheReferenceCanvasWithAFloor) {
         {1920, 1080, 1.0f},       {3840, 2160, 2.0f},  {1280, 720, 2.0f / 3.0f},
         {2400, 1080, 1.0f},       {1920, 1600, 1.0f},  {800, 600, kMinScale},
         {0, 0, kMinScale},        {-5, 720, kMinScale},
+        // Portrait: the canvas stood on end.
+        {1080, 1920, 1.0f},       {1170, 2532, 1170 / 1080.0f}, {390, 844, kMinScale},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(Scale(c.w, c.h), c.scale) << c.w << "x" << c.h;
+}
+
+TEST(ScreenLayout, TheScreenClassFollowsTheRoomAcross) {
+    struct Case {
+        int w, h;
+        ScreenClass c;
+    };
+    const Case cases[] = {
+        {1920, 1080, ScreenClass::Wide},  {1280, 720, ScreenClass::Wide},    {3840, 2160, ScreenClass::Wide},
+        {800, 600, ScreenClass::Medium},  {640, 480, ScreenClass::Medium},   {390, 844, ScreenClass::Narrow},
+        {1170, 2532, ScreenClass::Narrow}, {1080, 1920, ScreenClass::Narrow}, {600, 900, ScreenClass::Narrow},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ClassOf(c.w, c.h), c.c) << c.w << "x" << c.h;
 }
 
 TEST(ScreenLayout, EachAnchorMeasuresInwardsFromItsCorner) {

@@ -6,9 +6,11 @@
 #include "content/scene_builder.h"
 #include "core/game_manager.h"
 #include "interface/ui_manager.h"
+#include "platform/ui/adaptive_layout.h"
 
 // The interface widgets: screens, the battle panels, the named text lines, the command buttons and
-// the set-up selectors. Positions are on a 1920 x 1080 reference canvas.
+// the set-up selectors. Positions are on a 1920 x 1080 reference canvas; elements that need to
+// stand elsewhere when the screen has less room across carry a layout for each screen class.
 
 namespace tf::content {
 
@@ -19,6 +21,14 @@ enum Anchor { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3, Centre
 struct Builder {
     Platform& pf;
     Scene& s;
+    ui::AdaptiveLayouts& adapt;
+
+    // The element's layout on a screen of medium width and on a narrow one.
+    const SceneRef& Adapt(const SceneRef& o, Layout medium, Layout narrow) {
+        adapt.Add(o, ui::LayoutSet{*o->layout, medium, narrow});
+        return o;
+    }
+    const SceneRef& Adapt(const SceneRef& o, Layout narrow) { return Adapt(o, *o->layout, narrow); }
 
     SceneRef Node(const std::string& name, const SceneRef& parent, Layout at) {
         SceneRef o = s.Create(name, parent.get());
@@ -54,6 +64,14 @@ struct Builder {
         Text("Label", d, d->dropdown->options[value], Layout{0, 0, at.w, at.h, TopLeft, at.fontSize});
         return d;
     }
+    SceneRef Selector(const std::string& name, const SceneRef& parent, std::vector<std::string> options, int value,
+                      Layout at, Layout narrow) {
+        SceneRef d = Selector(name, parent, std::move(options), value, at);
+        Adapt(d, narrow);
+        if (SceneObject* label = d->FindInTree("Label"))
+            Adapt(label->Ref(), Layout{0, 0, narrow.w, narrow.h, TopLeft, narrow.fontSize});
+        return d;
+    }
     // The shown option follows the value, whether the player or the game changed it.
     static void Bind(const SceneRef& d, std::function<void(int)> handler) {
         SceneObject* label = d->FindInTree("Label");
@@ -74,10 +92,13 @@ const std::vector<std::string> kTroops = {"Squad", "Platoon"};
 const std::vector<std::string> kFireSupport = {"None", "Light", "Moderate", "Heavy"};
 
 void BuildStartScreen(Builder& b, UIManagerCS& ui) {
-    ui.GameStart = b.Panel("GameStart", SceneRef(), Layout{0, 0, 1100, 820, Centre});
+    // Clear of the mission line above it and the report line below it.
+    ui.GameStart = b.Panel("GameStart", SceneRef(), Layout{0, -60, 1100, 780, Centre});
+    b.Adapt(ui.GameStart, Layout{0, -20, 1100, 780, Centre}, Layout{0, -100, 740, 960, Centre});
     const SceneRef& p = ui.GameStart;
-    b.Text("Txt_Title", p, "Tanglefire: VietNam", Layout{40, 30, 1020, 70, TopLeft, 48});
-    b.Text("Txt_SitRep", p, "", Layout{40, 120, 1020, 90, TopLeft, 24});
+    b.Adapt(b.Text("Txt_Title", p, "Tanglefire: VietNam", Layout{40, 30, 1020, 70, TopLeft, 48}),
+            Layout{40, 30, 660, 70, TopLeft, 48});
+    b.Adapt(b.Text("Txt_SitRep", p, "", Layout{40, 110, 1020, 90, TopLeft, 24}), Layout{40, 110, 660, 150, TopLeft, 24});
     // Label column on the left, selectors on the right, one row each.
     struct Row {
         const char* label;
@@ -100,58 +121,80 @@ void BuildStartScreen(Builder& b, UIManagerCS& ui) {
         {"NVA-VC Morale", "DD_VCMorale", &kMorale, 1, &UIManagerCS::VCMorale},
         {"Graphics", "DD_Quality", &kQuality, 1, &UIManagerCS::GraphicsQuality},
     };
-    float y = 230;
+    float y = 220, ny = 280;
     for (const Row& r : rows) {
-        b.Text(std::string("Lbl_") + r.name, p, r.label, Layout{60, y, 380, 50, TopLeft, 26});
-        SceneRef d = b.Selector(r.name, p, *r.options, r.value, Layout{460, y, 560, 50, TopLeft, 26});
+        b.Adapt(b.Text(std::string("Lbl_") + r.name, p, r.label, Layout{60, y, 380, 50, TopLeft, 26}),
+                Layout{40, ny, 300, 50, TopLeft, 26});
+        SceneRef d = b.Selector(r.name, p, *r.options, r.value, Layout{460, y, 560, 50, TopLeft, 26},
+                                Layout{360, ny, 340, 50, TopLeft, 26});
         auto handler = r.handler;
         Builder::Bind(d, [&ui, handler](int v) { (ui.*handler)(v); });
-        y += 62;
+        y += 58;
+        ny += 62;
     }
-    const float by = 740;
-    SceneRef start = b.Btn("Btn_Start", p, "Start", Layout{60, by, 180, 56, TopLeft, 28});
+    // One row of buttons; two on a narrow screen.
+    const float by = 700;
+    auto button = [&](const char* name, const char* label, int i, bool open) {
+        SceneRef btn = b.Btn(name, p, label, Layout{60 + 200.0f * i, by, 180, 56, TopLeft, 28}, open);
+        b.Adapt(btn, Layout{40 + 230.0f * (i % 3), 790 + 70.0f * (i / 3), 200, 56, TopLeft, 28});
+        return btn;
+    };
+    SceneRef start = button("Btn_Start", "Start", 0, true);
     start->button->onClick = [&ui] { ui.StartBattle(); };
-    ui.LoadBtn = b.Btn("LoadBtn", p, "Load", Layout{260, by, 180, 56, TopLeft, 28}, false);
+    ui.LoadBtn = button("LoadBtn", "Load", 1, false);
     Builder::OnClick(ui.LoadBtn, [&ui] { ui.LoadCheckPoint(); });
-    Builder::OnClick(b.Btn("Btn_About", p, "About", Layout{460, by, 180, 56, TopLeft, 28}), [&ui] { ui.ShowAbout(); });
-    Builder::OnClick(b.Btn("Btn_Help", p, "Help", Layout{660, by, 180, 56, TopLeft, 28}), [&ui] { ui.OnLoadHelp(); });
-    Builder::OnClick(b.Btn("Btn_Quit", p, "Quit", Layout{860, by, 180, 56, TopLeft, 28}), [&ui] { ui.OnQuitGame(); });
+    Builder::OnClick(button("Btn_About", "About", 2, true), [&ui] { ui.ShowAbout(); });
+    Builder::OnClick(button("Btn_Help", "Help", 3, true), [&ui] { ui.OnLoadHelp(); });
+    Builder::OnClick(button("Btn_Quit", "Quit", 4, true), [&ui] { ui.OnQuitGame(); });
 }
 
 void BuildSideScreens(Builder& b, UIManagerCS& ui) {
     ui.GameAbout = b.Panel("GameAbout", SceneRef(), Layout{0, 0, 900, 600, Centre});
-    b.Text("Txt_About", ui.GameAbout, "Tanglefire: VietNam", Layout{40, 40, 820, 440, TopLeft, 26});
-    Builder::OnClick(b.Btn("Btn_CloseAbout", ui.GameAbout, "Close", Layout{360, 510, 180, 56, TopLeft, 28}),
-                     [&ui] { ui.CloseAbout(); });
+    b.Adapt(ui.GameAbout, Layout{0, 0, 740, 700, Centre});
+    b.Adapt(b.Text("Txt_About", ui.GameAbout, "Tanglefire: VietNam", Layout{40, 40, 820, 440, TopLeft, 26}),
+            Layout{40, 40, 660, 540, TopLeft, 26});
+    SceneRef closeAbout = b.Btn("Btn_CloseAbout", ui.GameAbout, "Close", Layout{360, 510, 180, 56, TopLeft, 28});
+    b.Adapt(closeAbout, Layout{280, 610, 180, 56, TopLeft, 28});
+    Builder::OnClick(closeAbout, [&ui] { ui.CloseAbout(); });
     ui.GameAbout->SetActive(false);
 
-    ui.GameSettings = b.Panel("GameSettings", SceneRef(), Layout{0, 0, 700, 600, Centre});
+    ui.GameSettings = b.Panel("GameSettings", SceneRef(), Layout{0, 0, 700, 640, Centre});
     const SceneRef& g = ui.GameSettings;
-    Builder::OnClick(b.Btn("Btn_Save", g, "Save", Layout{60, 60, 580, 60, TopLeft, 28}), [&ui] { ui.SaveCheckPoint(); });
-    ui.PauseLoadBtn = b.Btn("PauseLoadBtn", g, "Load", Layout{60, 140, 580, 60, TopLeft, 28}, false);
+    Builder::OnClick(b.Btn("Btn_Save", g, "Save", Layout{60, 40, 580, 60, TopLeft, 28}), [&ui] { ui.SaveCheckPoint(); });
+    ui.PauseLoadBtn = b.Btn("PauseLoadBtn", g, "Load", Layout{60, 110, 580, 60, TopLeft, 28}, false);
     Builder::OnClick(ui.PauseLoadBtn, [&ui] { ui.LoadCheckPoint(); });
-    Builder::OnClick(b.Btn("Btn_SettingsHelp", g, "Help", Layout{60, 220, 580, 60, TopLeft, 28}),
+    Builder::OnClick(b.Btn("Btn_SettingsHelp", g, "Help", Layout{60, 180, 580, 60, TopLeft, 28}),
                      [&ui] { ui.OnLoadHelp(); });
     // Labelled from the stored setting once the game has read it.
-    ui.SoundBtn = b.Btn("Btn_Sound", g, "Sound: On", Layout{60, 300, 580, 60, TopLeft, 28});
+    ui.SoundBtn = b.Btn("Btn_Sound", g, "Sound: On", Layout{60, 250, 580, 60, TopLeft, 28});
     Builder::OnClick(ui.SoundBtn, [&ui] { ui.ToggleSound(); });
-    Builder::OnClick(b.Btn("Btn_SettingsQuit", g, "Quit", Layout{60, 380, 580, 60, TopLeft, 28}),
+    Builder::OnClick(b.Btn("Btn_SettingsQuit", g, "Quit", Layout{60, 320, 580, 60, TopLeft, 28}),
                      [&ui] { ui.OnQuitGame(); });
-    Builder::OnClick(b.Btn("Btn_CloseSettings", g, "Resume", Layout{60, 480, 580, 60, TopLeft, 28}),
+    Builder::OnClick(b.Btn("Btn_CloseSettings", g, "Resume", Layout{60, 400, 580, 60, TopLeft, 28}),
                      [&ui] { ui.CloseSettings(); });
+    // The keys that no button names.
+    b.Text("Txt_Keys", g,
+           "Keys: arrows pan the map, + and - or PgUp and PgDn zoom, Home centres it. Enter ends the turn, "
+           "N or Tab selects the next unit, U assists, S saves a screenshot, Esc resumes. Each command "
+           "button shows its own key.",
+           Layout{60, 490, 580, 130, TopLeft, 20});
     g->SetActive(false);
 
     ui.BattleOver = b.Panel("BattleOver", SceneRef(), Layout{0, 0, 1000, 620, Centre});
+    b.Adapt(ui.BattleOver, Layout{0, 0, 740, 660, Centre});
     const SceneRef& o = ui.BattleOver;
-    b.Text("Txt_AAR_Title", o, "After Action Report", Layout{40, 30, 920, 60, TopLeft, 40});
+    b.Adapt(b.Text("Txt_AAR_Title", o, "After Action Report", Layout{40, 30, 920, 60, TopLeft, 40}),
+            Layout{40, 30, 660, 60, TopLeft, 40});
     const char* aar[] = {"Txt_AAR_MsnTyp", "Txt_AAR_MsnRes", "Txt_AAR_USLosses", "Txt_AAR_VCLosses",
                          "Txt_AAR_ObjStatus"};
-    float y = 120;
+    float y = 120, ny = 110;
     for (const char* name : aar) {
-        b.Text(name, o, "", Layout{60, y, 880, 56, TopLeft, 28});
+        b.Adapt(b.Text(name, o, "", Layout{60, y, 880, 56, TopLeft, 28}), Layout{40, ny, 660, 76, TopLeft, 28});
         y += 70;
+        ny += 88;
     }
     SceneRef back = b.Btn("Btn_AAR_Close", o, "Continue", Layout{410, 520, 180, 56, TopLeft, 28});
+    b.Adapt(back, Layout{280, 570, 180, 56, TopLeft, 28});
     back->button->onClick = [&ui] { ui.ShowGameStartScreen(); };
     o->SetActive(false);
 
@@ -162,6 +205,7 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
 
 void BuildGameInfoPanel(Builder& b, UIManagerCS& ui) {
     SceneRef p = b.Panel("UIPnl_GameInfo", SceneRef(), Layout{20, 20, 620, 260, TopLeft});
+    b.Adapt(p, Layout{20, 80, 620, 260, TopLeft});
     ui.MsnIcon = b.Node("Img_Mission", p, Layout{10, 10, 110, 110, TopLeft});
     ui.MsnIcon->image = std::make_unique<Image>();
     ui.MsnIcons = {"msn_default", "msn_huey", "msn_tunnel"};
@@ -176,7 +220,9 @@ void BuildGameInfoPanel(Builder& b, UIManagerCS& ui) {
 }
 
 void BuildUnitPanel(Builder& b, GameManagerCS& gm, UIManagerCS& ui) {
+    // On a narrower screen the command row takes the bottom edge and the unit panel stands above it.
     SceneRef p = b.Panel("UIPnl_Unit", SceneRef(), Layout{20, 20, 620, 300, BottomLeft});
+    b.Adapt(p, Layout{20, 150, 620, 300, BottomLeft}, Layout{20, 350, 620, 300, BottomLeft});
     const char* lines[] = {"Txt_UnitNam", "Txt_UnitCls", "Txt_UnitSts", "Txt_UnitAtk", "Txt_Xtra"};
     float y = 20;
     for (const char* name : lines) {
@@ -204,6 +250,7 @@ void BuildUnitPanel(Builder& b, GameManagerCS& gm, UIManagerCS& ui) {
 
 void BuildCommandPanel(Builder& b, UIManagerCS& ui) {
     SceneRef p = b.Panel("UIPnl_Commands", SceneRef(), Layout{660, 20, 1240, 110, BottomLeft});
+    b.Adapt(p, Layout{20, 20, 1240, 110, BottomLeft}, Layout{20, 20, 684, 210, BottomLeft});
     // In the order the unit panel's button table gives them; off until a unit is selected.
     const char* cmds[][2] = {
         {"Btn_Attack", "Attack"},     {"Btn_Rally", "Rally"},     {"Btn_Grenade", "Grenade"},
@@ -221,6 +268,7 @@ void BuildCommandPanel(Builder& b, UIManagerCS& ui) {
     float x = 10;
     for (size_t i = 0; i < sizeof(cmds) / sizeof(cmds[0]); ++i) {
         SceneRef btn = b.Btn(cmds[i][0], p, cmds[i][1], Layout{x, 10, 100, 90, TopLeft, 18}, false);
+        b.Adapt(btn, Layout{10 + 112.0f * (i % 6), 10 + 100.0f * (i / 6), 100, 90, TopLeft, 18});
         auto handler = handlers[i];
         Builder::OnClick(btn, [&ui, handler] { (ui.*handler)(); });
         ui.CmdButtons.push_back(btn);
@@ -229,6 +277,7 @@ void BuildCommandPanel(Builder& b, UIManagerCS& ui) {
     ui.UIPnls.push_back(p);
 
     SceneRef step = b.Panel("UIPnl_Stepping", SceneRef(), Layout{20, 340, 300, 80, BottomLeft});
+    b.Adapt(step, Layout{20, 470, 300, 80, BottomLeft}, Layout{20, 670, 300, 80, BottomLeft});
     SceneRef next = b.Btn("Btn_NextUnit", step, "Next Unit", Layout{10, 10, 135, 60, TopLeft, 20});
     next->button->onClick = [&ui] { ui.Game().SelectNextUnit(); };
     SceneRef assist = b.Btn("Btn_Assist", step, "Assist", Layout{155, 10, 135, 60, TopLeft, 20});
@@ -238,6 +287,7 @@ void BuildCommandPanel(Builder& b, UIManagerCS& ui) {
 
 void BuildMapPanel(Builder& b, UIManagerCS& ui) {
     SceneRef p = b.Panel("UIPnl_Map", SceneRef(), Layout{20, 20, 420, 80, TopRight});
+    b.Adapt(p, Layout{20, 360, 420, 80, TopLeft});
     Builder::OnClick(b.Btn("Btn_Settings", p, "Settings", Layout{10, 10, 190, 60, TopLeft, 20}),
                      [&ui] { ui.ShowSettings(); });
     Builder::OnClick(b.Btn("Btn_CenterMap", p, "Centre", Layout{220, 10, 190, 60, TopLeft, 20}),
@@ -247,10 +297,17 @@ void BuildMapPanel(Builder& b, UIManagerCS& ui) {
 
 void BuildAlwaysShown(Builder& b, UIManagerCS& ui) {
     // The mission line serves both the start screen and the battle, so it lives outside both.
-    b.Text("Txt_BtlNam", SceneRef(), "", Layout{0, -500, 900, 40, Centre, 30});
-    ui.ReportObj = b.Text("Txt_Report", SceneRef(), "", Layout{360, 140, 1200, 40, BottomLeft, 26});
+    // It sits between the game panel and the map buttons, or below the map buttons when the screen
+    // is narrower.
+    b.Adapt(b.Text("Txt_BtlNam", SceneRef(), "", Layout{0, -500, 600, 40, Centre, 30}),
+            Layout{20, 120, 600, 40, TopRight, 30}, Layout{20, 20, 740, 40, TopLeft, 30});
+    // The last report line: above the command row, clear of the unit panel and the start screen;
+    // room for a second line where it is narrower.
+    ui.ReportObj = b.Text("Txt_Report", SceneRef(), "", Layout{660, 140, 1240, 40, BottomLeft, 26});
+    b.Adapt(ui.ReportObj, Layout{660, 150, 600, 70, BottomLeft, 26}, Layout{20, 250, 740, 80, BottomLeft, 26});
     // The turn banner shows only while it fades.
     ui.TurnFader = b.Text("TurnFader", SceneRef(), "", Layout{0, -200, 800, 90, Centre, 64});
+    b.Adapt(ui.TurnFader, Layout{0, -200, 740, 90, Centre, 64});
     ui.TurnFader->AddComponent<FadeIt>(b.pf);
     ui.TurnFader->SetActive(false);
 }
@@ -258,7 +315,8 @@ void BuildAlwaysShown(Builder& b, UIManagerCS& ui) {
 }  // namespace
 
 void BuildInterfaceScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui) {
-    Builder b{pf, pf.Scn()};
+    SceneRef layouts = pf.Scn().Create("ScreenLayouts");
+    Builder b{pf, pf.Scn(), layouts->AddComponent<ui::AdaptiveLayouts>(pf.input)};
     ui.UIPnls.clear();
     BuildAlwaysShown(b, ui);
     BuildGameInfoPanel(b, ui);

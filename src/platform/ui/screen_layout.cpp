@@ -6,7 +6,18 @@ namespace tf::ui {
 
 float Scale(int fbW, int fbH) {
     if (fbW <= 0 || fbH <= 0) return kMinScale;
-    return std::max(kMinScale, std::min(fbW / kRefWidth, fbH / kRefHeight));
+    const float fit = fbH > fbW ? std::min(fbW / kRefHeight, fbH / kRefWidth) : std::min(fbW / kRefWidth, fbH / kRefHeight);
+    return std::max(kMinScale, fit);
+}
+
+Canvas CanvasOf(int fbW, int fbH) {
+    const float s = Scale(fbW, fbH);
+    return {std::max(0, fbW) / s, std::max(0, fbH) / s};
+}
+
+ScreenClass ClassOf(int fbW, int fbH) {
+    const float w = CanvasOf(fbW, fbH).w;
+    return w >= kMediumBelow ? ScreenClass::Wide : w >= kNarrowBelow ? ScreenClass::Medium : ScreenClass::Narrow;
 }
 
 Rect Resolve(const Layout& l, const Rect& parent, float scale) {

@@ -16,8 +16,21 @@ constexpr float kRefWidth = 1920, kRefHeight = 1080;
 // rather than unreadable ones.
 constexpr float kMinScale = 0.5f;
 
-// Reference pixels to framebuffer pixels: the whole 1920 x 1080 canvas fits the framebuffer.
+// Reference pixels to framebuffer pixels: the whole 1920 x 1080 canvas fits the framebuffer, or
+// on a portrait screen the same canvas stood on end.
 float Scale(int fbW, int fbH);
+
+// The screen measured in reference pixels.
+struct Canvas {
+    float w = 0, h = 0;
+};
+Canvas CanvasOf(int fbW, int fbH);
+
+// How much room the interface has across: the full reference width, a landscape screen whose
+// scale has reached its floor, and a portrait screen (or anything narrower still).
+enum class ScreenClass { Wide, Medium, Narrow };
+ScreenClass ClassOf(int fbW, int fbH);
+inline constexpr float kMediumBelow = 1900, kNarrowBelow = 1280;
 
 // The element's rectangle inside `parent`, where x and y are measured inwards from the anchor's
 // edges (from the parent's centre for the centre anchor, y growing downwards).

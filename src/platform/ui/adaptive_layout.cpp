@@ -1,0 +1,37 @@
+#include "platform/ui/adaptive_layout.h"
+
+#include <memory>
+
+namespace tf::ui {
+
+const Layout& LayoutSet::For(ScreenClass c) const {
+    switch (c) {
+        case ScreenClass::Medium: return medium;
+        case ScreenClass::Narrow: return narrow;
+        default: return wide;
+    }
+}
+
+void AdaptiveLayouts::Add(const SceneRef& obj, const LayoutSet& set) {
+    entries_.push_back({obj, set});
+    applied_ = -1;
+}
+
+void AdaptiveLayouts::Apply(int fbW, int fbH) {
+    const ScreenClass c = ClassOf(fbW, fbH);
+    if (int(c) == applied_) return;
+    applied_ = int(c);
+    for (const Entry& e : entries_)
+        if (SceneObject* o = e.obj.get()) {
+            if (o->layout)
+                *o->layout = e.set.For(c);
+            else
+                o->layout = std::make_unique<Layout>(e.set.For(c));
+        }
+}
+
+void AdaptiveLayouts::Update(float) {
+    if (input_) Apply(input_->screenW, input_->screenH);
+}
+
+}  // namespace tf::ui

@@ -1,0 +1,37 @@
+#pragma once
+// Interface elements that stand elsewhere when the screen has less room across: each keeps a
+// layout per screen class, and the one for the current screen is put in place when that changes.
+
+#include <vector>
+
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/ui/screen_layout.h"
+
+namespace tf::ui {
+
+struct LayoutSet {
+    Layout wide, medium, narrow;
+    const Layout& For(ScreenClass c) const;
+};
+
+class AdaptiveLayouts : public Component {
+public:
+    explicit AdaptiveLayouts(const Input* input) : input_(input) {}
+
+    void Add(const SceneRef& obj, const LayoutSet& set);
+    // Gives every element its layout for a framebuffer of this size.
+    void Apply(int fbW, int fbH);
+    void Update(float) override;
+
+private:
+    struct Entry {
+        SceneRef obj;
+        LayoutSet set;
+    };
+    const Input* input_;
+    std::vector<Entry> entries_;
+    int applied_ = -1;  // the screen class in place, -1 before the first
+};
+
+}  // namespace tf::ui
