@@ -141,14 +141,18 @@ TEST_F(Widgets, ADropdownOpensOnClickAndRaisesItsHandlerOnlyForANewValue) {
 }
 
 TEST_F(Widgets, AnOpenListTakesEveryPressAndAPressOffItOnlyClosesIt) {
+    EXPECT_FALSE(input.keysTaken);
     Click(200, 220);
     Frame(1500, 300, false, false);
     EXPECT_TRUE(input.pointerOverUI);  // even far from any panel
+    EXPECT_TRUE(input.keysTaken);      // and the keyboard, so the map and the shortcuts stay still
     Click(200, 140);                   // over the start button
     EXPECT_EQ(layer.OpenDropdown(), nullptr);
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(pick->dropdown->value, 1);
+    Frame(1500, 300, false, false);
+    EXPECT_FALSE(input.keysTaken);
 }
 
 TEST_F(Widgets, AListNearTheBottomOpensUpwards) {

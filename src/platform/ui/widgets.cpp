@@ -43,6 +43,8 @@ void WidgetLayer::Update(Scene& scene, Input& input, float realSeconds) {
     widgets_ = CollectWidgets(scene, input.screenW, input.screenH);
     SceneObject* open = open_.get();
     if (open && (!open->ActiveInHierarchy() || !open->dropdown || !open->dropdown->interactable)) Close();
+    // An open list is the one thing the keyboard may be meant for; the map and shortcuts stay still.
+    input.keysTaken = bool(open_);
     if (open_) {
         // While a list is open it takes every press: a press off the list just closes it.
         hovered_ = nullptr;
