@@ -29,6 +29,12 @@ const MapType* Record(int cell) {
 
 bool IsTableCode(int code) { return code >= 0 && code <= kDenseJungle; }
 
+int EffectiveCode(const MapType& m) { return m.Jungle >= 1 ? kDenseJungle : m.Type; }
+
+// Cost and block points straight from the code, for the callers that need no text.
+int BasicCost(int code) { return IsTableCode(code) ? kTerrain[code].cost : kUnknownTypeCost; }
+int TerrainBlkPts(int code) { return IsTableCode(code) ? kTerrain[code].blkPts : kUnknownTypeBlkPts; }
+
 // Owner side of a prepared position: even codes are side 2's, odd codes side 1's.
 int PositionSide(int ip) {
     if (ip == 1 || ip == 3) return 1;
@@ -54,22 +60,16 @@ int MapFunctions::GetTerType(int hex, int& mvc, std::string& terTxt) {
         terTxt = "?";
         return -1;
     }
-    const int code = m->Jungle >= 1 ? kDenseJungle : m->Type;
-    if (!IsTableCode(code)) {
-        mvc = kUnknownTypeCost;
-        return code;
-    }
-    mvc = kTerrain[code].cost;
-    terTxt = kTerrain[code].text;
+    const int code = EffectiveCode(*m);
+    mvc = BasicCost(code);
+    if (IsTableCode(code)) terTxt = kTerrain[code].text;
     return code;
 }
 
 int MapFunctions::GetBaseMveCost(int hex, int udx, bool bseTerOnly) {
     const MapType* m = Record(hex);
     if (!m) return 0;
-    int cost = 0;
-    std::string txt;
-    GetTerType(hex, cost, txt);
+    int cost = BasicCost(EffectiveCode(*m));
     if (bseTerOnly) return cost;
     const UnitType* mover = UnitAt(udx);
     const UnitType* holder = UnitAt(m->Unit);
@@ -87,10 +87,7 @@ int MapFunctions::GetBaseMveCost(int hex, int udx, bool bseTerOnly) {
 int MapFunctions::GetBlkPtsForHex(int hex) {
     const MapType* m = Record(hex);
     if (!m) return 0;
-    int cost = 0;
-    std::string txt;
-    const int code = GetTerType(hex, cost, txt);
-    int pts = IsTableCode(code) ? kTerrain[code].blkPts : kUnknownTypeBlkPts;
+    int pts = TerrainBlkPts(EffectiveCode(*m));
     if (m->IP >= 0) pts += kPositionBlkPts;
     return pts;
 }
