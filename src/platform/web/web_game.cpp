@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,25 @@ struct WebGame {
 };
 
 WebGame* game = nullptr;
+
+// The page address's ?seed=N, as a malloc'd string, or null: a battle a test or a bug report can replay.
+EM_JS(char*, tf_page_seed, (), {
+    var v = new URLSearchParams(window.location.search).get("seed");
+    if (v === null) return 0;
+    var n = lengthBytesUTF8(v) + 1;
+    var p = _malloc(n);
+    stringToUTF8(v, p, n);
+    return p;
+});
+
+LaunchOptions PageOptions() {
+    char* seed = tf_page_seed();
+    if (!seed) return {};
+    const LaunchParse parsed = ParseLaunchOptions({"--seed", seed});
+    std::free(seed);
+    if (!parsed.Ok()) emscripten_log(EM_LOG_WARN, "tanglefire: %s", parsed.error.c_str());
+    return parsed.Ok() ? parsed.opts : LaunchOptions{};
+}
 
 EM_JS(void, tf_page_failed, (const char* why), {
     if (window.tfFailed) window.tfFailed(UTF8ToString(why));
@@ -77,13 +97,14 @@ void OneFrame() {
 
 int RunWeb() {
     game = new WebGame();
+    game->opts = PageOptions();
     std::string error;
     if (!game->window.Open(kCanvas, error) || !game->renderer.Init(kFontPath, error)) {
         tf_page_failed(error.c_str());
         return 1;
     }
     game->prefs = std::make_unique<TextPrefStore>(game->storage);
-    game->host = std::make_unique<Host>(HostOptions{std::nullopt, ""});
+    game->host = std::make_unique<Host>(HostOptions{game->opts.seed, ""});
     Host& host = *game->host;
     host.Pf().prefs = game->prefs.get();
     if (!game->prefs->LoadWarning().empty()) emscripten_log(EM_LOG_WARN, "tanglefire: %s", game->prefs->LoadWarning().c_str());
