@@ -6,7 +6,8 @@ import { after, before, describe } from 'node:test';
 
 import { launchChromium } from './support/browser.mjs';
 import {
-  BUILD_DIR, TURN_MS, cells, click, clickControl, openGame, pickMove, pickUnit, readState, shot, unitAt, waitState,
+  BUILD_DIR, TURN_MS, cells, click, clickControl, commandsAfter, control, firstOpen, movesInView, openGame, playersPulse,
+  pos, readState, saveFromSettings, shot, unitsInView, waitState,
 } from './support/game.mjs';
 import { serve } from './support/server.mjs';
 import { steps } from './support/steps.mjs';
@@ -30,13 +31,14 @@ describe('a battle in the browser, by mouse', () => {
 
   step('the page loads to the start screen', async () => {
     const s = await openGame(page, server.url);
+    assert.equal(control(s, 'LoadBtn').on, false, 'nothing to load yet');
     assert.ok(await page.evaluate(() => window.tfFirstFrameMs > 0), 'the first frame time is set');
     await shot(page, 'mouse-1-start-screen');
   });
 
   step('the start button starts a battle with a unit selected', async () => {
     await clickControl(page, await readState(page), 'Btn_Start');
-    const s = await waitState(page, 'battle', (s) => s.Status === 'ACTIVE');
+    const s = await waitState(page, "the player's first pulse", playersPulse);
     assert.ok(s.HotUnit >= 0, 'a unit is selected at the start');
     await shot(page, 'mouse-2-battle');
   });
@@ -44,8 +46,9 @@ describe('a battle in the browser, by mouse', () => {
   let unit, cell, pulses;
   step('clicking a unit figure selects it', async () => {
     const s = await readState(page);
-    unit = pickUnit(s, viewport);
-    await click(page, unitAt(s, unit));
+    const u = await firstOpen(page, unitsInView(s, viewport), (u) => pos(u.at), 'other side-1 unit');
+    unit = u.i;
+    await click(page, pos(u.at));
     await waitState(page, `unit ${unit} selected`, (s) => s.HotUnit === unit);
     await shot(page, 'mouse-3-unit-selected');
   });
@@ -53,10 +56,10 @@ describe('a battle in the browser, by mouse', () => {
   step('the first click on a hex marks it and the second moves there', async () => {
     const s = await readState(page);
     const from = s.units[unit].Cell;
-    const target = pickMove(s, from, viewport);
+    const target = await firstOpen(page, movesInView(s, from, viewport), (h) => pos(h.at), 'hex to move to');
     cell = target.Cell;
     pulses = s.pulses;
-    const at = { x: target.at[0], y: target.at[1] };
+    const at = pos(target.at);
     await click(page, at);
     const marked = await waitState(page, `hex ${cell} marked`, (s) => s.ActHex === cell);
     assert.equal(marked.units[unit].Cell, from, 'one click does not move');
@@ -68,7 +71,7 @@ describe('a battle in the browser, by mouse', () => {
 
   step('end turn passes to the next turn', async () => {
     // The player commands again once the pulse after the move has come and gone.
-    const s = await waitState(page, "the player's next pulse", (s) => s.Status === 'ACTIVE' && s.pulses > pulses, TURN_MS);
+    const s = await waitState(page, "the player's next pulse", commandsAfter(pulses), TURN_MS);
     await clickControl(page, s, 'Btn_EndTurn');
     await waitState(page, `turn ${s.CurTurn + 1}`, (t) => t.CurTurn === s.CurTurn + 1, TURN_MS);
     const t = await waitState(page, 'the battle going on', (t) => t.Status === 'ACTIVE', TURN_MS);
@@ -77,11 +80,7 @@ describe('a battle in the browser, by mouse', () => {
   });
 
   step('the settings panel saves the battle', async () => {
-    await clickControl(page, await readState(page), 'Btn_Settings');
-    const p = await waitState(page, 'settings panel', (s) => s.Status === 'PAUSED' && s.controls.Btn_Save);
-    await shot(page, 'mouse-7-settings');
-    await clickControl(page, p, 'Btn_Save');
-    saved = await waitState(page, 'saved report', (s) => s.lastReport === 'Game Saved...' && s.Status === 'ACTIVE');
+    saved = await saveFromSettings(page, 'Game Saved...', 'mouse-7-settings');
     await shot(page, 'mouse-8-saved');
   });
 
@@ -89,6 +88,7 @@ describe('a battle in the browser, by mouse', () => {
     await page.reload({ waitUntil: 'load' });
     const s = await openGame(page, page.url());
     assert.notDeepEqual(cells(s), cells(saved), 'a fresh page shows no battle yet');
+    assert.equal(control(s, 'LoadBtn').on, true, 'the start screen offers the checkpoint');
     await clickControl(page, s, 'LoadBtn');
     const loaded = await waitState(page, 'loaded battle', (s) => s.Status === 'ACTIVE');
     assert.equal(loaded.CurTurn, saved.CurTurn);

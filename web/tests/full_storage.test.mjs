@@ -1,53 +1,64 @@
-// A save into a full localStorage says so and leaves the earlier checkpoint as it was: after a
-// reload the battle loads as first saved, not as it stood at the failed save.
+// A save into a full localStorage says so and leaves the earlier checkpoint as it was. The second
+// battle has more units than the first, so its checkpoint needs more room than the one it would
+// replace and cannot fit; after a reload the first battle still loads.
 import assert from 'node:assert/strict';
 import { after, before, describe } from 'node:test';
 
 import { launchChromium } from './support/browser.mjs';
 import {
-  BUILD_DIR, cells, click, clickControl, openGame, pickMove, readState, shot, waitState,
+  BUILD_DIR, cells, choose, clickControl, openGame, playersPulse, readState, saveFromSettings, shot, waitState,
 } from './support/game.mjs';
 import { serve } from './support/server.mjs';
 import { steps } from './support/steps.mjs';
 
 const viewport = { width: 1280, height: 720 };
 const JUNK = 'junk-filler:';
+const PLATOON = 1;
 
 // Fills the origin's storage with junk under keys of its own until not one more character fits;
 // gives the number of junk keys.
 function fillStorage(prefix) {
-  let size = 1 << 20;
   let n = 0;
-  while (size >= 1) {
+  for (let size = 1 << 20; size >= 1;) {
     try {
       localStorage.setItem(prefix + n, 'x'.repeat(size));
       ++n;
     } catch {
-      size = Math.floor(size / 2);
+      size >>= 1;
+    }
+  }
+  if (n === 0) return 0;
+  // A new key costs its own length too: the last few characters go onto the last value.
+  const last = prefix + (n - 1);
+  let value = localStorage.getItem(last);
+  for (let grow = 64; grow >= 1;) {
+    try {
+      localStorage.setItem(last, value + 'x'.repeat(grow));
+      value += 'x'.repeat(grow);
+    } catch {
+      grow >>= 1;
     }
   }
   return n;
 }
 
-function gameEntries(prefix) {
+function gameEntries(junkPrefix) {
   const out = {};
   for (let i = 0; i < localStorage.length; ++i) {
     const k = localStorage.key(i);
-    if (!k.startsWith(prefix)) out[k] = localStorage.getItem(k);
+    if (!k.startsWith(junkPrefix)) out[k] = localStorage.getItem(k);
   }
   return out;
 }
 
-async function save(page, report) {
-  await clickControl(page, await readState(page), 'Btn_Settings');
-  const p = await waitState(page, 'settings panel', (s) => s.Status === 'PAUSED' && s.controls.Btn_Save);
-  await clickControl(page, p, 'Btn_Save');
-  return waitState(page, `"${report}"`, (s) => s.lastReport === report && s.Status === 'ACTIVE');
+async function startBattle(page, state) {
+  await clickControl(page, state, 'Btn_Start');
+  return waitState(page, "the player's first pulse", (s) => playersPulse(s) && s.HotUnit >= 0);
 }
 
 describe('saving into a full localStorage', () => {
   let server, browser, page;
-  let first, stored;
+  let first;
   const step = steps();
 
   before(async () => {
@@ -60,32 +71,24 @@ describe('saving into a full localStorage', () => {
     await server?.close();
   });
 
-  step('a first save succeeds', async () => {
-    await clickControl(page, await openGame(page, server.url), 'Btn_Start');
-    await waitState(page, 'battle', (s) => s.Status === 'ACTIVE' && s.HotUnit >= 0);
-    first = await save(page, 'Game Saved...');
-    stored = await page.evaluate(gameEntries, JUNK);
-    assert.ok(Object.keys(stored).length > 0, 'the checkpoint is in localStorage');
+  step('a squad battle saves', async () => {
+    await startBattle(page, await openGame(page, server.url));
+    first = await saveFromSettings(page, 'Game Saved...', 'storage-1-settings');
   });
 
-  step('the battle changes after it', async () => {
-    const s = await readState(page);
-    const unit = s.HotUnit;
-    const target = pickMove(s, s.units[unit].Cell, viewport);
-    const at = { x: target.at[0], y: target.at[1] };
-    await click(page, at);
-    await waitState(page, `hex ${target.Cell} marked`, (s) => s.ActHex === target.Cell);
-    await click(page, at);
-    await waitState(page, `unit ${unit} moved`, (s) => s.units[unit].Cell === target.Cell);
-  });
-
-  step('a save into full storage fails and keeps the first checkpoint', async () => {
+  step('a platoon battle saved into full storage says it could not be saved', async () => {
+    await page.reload({ waitUntil: 'load' });
+    const s = await openGame(page, page.url());
+    await choose(page, s, 'DD_USTroopLvl', PLATOON);
+    const battle = await startBattle(page, await readState(page));
+    assert.ok(battle.units.length > first.units.length, 'a platoon brings more units than a squad');
     const junk = await page.evaluate(fillStorage, JUNK);
     assert.ok(junk > 0, 'junk went in');
-    const s = await save(page, 'Game could not be saved...');
-    assert.notDeepEqual(cells(s), cells(first), 'the battle had changed since the first save');
-    assert.deepEqual(await page.evaluate(gameEntries, JUNK), stored);
-    await shot(page, 'storage-1-save-failed');
+    const stored = await page.evaluate(gameEntries, JUNK);
+    assert.ok(Object.keys(stored).length > 0, 'the game keeps its store in localStorage');
+    await saveFromSettings(page, 'Game could not be saved...', 'storage-2-settings-full');
+    assert.deepEqual(await page.evaluate(gameEntries, JUNK), stored, 'the game left its stored value as it was');
+    await shot(page, 'storage-3-save-failed');
   });
 
   step('the first checkpoint still loads', async () => {
@@ -94,6 +97,6 @@ describe('saving into a full localStorage', () => {
     const loaded = await waitState(page, 'loaded battle', (s) => s.Status === 'ACTIVE');
     assert.equal(loaded.CurTurn, first.CurTurn);
     assert.deepEqual(cells(loaded), cells(first));
-    await shot(page, 'storage-2-first-checkpoint-loaded');
+    await shot(page, 'storage-4-first-checkpoint-loaded');
   });
 });

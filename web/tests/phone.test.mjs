@@ -5,21 +5,25 @@ import { after, before, describe } from 'node:test';
 
 import { launchChromium } from './support/browser.mjs';
 import {
-  BUILD_DIR, Fingers, controlAt, openGame, overControl, pickUnit, readState, shot, unitAt, waitState,
+  BUILD_DIR, Fingers, controlAt, firstOpen, isOpen, openGame, playersPulse, pos, readState, shot, unitsInView, waitState,
 } from './support/game.mjs';
 import { serve } from './support/server.mjs';
 import { steps } from './support/steps.mjs';
 
 const viewport = { width: 390, height: 844 };
 
-// Around a point of the map that no control covers, so the gesture lands on the map.
-function mapPoint(state) {
-  const candidates = [unitAt(state, state.HotUnit), { x: viewport.width / 2, y: viewport.height / 2 }];
-  for (let y = 0.3; y <= 0.7; y += 0.1) candidates.push({ x: viewport.width / 2, y: viewport.height * y });
-  const clear = (p) => [-90, 0, 90].every((dx) => !overControl(state, [p.x + dx, p.y]));
-  const p = candidates.find((c) => c.x > 100 && c.x < viewport.width - 100 && clear(c));
-  if (!p) throw new Error('no open stretch of map to touch');
-  return p;
+// A stretch of open map around the selected unit or down the middle of the screen, wide enough
+// for two fingers.
+async function mapPoint(page, state) {
+  const hot = state.units[state.HotUnit]?.at;
+  const centres = [0.5, 0.35, 0.65].map((k) => ({ x: viewport.width / 2, y: viewport.height * k }));
+  if (hot) centres.unshift({ x: Math.min(Math.max(hot[0], 100), viewport.width - 100), y: hot[1] });
+  for (const c of centres) {
+    let open = true;
+    for (const dx of [-90, 0, 90]) open = open && (await isOpen(page, { x: c.x + dx, y: c.y }));
+    if (open) return c;
+  }
+  throw new Error('no open stretch of map to touch');
 }
 
 describe('a battle on a phone, by touch', () => {
@@ -42,14 +46,15 @@ describe('a battle on a phone, by touch', () => {
     const s = await openGame(page, server.url);
     await shot(page, 'touch-1-start-screen');
     await fingers.tap(controlAt(s, 'Btn_Start'));
-    await waitState(page, 'battle', (s) => s.Status === 'ACTIVE' && s.HotUnit >= 0);
+    await waitState(page, "the player's first pulse", (s) => playersPulse(s) && s.HotUnit >= 0);
     await shot(page, 'touch-2-battle');
   });
 
   step('a tap on a unit figure selects it', async () => {
     const s = await readState(page);
-    const unit = pickUnit(s, viewport);
-    await fingers.tap(unitAt(s, unit));
+    const u = await firstOpen(page, unitsInView(s, viewport), (u) => pos(u.at), 'other side-1 unit');
+    const unit = u.i;
+    await fingers.tap(pos(u.at));
     await waitState(page, `unit ${unit} selected`, (s) => s.HotUnit === unit);
     await shot(page, 'touch-3-unit-selected');
   });
@@ -57,7 +62,7 @@ describe('a battle on a phone, by touch', () => {
   step('two fingers spreading zoom in', async () => {
     const s = await readState(page);
     assert.ok(s.camera, 'the state shows the camera');
-    const c = mapPoint(s);
+    const c = await mapPoint(page, s);
     await fingers.gesture(
       [{ x: c.x - 30, y: c.y }, { x: c.x + 30, y: c.y }],
       [{ x: c.x - 90, y: c.y }, { x: c.x + 90, y: c.y }],
@@ -69,7 +74,7 @@ describe('a battle on a phone, by touch', () => {
 
   step('one finger dragging pans the map', async () => {
     const s = await readState(page);
-    const c = mapPoint(s);
+    const c = await mapPoint(page, s);
     await fingers.gesture([{ x: c.x + 80, y: c.y }], [{ x: c.x - 80, y: c.y }]);
     const t = await waitState(page, 'camera moved', (t) => t.camera.x !== s.camera.x || t.camera.z !== s.camera.z);
     assert.equal(t.camera.fov, s.camera.fov, 'a drag does not zoom');

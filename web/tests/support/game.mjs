@@ -32,6 +32,22 @@ export async function waitState(page, what, pred, timeoutMs = STEP_MS) {
   }
 }
 
+// The player's own pulse, with nothing of theirs still playing out: the game takes commands and
+// nothing on the map moves until it gets one.
+export const playersPulse = (s) => s.Status === 'ACTIVE' && s.HotSide === 1 && !s.pulsePending;
+// The player's pulse again, after the command given at pulse `pulses`.
+export const commandsAfter = (pulses) => (s) => s.pulses > pulses && playersPulse(s);
+
+// Opens the settings panel (a screenshot of it under `shotName`) and saves; gives the state once
+// the game has said `report`.
+export async function saveFromSettings(page, report, shotName) {
+  await clickControl(page, await waitState(page, "the player's pulse", playersPulse, TURN_MS), 'Btn_Settings');
+  const p = await waitState(page, 'settings panel', (s) => s.Status === 'PAUSED' && s.controls.Btn_Save);
+  await shot(page, shotName);
+  await clickControl(page, p, 'Btn_Save');
+  return waitState(page, `"${report}"`, (s) => s.lastReport === report && s.Status === 'ACTIVE');
+}
+
 export async function openGame(page, url) {
   await page.goto(url, { waitUntil: 'load', timeout: LOAD_MS });
   await page.waitForFunction(() => document.body?.dataset.tfReady === '1', null, { timeout: LOAD_MS });
@@ -49,45 +65,59 @@ export function nextFrames(page, count = 2) {
   );
 }
 
-// The centre of a shown control, from its [x, y, w, h] rectangle.
-export function controlAt(state, name) {
+// A shown control from its [x, y, w, h, interactable]: its rectangle, centre and whether it takes clicks.
+export function control(state, name) {
   const r = state.controls?.[name];
-  if (!Array.isArray(r) || r.length < 4) throw new Error(`control ${name} is not on screen`);
-  return { x: r[0] + r[2] / 2, y: r[1] + r[3] / 2 };
+  if (!Array.isArray(r) || r.length < 5) throw new Error(`control ${name} is not on screen`);
+  const [x, y, w, h, on] = r;
+  return { x: x + w / 2, y: y + h / 2, rect: { x, y, w, h }, on };
 }
 
-function point(at, what) {
-  if (!Array.isArray(at)) throw new Error(`${what} is not on screen`);
-  return { x: at[0], y: at[1] };
+export function controlAt(state, name) {
+  const c = control(state, name);
+  if (!c.on) throw new Error(`control ${name} is shown but takes no clicks`);
+  return { x: c.x, y: c.y };
+}
+
+// Opens a selector and clicks its option `index`; the list opens below it when it has the room.
+export async function choose(page, state, name, index) {
+  const { rect } = control(state, name);
+  await click(page, controlAt(state, name));
+  await click(page, { x: rect.x + rect.w / 2, y: rect.y + rect.h * (index + 1.5) });
 }
 
 export function inView(at, viewport) {
   return Array.isArray(at) && at[0] >= 0 && at[1] >= 0 && at[0] < viewport.width && at[1] < viewport.height;
 }
 
-// A side-1 unit other than the selected one whose figure is on screen and under no control.
-export function pickUnit(state, viewport) {
-  const i = state.units.findIndex(
-    (u, k) => u.Side === 1 && u.Status > 0 && k !== state.HotUnit && inView(u.at, viewport) && !overControl(state, u.at),
-  );
-  if (i < 0) throw new Error('no other side-1 unit on screen');
-  return i;
+// Side-1 units other than the selected one whose figures are on screen.
+export function unitsInView(state, viewport) {
+  return state.units
+    .map((u, i) => ({ ...u, i }))
+    .filter((u) => u.Side === 1 && u.Status > 0 && u.i !== state.HotUnit && inView(u.at, viewport));
 }
 
-// A hex the selected unit may move to, other than its own, on screen and under no control.
-export function pickMove(state, from, viewport) {
-  const m = state.moveTo.find((h) => h.Cell !== from && inView(h.at, viewport) && !overControl(state, h.at));
-  if (!m) throw new Error('no hex to move to on screen');
-  return m;
+// Hexes the selected unit may move to, other than its own, on screen.
+export function movesInView(state, from, viewport) {
+  return state.moveTo.filter((h) => h.Cell !== from && inView(h.at, viewport));
 }
 
-export function overControl(state, at) {
-  return Object.values(state.controls ?? {}).some(
-    (r) => at[0] >= r[0] && at[0] < r[0] + r[2] && at[1] >= r[1] && at[1] < r[1] + r[3],
-  );
+// Whether no part of the interface lies over a point: the pointer rests there until the game
+// has seen it.
+export async function isOpen(page, p) {
+  await page.mouse.move(p.x, p.y);
+  await nextFrames(page, 3);
+  return (await readState(page)).hovered === '';
 }
 
-export const unitAt = (state, i) => point(state.units[i]?.at, `unit ${i}`);
+// The first item whose point is open.
+export async function firstOpen(page, items, where, what) {
+  for (const item of items) if (await isOpen(page, where(item))) return item;
+  throw new Error(`no ${what} on screen clear of the interface`);
+}
+
+// A summary position [x, y] as a point to press.
+export const pos = (at) => ({ x: at[0], y: at[1] });
 export const cells = (state) => state.units.map((u) => [u.Side, u.Cell, u.Status]);
 
 // A press that lasts a few frames, as a hand's does, so the game sees it go down and come up.
