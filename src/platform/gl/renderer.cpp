@@ -17,19 +17,19 @@ bool Renderer::Init(const std::string& fontPath, std::string& error) {
 }
 
 void Renderer::Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vector<ui::Widget>& widgets, int w,
-                     int h, float stateScale) {
+                     int h, float uiScale, float stateScale) {
     scene_.Draw(scene, cache_, w, h, content::DetailAt(level_));
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     quads_.Begin(w, h);
     PaintInterface(quads_, font_, cache_,
-                   InterfaceFrame{&widgets, &layer, ui::Scale(w, h), stateScale, float(w), float(h), &tip_});
+                   InterfaceFrame{&widgets, &layer, uiScale, stateScale, float(w), float(h), &tip_});
     quads_.End();
 }
 
 void Renderer::Draw(Scene& scene, const ui::WidgetLayer& layer, int w, int h) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Paint(scene, layer, layer.Widgets(), w, h, 1);
+    Paint(scene, layer, layer.Widgets(), w, h, ui::Scale(w, h), 1);
 }
 
 bool Renderer::Capture(Scene& scene, const ui::WidgetLayer& layer, int w, int h, int scale, int& outW, int& outH,
@@ -61,8 +61,12 @@ bool Renderer::Capture(Scene& scene, const ui::WidgetLayer& layer, int w, int h,
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (ok) {
-        const std::vector<ui::Widget> widgets = ui::CollectWidgets(scene, outW, outH);
-        Paint(scene, layer, widgets, outW, outH, float(scale));
+        // The screen's layout magnified, so a small window's picture shows what the player sees
+        // rather than a layout of its own for the larger size.
+        std::vector<ui::Widget> widgets = ui::CollectWidgets(scene, w, h);
+        const float k = float(scale);
+        for (ui::Widget& wd : widgets) wd.rect = {wd.rect.x * k, wd.rect.y * k, wd.rect.w * k, wd.rect.h * k};
+        Paint(scene, layer, widgets, outW, outH, ui::Scale(w, h) * k, k);
         std::vector<uint8_t> upside(size_t(outW) * outH * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, outW, outH, GL_RGBA, GL_UNSIGNED_BYTE, upside.data());

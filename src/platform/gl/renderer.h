@@ -38,7 +38,7 @@ private:
     TooltipLines tip_;
 
     void Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vector<ui::Widget>& widgets, int w, int h,
-               float stateScale);
+               float uiScale, float stateScale);
 };
 
 }  // namespace tf::gl
