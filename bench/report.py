@@ -79,9 +79,12 @@ def desktop(build, seconds):
     if not shutil.which("xvfb-run"):
         return {"problem": "no xvfb-run"}
     say(f"== desktop game under xvfb-run ({seconds:.0f} s of play)")
-    out = run_json([sys.executable, HERE / "desktop_metrics.py", "--game", game, "--sim", build / "tanglefire-sim",
-                    "--seconds", str(seconds)])
-    return json.loads(out)
+    try:
+        out = run_json([sys.executable, HERE / "desktop_metrics.py", "--game", game, "--sim", build / "tanglefire-sim",
+                        "--seconds", str(seconds)], timeout=seconds + 300)
+        return json.loads(out)
+    except (RuntimeError, subprocess.TimeoutExpired, ValueError) as e:
+        return {"problem": "failed (see below)", "detail": f"desktop measurements: {str(e)[-400:]}"}
 
 
 def web(web_build):
@@ -92,7 +95,7 @@ def web(web_build):
     try:
         out = run_json(["node", script, "--build", web_build, "--runs", "3"], timeout=900)
     except (RuntimeError, subprocess.TimeoutExpired) as e:
-        return {"problem": f"failed: {str(e)[:120]}"}
+        return {"problem": "failed (see below)", "detail": f"web measurements: {str(e)[-400:]}"}
     print(out, file=sys.stderr)
     brotli = 0.0
     for line in out.splitlines():
@@ -243,6 +246,7 @@ def main():
     print()
     print_table(rows(b, ft, sim, dt, wb))
     print()
+    problems += [r["detail"] for r in (dt, wb) if r and r.get("detail")]
     for n in notes(b, ft, sim, dt) + problems:
         print("- " + n)
     return 0
