@@ -202,6 +202,8 @@ def notes(b, ft, sim, dt):
             out.append("Whole battles: the simulator's time includes its rule checks after every pulse; without "
                        "them (BM_Battle, seed 1): " + ", ".join(f"m{i} {v / 1000:.1f} ms" for i, v in enumerate(own))
                        + ". Each mission ends on its own turn limit or sooner.")
+    if dt and dt.get("stats") and dt.get("problem"):
+        out.append(f"Desktop play stopped short: {dt['problem']}.")
     if dt and dt.get("stats"):
         s = dt["stats"]
         sim_rss = dt.get("sim_peak_rss_kb")
