@@ -91,6 +91,8 @@ def web(web_build):
     script = HERE / "web_metrics.mjs"
     if not script.exists() or not (web_build / "tanglefire.wasm").exists() or not shutil.which("node"):
         return {"problem": "not built"}
+    if not (ROOT / "web/node_modules/playwright-core").exists() and not os.environ.get("NODE_PATH"):
+        return {"problem": "no playwright-core (make web-metrics installs it)"}
     say("== web build in headless chromium")
     try:
         out = run_json(["node", script, "--build", web_build, "--runs", "3"], timeout=900)
