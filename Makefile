@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 WEB_PACKAGES := emscripten fonttools brotli fonts-dejavu-core python3
 PORT ?= 8080
 
-.PHONY: deps web-deps build play test asan-test web-build web bench clean
+.PHONY: deps web-deps build play test asan-test web-build web web-test web-metrics bench clean
 
 deps web-deps: LIST = $(if $(filter web-deps,$@),$(WEB_PACKAGES),$(PACKAGES))
 deps web-deps:
@@ -32,6 +32,7 @@ play: build
 
 test: build
 	ctest --preset release
+	$(MAKE) web-test
 
 asan-test: deps
 	cmake --preset asan >/dev/null
@@ -47,6 +48,19 @@ web-build: web-deps
 web: web-build
 	@echo "Serving the game on http://127.0.0.1:$(PORT)/"
 	cd build-web && python3 -m http.server --bind 127.0.0.1 $(PORT)
+
+# Playwright for the browser tests and the web measurements, from web/package-lock.json.
+WEB_NPM := web/node_modules/.package-lock.json
+$(WEB_NPM): web/package-lock.json
+	cd web && npm ci --no-audit --no-fund
+
+# The web build played in headless chromium by mouse and by touch; screenshots in build-web/artifacts.
+web-test: deps web-build $(WEB_NPM)
+	cd web && npm test
+
+# What a browser downloads for the web build and how soon the first frame is up.
+web-metrics: deps web-build $(WEB_NPM)
+	node bench/web_metrics.mjs --build build-web
 
 # Every benchmark, the simulator over all missions, and the desktop and web measurements that can
 # run here; then one table of each speed and size target beside its figure. Reports, never fails
