@@ -1,6 +1,7 @@
 #include "platform/frame_stats.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -34,6 +35,14 @@ std::string FrameStats::Summary() const {
     if (firstFrameMs_ >= 0 && n > 0 && size_t(n) < sizeof buf)
         std::snprintf(buf + n, sizeof buf - size_t(n), ", first frame after %.0f ms", firstFrameMs_);
     return buf;
+}
+
+double ThreadCpuMs() {
+#if defined(__linux__)
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0) return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+#endif
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 // The start time is field 22 of /proc/self/stat, in clock ticks since boot; the command name

@@ -25,6 +25,10 @@ private:
     double firstFrameMs_ = -1;
 };
 
+// CPU time the calling thread has used, in ms; wall time where the system keeps no such clock.
+// A frame's share of it leaves out the time the thread sleeps waiting for the display or the GPU.
+double ThreadCpuMs();
+
 // Milliseconds since this process began, by the kernel's record of its start (to a clock tick);
 // -1 where that record cannot be read.
 double MsSinceProcessStart();

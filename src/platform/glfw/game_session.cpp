@@ -58,7 +58,7 @@ bool GameSession::SaveShot(const std::string& file, int scale) {
 }
 
 bool GameSession::Frame(float dt) {
-    const auto t0 = SteadyClock::now();
+    const double cpu0 = opts_.frameStats ? ThreadCpuMs() : 0;
     Input& in = host_.GetInput();
     surface_.Poll(in);
     Scene& scene = host_.GetScene();
@@ -75,7 +75,7 @@ bool GameSession::Frame(float dt) {
         SaveShot(opts_.shotPath, 1);
         more = false;
     }
-    if (opts_.frameStats) stats_.Add(Ms(SteadyClock::now() - t0));
+    if (opts_.frameStats) stats_.Add(ThreadCpuMs() - cpu0);
     surface_.Swap();
     if (frames_ == 1 && opts_.frameStats) stats_.FirstFrame(MsSinceProcessStart());
     services_.AfterFrame();
