@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "agreement_fixture.h"
+#include "hand_built_battle.h"
 
 namespace tf {
 namespace {
@@ -33,6 +34,44 @@ TEST(ReconAgreement, EveryUnitAtEverySampledPulseChoosesAlike) {
     // Ties and real choices must both be common in the sample, or it proves little.
     EXPECT_GT(tied, asked / 10);
     EXPECT_GT(chosen, asked / 4);
+}
+
+// Hand-built maps with hidden and seen hexes, positions of both sides, units and the objective
+// scattered at random, asked at every reach from none to beyond the map.
+TEST(ReconAgreement, ScatteredMapsAtEveryReach) {
+    handbuilt::HandBuiltBattle b;
+    SeededRandom scatter(77);
+    auto& map = GameManagerCS::Map;
+    ActionManagerCS& am = b.host.Actions();
+    int asked = 0, tied = 0;
+    for (int round = 0; round < 40; ++round) {
+        for (MapType& m : map) {
+            m.Visible = scatter.Range(0, 3) == 0;
+            m.IP = scatter.Range(0, 8) == 0 ? scatter.Range(-1, 7) : -1;
+            m.Unit = -1;
+        }
+        GameManagerCS::Units.clear();
+        for (int k = 0; k < 16; ++k) {
+            const int cell = scatter.Range(0, 576);
+            if (map[cell].Unit < 0) b.AddUnit(1 + k % 2, cell);
+        }
+        GameManagerCS::GameStats.VicObj.Hex = scatter.Range(-1, 576);
+        for (int reach : {-1, 0, 1, 3, 8, 12, 40}) {
+            GameManagerCS::GameStats.ReconRange = reach;
+            for (int udx = 0; udx < static_cast<int>(GameManagerCS::Units.size()); ++udx) {
+                const uint64_t seed = 1000ull * round + 50ull * (reach + 1) + udx;
+                int lit = 0, fast = 0;
+                const auto litDraws = Drawing(b.host.Pf(), seed, [&] { lit = am.GetBestReconHexLiteral(udx); });
+                const auto fastDraws = Drawing(b.host.Pf(), seed, [&] { fast = am.GetBestReconHex(udx); });
+                EXPECT_EQ(lit, fast) << "round " << round << ", reach " << reach << ", unit " << udx;
+                EXPECT_EQ(litDraws, fastDraws) << "round " << round << ", reach " << reach << ", unit " << udx;
+                ++asked;
+                if (!litDraws.empty()) ++tied;
+            }
+        }
+        if (testing::Test::HasFailure()) return;
+    }
+    EXPECT_GT(tied, asked / 4);
 }
 
 }  // namespace
