@@ -132,7 +132,8 @@ struct MoveMarks {
 
     static MoveMarks Take() {
         MoveMarks k;
-        for (const MapType& m : GameManagerCS::Map) k.hexes.push_back({m.visited, m.visitedFrom, m.costFrom, m.canMoveTo});
+        for (const MapType& m : GameManagerCS::Map)
+            k.hexes.push_back({m.visited, m.visitedFrom, m.costFrom, m.canMoveTo});
         return k;
     }
     void Put() const {

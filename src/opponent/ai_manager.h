@@ -86,6 +86,7 @@ public:
 
     // The brute-force forms, which the fast ones above must always agree with.
     bool CanAttackLiteral(int udx, int trgHx);
+    void GetUnitActionsLiteral(int trp);
     int GetAllMovesLiteral(int trp, int rngLimit, int buildOverlay);
 
     GameManagerCS& Game() const { return *gm_; }

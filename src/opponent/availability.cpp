@@ -29,11 +29,14 @@ void AIManagerCS::GetUnitActions(int trp) {
     UnitType* u = UnitAt(trp);
     if (!u) return;
     ClearFlags(*u);
-    UI().ZapMoveGrid();
 
     const auto& gs = GameManagerCS::GameStats;
     const bool sideValid = u->Side == 1 || u->Side == 2;
-    if (!sideValid || gs.CurCmndPts[u->Side] < 1 || u->TrnAct || u->Status <= 0) return;
+    const bool tested = sideValid && gs.CurCmndPts[u->Side] >= 1 && !u->TrnAct && u->Status > 0;
+    // The movement search clears the move grid first thing, and nothing before it writes there;
+    // clearing it twice in a row is clearing it once.
+    if (!tested || !Actions().CheckActionCost(trp, "MVE", false)) UI().ZapMoveGrid();
+    if (!tested) return;
 
     CanMove(trp);
     CanCaptureObjective(trp);

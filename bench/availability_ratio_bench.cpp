@@ -1,0 +1,40 @@
+// Every availability test of one unit, in its brute-force form (fast:0) and its fast form
+// (fast:1), side by side on the same battle.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "core/game_manager.h"
+#include "fixtures.h"
+#include "opponent/ai_manager.h"
+
+namespace tf::bench {
+namespace {
+
+// Fixture: mission 0, platoon against platoon, dense jungle, at the first fire; the units of both
+// sides not spent this turn, on a side with command points left, in turn.
+void BM_UnitActions(benchmark::State& state) {
+    auto battle = BattleAtContact();
+    if (!battle) return state.SkipWithError("no seed reached contact");
+    AIManagerCS& ai = battle->GetHost().AI();
+    std::vector<int> units;
+    const auto& gs = GameManagerCS::GameStats;
+    for (int side = 1; side <= 2; ++side)
+        for (int udx : BenchBattle::LiveUnits(side))
+            if (!GameManagerCS::Units[udx].TrnAct && gs.CurCmndPts[side] >= 1) units.push_back(udx);
+    if (units.empty()) return state.SkipWithError("no unit can act at contact");
+    const bool fast = state.range(0) != 0;
+    size_t k = 0;
+    for (auto _ : state) {
+        const int udx = units[k++ % units.size()];
+        if (fast)
+            ai.GetUnitActions(udx);
+        else
+            ai.GetUnitActionsLiteral(udx);
+    }
+    state.counters["units"] = static_cast<double>(units.size());
+}
+BENCHMARK(BM_UnitActions)->ArgName("fast")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tf::bench
