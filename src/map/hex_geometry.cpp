@@ -12,7 +12,6 @@ namespace {
 
 int CellCount() { return GameManagerCS::maxRw * GameManagerCS::maxCl; }
 bool OnMap(int cell) { return cell >= 0 && cell < CellCount(); }
-int Kept(int cell) { return OnMap(cell) ? cell : -1; }
 
 constexpr int kNoDistance = hexgrid::kNoDistance;
 
@@ -37,26 +36,6 @@ std::string MapFunctions::GetHexRowColStr(int cell) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d%02d", row, col);
     return buf;
-}
-
-// The neighbour rule worked out per call; the table holds the same answers for the battle grid.
-void MapFunctions::GetAdjHexesPlain(int cell, std::vector<int>& out) {
-    out.assign(6, -1);
-    if (!OnMap(cell)) return;
-    const int w = GameManagerCS::maxCl;
-    int row, col;
-    GetRowCol(cell, row, col);
-    const bool odd = col % 2 == 1;
-    out[0] = Kept(cell - w);
-    out[3] = Kept(cell + w);
-    if (col < w - 1) {
-        out[1] = Kept(odd ? cell + 1 : cell - w + 1);
-        out[2] = Kept(odd ? cell + w + 1 : cell + 1);
-    }
-    if (col > 0) {
-        out[4] = Kept(odd ? cell + w - 1 : cell - 1);
-        out[5] = Kept(odd ? cell - 1 : cell - w - 1);
-    }
 }
 
 void MapFunctions::GetAdjHexes(int cell, std::vector<int>& out) {
@@ -91,32 +70,6 @@ int MapFunctions::GetStep(int stp, int mhx) {
     return adj[stp];
 }
 
-// The walk as the rules give it, each diagonal step read off a fresh neighbour list.
-int MapFunctions::LineDistPlain(int sHx, int tHx, std::vector<int>& path) {
-    path.clear();
-    if (!OnMap(sHx) || !OnMap(tHx)) return kNoDistance;
-    int rt, ct;
-    GetRowCol(tHx, rt, ct);
-    int s = sHx, steps = 0;
-    while (s != tHx) {
-        int r, c;
-        GetRowCol(s, r, c);
-        const bool north = rt < r, west = ct < c;
-        if (r == rt) {
-            s = west ? s - 1 : s + 1;
-        } else if (c != ct) {
-            std::vector<int> adj;
-            GetAdjHexesPlain(s, adj);
-            s = adj[north ? (west ? 5 : 1) : (west ? 4 : 2)];
-        } else {
-            s = north ? s - GameManagerCS::maxCl : s + GameManagerCS::maxCl;
-        }
-        path.push_back(s);
-        ++steps;
-    }
-    return steps;
-}
-
 int MapFunctions::LineDist(int sHx, int tHx, std::vector<int>& path) {
     if (!hexgrid::TableFits()) return LineDistPlain(sHx, tHx, path);
     path.clear();
@@ -129,11 +82,6 @@ int MapFunctions::LineDist(int sHx, int tHx, std::vector<int>& path) {
         path.push_back(s);
     }
     return static_cast<int>(path.size());
-}
-
-int MapFunctions::HexDistWalk(int sHx, int dHx) {
-    std::vector<int> scratch;
-    return LineDistPlain(sHx, dHx, scratch);
 }
 
 // The walk's step count is the hex distance on this grid, so the cube coordinates give it at once.

@@ -54,30 +54,43 @@ constexpr std::array<Neighbours, kCells> BuildNeighbours() {
 
 inline constexpr std::array<Neighbours, kCells> kNeighbours = BuildNeighbours();
 
-// Cube coordinates (x, z; y = -x - z) of a cell, with rows growing southward.
-struct Cube {
-    int x = 0;
+// Cube coordinates of a cell are x = column, z below, y = -x - z; rows grow southward.
+constexpr int CubeZ(int cell) {
+    const int col = ColOf(cell);
+    return RowOf(cell) - (col - (col & 1)) / 2;
+}
+
+// Row, column and cube z of every cell, so the hot loops read them instead of dividing.
+struct Place {
+    int row = 0;
+    int col = 0;
     int z = 0;
 };
 
-constexpr Cube CubeOf(int cell) {
-    const int col = ColOf(cell);
-    return Cube{col, RowOf(cell) - (col - (col & 1)) / 2};
+constexpr std::array<Place, kCells> BuildPlaces() {
+    std::array<Place, kCells> table{};
+    for (int cell = 0; cell < kCells; ++cell) table[cell] = Place{RowOf(cell), ColOf(cell), CubeZ(cell)};
+    return table;
 }
+
+inline constexpr std::array<Place, kCells> kPlaces = BuildPlaces();
 
 constexpr int Abs(int v) { return v < 0 ? -v : v; }
 
+// Both cells on the grid.
 constexpr int CubeDist(int a, int b) {
-    const Cube ca = CubeOf(a), cb = CubeOf(b);
-    const int dx = Abs(ca.x - cb.x), dz = Abs(ca.z - cb.z), dy = Abs(ca.x - cb.x + ca.z - cb.z);
-    const int m = dx > dz ? dx : dz;
-    return m > dy ? m : dy;
+    const Place& pa = kPlaces[a];
+    const Place& pb = kPlaces[b];
+    const int dx = pa.col - pb.col, dz = pa.z - pb.z;
+    const int ax = Abs(dx), az = Abs(dz), ay = Abs(dx + dz);
+    const int m = ax > az ? ax : az;
+    return m > ay ? m : ay;
 }
 
 // One step of the distance walk from cell s toward the cell at row rt, column ct: along the row once
 // the rows match, diagonally while both differ, straight north or south once the columns match.
 constexpr int WalkStep(int s, int rt, int ct) {
-    const int r = RowOf(s), c = ColOf(s);
+    const int r = kPlaces[s].row, c = kPlaces[s].col;
     const bool north = rt < r, west = ct < c;
     if (r == rt) return west ? s - 1 : s + 1;
     if (c != ct) return kNeighbours[s][north ? (west ? 5 : 1) : (west ? 4 : 2)];
