@@ -8,6 +8,8 @@
 
 #include "agreement_fixture.h"
 #include "hand_built_battle.h"
+#include "sim/autoplayer.h"
+#include "sim/battle_runner.h"
 
 namespace tf {
 namespace {
@@ -55,6 +57,49 @@ TEST(SightingPassAgreement, WholeBattlesSeeTheSameAsWalkingEveryLine) {
         CompareSighting(host, true, t);
     });
     // The sample must often have the enemy in view, or it proves little.
+    EXPECT_GT(t.passesSeeing, t.passes / 4);
+}
+
+// Plays on with the simulator's player until the pulse count reaches `pulse` or the battle ends.
+void PlayTo(Host& host, int pulse, int& movedInPulse) {
+    GameManagerCS& gm = host.Game();
+    const GameStatsClass& g = GameManagerCS::GameStats;
+    while (gm.pulseCount < pulse && g.Status != "OVER" && g.CurTurn <= sim::BattleRunner::kMaxTurns) {
+        if (g.Status == "ACTIVE" && gm.pulseCount != movedInPulse) {
+            movedInPulse = gm.pulseCount;
+            sim::AutoPlay(host);
+        }
+        host.Frame(host.GetClock().FrameSeconds());
+    }
+}
+
+// A checkpoint loaded over a battle that has moved on puts every unit back where it was; the
+// remembered lines must follow, at the load and in the play after it.
+TEST(SightingPassAgreement, ALoadedCheckpointIsSeenAsWalkingEveryLineSeesIt) {
+    const int missions[] = {0, 4, 5};
+    Tally t;
+    for (int mission : missions) {
+        SCOPED_TRACE("mission " + std::to_string(mission));
+        sim::SimArgs args;
+        args.mission = mission;
+        args.usTroops = 1;
+        sim::BattleRunner runner(args, 90 + mission);
+        runner.SetUp();
+        Host& host = runner.GetHost();
+        int moved = -1;
+        PlayTo(host, 30, moved);
+        ASSERT_TRUE(host.IO().SaveGame());
+        PlayTo(host, 70, moved);
+        ASSERT_TRUE(host.IO().LoadGame());
+        CompareSighting(host, false, t);
+        CompareSighting(host, true, t);
+        moved = -1;
+        const int loadedAt = host.Game().pulseCount;
+        for (int pulse = loadedAt + 1; pulse <= loadedAt + 30; ++pulse) {
+            PlayTo(host, pulse, moved);
+            CompareSighting(host, false, t);
+        }
+    }
     EXPECT_GT(t.passesSeeing, t.passes / 4);
 }
 
