@@ -16,7 +16,8 @@ namespace tf::gl {
 
 namespace {
 
-constexpr size_t kMaxFaces = 16;  // window resizes leave stale sizes behind
+// Window resizes and screenshots leave sizes behind; a frame that needs more keeps them all.
+constexpr size_t kMaxFaces = 16;
 
 std::vector<int> Repertoire() {
     std::vector<int> cps;
@@ -101,9 +102,22 @@ Font::Font() = default;
 Font::~Font() { Release(); }
 
 void Font::Release() {
-    for (auto& [px, face] : faces_)
-        if (face->texture) glDeleteTextures(1, &face->texture);
+    for (Sized& f : faces_)
+        if (f.face->texture) glDeleteTextures(1, &f.face->texture);
     faces_.clear();
+}
+
+void Font::DropStale() {
+    auto keep = faces_.begin();
+    for (auto it = faces_.begin(); it != faces_.end(); ++it) {
+        if (it->lastUse != frame_) {
+            if (it->face->texture) glDeleteTextures(1, &it->face->texture);
+            continue;
+        }
+        if (keep != it) *keep = std::move(*it);
+        ++keep;
+    }
+    faces_.erase(keep, faces_.end());
 }
 
 bool Font::Load(const std::string& path) {
@@ -121,13 +135,16 @@ bool Font::Load(const std::string& path) {
 const FontFace* Font::At(int pixels) {
     if (ttf_.empty()) return nullptr;
     pixels = std::clamp(pixels, 6, 256);
-    for (auto& [px, face] : faces_)
-        if (px == pixels) return face.get();
-    if (faces_.size() >= kMaxFaces) Release();
+    for (Sized& f : faces_)
+        if (f.pixels == pixels) {
+            f.lastUse = frame_;
+            return f.face.get();
+        }
+    if (faces_.size() >= kMaxFaces) DropStale();
     auto face = Build(pixels);
     if (!face) return nullptr;
-    faces_.emplace_back(pixels, std::move(face));
-    return faces_.back().second.get();
+    faces_.push_back({pixels, std::move(face), frame_});
+    return faces_.back().face.get();
 }
 
 std::unique_ptr<FontFace> Font::Build(int pixels) const {

@@ -44,14 +44,25 @@ public:
 
     // False when the file cannot be read or is not a font.
     bool Load(const std::string& path);
-    // The face at this many pixels to the em; null without a loaded font.
+    // The face at this many pixels to the em; null without a loaded font. Valid until the next
+    // NewFrame.
     const FontFace* At(int pixels);
+    // A frame (or a screenshot) begins: faces it does not use may make room for new sizes.
+    void NewFrame() { ++frame_; }
 
 private:
+    struct Sized {
+        int pixels;
+        std::unique_ptr<FontFace> face;
+        unsigned lastUse;
+    };
     std::vector<unsigned char> ttf_;
-    std::vector<std::pair<int, std::unique_ptr<FontFace>>> faces_;
+    std::vector<Sized> faces_;
+    unsigned frame_ = 0;
     std::unique_ptr<FontFace> Build(int pixels) const;
     void Release();
+    // Drops the faces not used this frame; text already queued with a face keeps its atlas.
+    void DropStale();
 };
 
 // The code points of a UTF-8 text; a broken sequence reads as '?'.
