@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "content/detail_levels.h"
 #include "core/host.h"
 #include "platform/al/openal_audio.h"
 #include "platform/gl/renderer.h"
@@ -98,11 +99,6 @@ void OneFrame() {
 int RunWeb() {
     game = new WebGame();
     game->opts = PageOptions();
-    std::string error;
-    if (!game->window.Open(kCanvas, error) || !game->renderer.Init(kFontPath, error)) {
-        tf_page_failed(error.c_str());
-        return 1;
-    }
     game->prefs = std::make_unique<TextPrefStore>(game->storage);
     game->host = std::make_unique<Host>(HostOptions{game->opts.seed, ""});
     Host& host = *game->host;
@@ -111,7 +107,14 @@ int RunWeb() {
     host.Pf().app = &game->services;
     game->audio = MakeOpenALAudio();
     host.Pf().audio = game->audio.get();
+    // Started before the canvas gets its context: the stored graphics quality says whether edges are smoothed.
     host.Start();
+    std::string error;
+    const bool smooth = content::DetailAt(host.Pf().qualityLevel).samples > 0;
+    if (!game->window.Open(kCanvas, smooth, error) || !game->renderer.Init(kFontPath, error)) {
+        tf_page_failed(error.c_str());
+        return 1;
+    }
     game->session = std::make_unique<desktop::GameSession>(game->opts, game->window, game->renderer, host, game->services);
     tf_page_hooks();
     game->lastMs = emscripten_get_now();
