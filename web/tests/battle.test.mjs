@@ -7,7 +7,7 @@ import { after, before, describe } from 'node:test';
 import { launchChromium } from './support/browser.mjs';
 import {
   BUILD_DIR, TURN_MS, cells, click, clickControl, commandsAfter, control, firstOpen, movesInView, openGame, playersPulse,
-  pos, readState, saveFromSettings, shot, unitsInView, waitState,
+  pos, readState, reloadGame, saveFromSettings, shot, unitsInView, waitState,
 } from './support/game.mjs';
 import { serve } from './support/server.mjs';
 import { steps } from './support/steps.mjs';
@@ -85,8 +85,7 @@ describe('a battle in the browser, by mouse', () => {
   });
 
   step('after a reload the start screen loads the saved battle', async () => {
-    await page.reload({ waitUntil: 'load' });
-    const s = await openGame(page, page.url());
+    const s = await reloadGame(page);
     assert.notDeepEqual(cells(s), cells(saved), 'a fresh page shows no battle yet');
     assert.equal(control(s, 'LoadBtn').on, true, 'the start screen offers the checkpoint');
     await clickControl(page, s, 'LoadBtn');

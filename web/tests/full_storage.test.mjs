@@ -6,7 +6,8 @@ import { after, before, describe } from 'node:test';
 
 import { launchChromium } from './support/browser.mjs';
 import {
-  BUILD_DIR, cells, choose, clickControl, openGame, playersPulse, readState, saveFromSettings, shot, waitState,
+  BUILD_DIR, cells, choose, clickControl, openGame, playersPulse, readState, reloadGame, saveFromSettings, shot,
+  waitState,
 } from './support/game.mjs';
 import { serve } from './support/server.mjs';
 import { steps } from './support/steps.mjs';
@@ -77,8 +78,7 @@ describe('saving into a full localStorage', () => {
   });
 
   step('a platoon battle saved into full storage says it could not be saved', async () => {
-    await page.reload({ waitUntil: 'load' });
-    const s = await openGame(page, page.url());
+    const s = await reloadGame(page);
     await choose(page, s, 'DD_USTroopLvl', PLATOON);
     const battle = await startBattle(page, await readState(page));
     assert.ok(battle.units.length > first.units.length, 'a platoon brings more units than a squad');
@@ -92,8 +92,7 @@ describe('saving into a full localStorage', () => {
   });
 
   step('the first checkpoint still loads', async () => {
-    await page.reload({ waitUntil: 'load' });
-    await clickControl(page, await openGame(page, page.url()), 'LoadBtn');
+    await clickControl(page, await reloadGame(page), 'LoadBtn');
     const loaded = await waitState(page, 'loaded battle', (s) => s.Status === 'ACTIVE');
     assert.equal(loaded.CurTurn, first.CurTurn);
     assert.deepEqual(cells(loaded), cells(first));

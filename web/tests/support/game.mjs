@@ -48,10 +48,20 @@ export async function saveFromSettings(page, report, shotName) {
   return waitState(page, `"${report}"`, (s) => s.lastReport === report && s.Status === 'ACTIVE');
 }
 
-export async function openGame(page, url) {
-  await page.goto(url, { waitUntil: 'load', timeout: LOAD_MS });
+async function startScreen(page) {
   await page.waitForFunction(() => document.body?.dataset.tfReady === '1', null, { timeout: LOAD_MS });
   return waitState(page, 'start screen', (s) => s.Status === 'OPTIONS');
+}
+
+export async function openGame(page, url) {
+  await page.goto(url, { waitUntil: 'load', timeout: LOAD_MS });
+  return startScreen(page);
+}
+
+// A fresh start of the page, as the browser's reload button gives; storage stays.
+export async function reloadGame(page) {
+  await page.reload({ waitUntil: 'load', timeout: LOAD_MS });
+  return startScreen(page);
 }
 
 // Resolves once the page has drawn `count` more frames, so the game has seen what came before.
