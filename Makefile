@@ -1,16 +1,17 @@
 # Two commands matter: `make play` and `make test`. Both install what is missing first.
-PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev libglfw3-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-dejavu-core xvfb xdotool libgl1-mesa-dri xauth pkg-config chromium nodejs
-# npm is a package of its own only beside Debian's node; a node that brings npm along conflicts with it.
-PACKAGES += $(if $(shell command -v npm 2>/dev/null),,npm)
+PACKAGES := cmake g++ make libgtest-dev libbenchmark-dev nlohmann-json3-dev libglfw3-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-dejavu-core xvfb xdotool libgl1-mesa-dri xauth pkg-config
 JOBS ?= $(shell nproc)
 # The browser build's tools: em++, the font cutter and the compressor the size report uses.
 WEB_PACKAGES := emscripten fonttools brotli fonts-dejavu-core python3
+# The browser tests' browser and runtime; npm is a package of its own only beside Debian's node, and a
+# node that brings npm along conflicts with it.
+BROWSER_PACKAGES := chromium nodejs $(if $(shell command -v npm 2>/dev/null),,npm)
 PORT ?= 8080
 
-.PHONY: deps web-deps build play test asan-test web-build web web-test web-metrics bench clean
+.PHONY: deps web-deps browser-deps build play test asan-test web-build web web-test web-metrics bench clean
 
-deps web-deps: LIST = $(if $(filter web-deps,$@),$(WEB_PACKAGES),$(PACKAGES))
-deps web-deps:
+deps web-deps browser-deps: LIST = $(if $(filter web-deps,$@),$(WEB_PACKAGES),$(if $(filter browser-deps,$@),$(BROWSER_PACKAGES),$(PACKAGES)))
+deps web-deps browser-deps:
 	@missing=""; for p in $(LIST); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
@@ -55,11 +56,11 @@ $(WEB_NPM): web/package-lock.json
 	cd web && npm ci --no-audit --no-fund
 
 # The web build played in headless chromium by mouse and by touch; screenshots in build-web/artifacts.
-web-test: deps web-build $(WEB_NPM)
+web-test: browser-deps web-build $(WEB_NPM)
 	cd web && npm test
 
 # What a browser downloads for the web build and how soon the first frame is up.
-web-metrics: deps web-build $(WEB_NPM)
+web-metrics: browser-deps web-build $(WEB_NPM)
 	node bench/web_metrics.mjs --build build-web
 
 # Every benchmark, the simulator over all missions, and the desktop and web measurements that can
