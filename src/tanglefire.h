@@ -9,6 +9,7 @@
 #include "content/detail_levels.h"
 #include "content/meshes.h"
 #include "content/scene_builder.h"
+#include "content/paint_ahead.h"
 #include "content/sounds.h"
 #include "content/textures.h"
 #include "core/game_manager.h"

@@ -9,8 +9,6 @@ namespace tf::content {
 
 namespace {
 
-float Clamp01(float v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
-
 float SegmentDistance(float px, float py, P2 a, P2 b) {
     const float dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
     float t = l2 > 0 ? ((px - a.x) * dx + (py - a.y) * dy) / l2 : 0;
@@ -20,12 +18,6 @@ float SegmentDistance(float px, float py, P2 a, P2 b) {
 }
 
 }  // namespace
-
-Rgba Mix(Rgba a, Rgba b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-Rgba Scaled(Rgba c, float k) { return {Clamp01(c.r * k), Clamp01(c.g * k), Clamp01(c.b * k), c.a}; }
 
 Canvas::Canvas(int w, int h, Rgba fill) : w_(w), h_(h), px_(size_t(w) * h, fill) {}
 
@@ -48,7 +40,9 @@ void Canvas::Over(int x, int y, Rgba c, float cover) {
     d = {ch(c.r, d.r), ch(c.g, d.g), ch(c.b, d.b), oa};
 }
 
-void Canvas::ShapeBy(float x0, float y0, float x1, float y1, Rgba c, const std::function<float(float, float)>& sd) {
+// A template, so the distance is worked out inline at every pixel of the box.
+template <class Distance>
+void Canvas::ShapeBy(float x0, float y0, float x1, float y1, Rgba c, const Distance& sd) {
     const int ix0 = std::max(0, int(std::floor(x0 - 1))), iy0 = std::max(0, int(std::floor(y0 - 1)));
     const int ix1 = std::min(w_ - 1, int(std::ceil(x1 + 1))), iy1 = std::min(h_ - 1, int(std::ceil(y1 + 1)));
     for (int y = iy0; y <= iy1; ++y)
@@ -157,7 +151,8 @@ TextureImage Canvas::Image() const {
     img.w = w_;
     img.h = h_;
     img.rgba.resize(px_.size() * 4);
-    auto byte = [](float v) { return uint8_t(std::lround(Clamp01(v) * 255)); };
+    // Rounds half away from zero as lround would; in double the half is added exactly.
+    auto byte = [](float v) { return uint8_t(int(double(Clamp01(v) * 255) + 0.5)); };
     for (size_t i = 0; i < px_.size(); ++i) {
         img.rgba[i * 4] = byte(px_[i].r);
         img.rgba[i * 4 + 1] = byte(px_[i].g);

@@ -17,8 +17,13 @@ struct Rgba {
 
 // 0-255 channels, for readable colour tables.
 constexpr Rgba Rgb8(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
-Rgba Mix(Rgba a, Rgba b, float t);
-Rgba Scaled(Rgba c, float k);  // brighter or darker, alpha kept
+// Inline: the painters call these at every pixel.
+inline float Clamp01(float v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
+inline Rgba Mix(Rgba a, Rgba b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+// Brighter or darker, alpha kept.
+inline Rgba Scaled(Rgba c, float k) { return {Clamp01(c.r * k), Clamp01(c.g * k), Clamp01(c.b * k), c.a}; }
 
 struct P2 {
     float x, y;
@@ -65,7 +70,8 @@ private:
 
     // Paints c wherever sd(x, y), a signed distance in pixels (negative inside), is below 0.5,
     // within the box that bounds the shape.
-    void ShapeBy(float x0, float y0, float x1, float y1, Rgba c, const std::function<float(float, float)>& sd);
+    template <class Distance>
+    void ShapeBy(float x0, float y0, float x1, float y1, Rgba c, const Distance& sd);
 };
 
 }  // namespace tf::content

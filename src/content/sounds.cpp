@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <mutex>
 
 #include "content/sound_library.h"
 
@@ -18,19 +19,51 @@ constexpr Maker kMakers[kSoundClipCount] = {
     MakeWinCall,        MakeLossCall,       MakeHelicopter, MakeIncoming, MakeJungleLoop,
 };
 
-std::array<SoundClip, kSoundClipCount> SynthesiseAll() {
-    std::array<SoundClip, kSoundClipCount> clips;
-    for (int i = 0; i < kSoundClipCount; ++i) clips[size_t(i)] = kMakers[i]();
-    return clips;
+// One clip: synthesised when first asked for; its samples may be let go once the sound device
+// holds its own copy, and are made again, the same, if asked for later.
+struct Slot {
+    std::mutex lock;
+    bool made = false, released = false;
+    SoundClip clip;
+};
+
+std::array<Slot, kSoundClipCount>& Slots() {
+    static std::array<Slot, kSoundClipCount> slots;
+    return slots;
 }
+
+Slot* SlotOf(int id) { return id >= 0 && id < kSoundClipCount ? &Slots()[size_t(id)] : nullptr; }
 
 }  // namespace
 
 const SoundClip* FindSound(int id) {
-    if (id < 0 || id >= kSoundClipCount) return nullptr;
-    // Synthesised once, on first use, and never changed after.
-    static const std::array<SoundClip, kSoundClipCount> clips = SynthesiseAll();
-    return &clips[size_t(id)];
+    Slot* s = SlotOf(id);
+    if (!s) return nullptr;
+    std::lock_guard<std::mutex> hold(s->lock);
+    if (!s->made) {
+        s->clip = kMakers[id]();
+        s->made = true;
+        s->released = false;
+    }
+    return &s->clip;
+}
+
+void ReleaseSound(int id) {
+    Slot* s = SlotOf(id);
+    if (!s) return;
+    std::lock_guard<std::mutex> hold(s->lock);
+    s->clip = SoundClip{};
+    s->made = false;
+    s->released = true;
+}
+
+void SynthesiseAhead(int id) {
+    Slot* s = SlotOf(id);
+    if (!s) return;
+    std::lock_guard<std::mutex> hold(s->lock);
+    if (s->made || s->released) return;
+    s->clip = kMakers[id]();
+    s->made = true;
 }
 
 }  // namespace tf::content

@@ -18,6 +18,15 @@ struct SoundClip {
 inline constexpr int kSoundClipCount = 16;
 
 // The clip of that id; null for an id outside 0..15.
+// The pointer stays good for the run; after ReleaseSound the clip is made again on the next
+// FindSound.
 const SoundClip* FindSound(int id);
+
+// Lets go of a clip's samples once the sound device holds its own copy.
+void ReleaseSound(int id);
+
+// Synthesises a clip ahead of its first use, unless it is made already or was let go; safe to
+// call from another thread while the game asks for clips.
+void SynthesiseAhead(int id);
 
 }  // namespace tf::content

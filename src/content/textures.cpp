@@ -1,6 +1,8 @@
 #include "content/textures.h"
 
+#include <functional>
 #include <map>
+#include <mutex>
 
 #include "content/palette.h"
 #include "content/texture_library.h"
@@ -22,45 +24,107 @@ const char* const kPaletteKinds[] = {
     "marker_target", "rain",
 };
 
+// One picture: painted when first asked for, by whichever thread asks first; its pixels may be
+// let go once the renderer holds its own copy, and are painted again, the same, if asked for later.
+struct Picture {
+    std::function<TextureImage()> paint;
+    std::mutex lock;
+    bool painted = false, released = false;
+    TextureImage image;
+};
+
 struct Library {
-    std::map<std::string, TextureImage> pictures;
+    std::map<std::string, Picture> pictures;
     std::map<std::string, std::string> sameAs;  // names that show another picture
 };
 
-Library PaintAll() {
-    Library lib;
-    auto& p = lib.pictures;
-    for (int t = 0; t < 6; ++t) p[kTerrainNames[t]] = PaintTerrain(t);
-    for (int w = 0; w < 11; ++w) p[kFaceNames[w]] = PaintFace(w);
+void Fill(Library& lib) {
+    auto add = [&lib](const std::string& name, std::function<TextureImage()> paint) {
+        lib.pictures[name].paint = std::move(paint);
+    };
+    for (int t = 0; t < 6; ++t) add(kTerrainNames[t], [t] { return PaintTerrain(t); });
+    for (int w = 0; w < 11; ++w) add(kFaceNames[w], [w] { return PaintFace(w); });
     const char* plates[] = {"base_ready", "base_spent", "base_nocmd"};
-    for (int s = 0; s < 3; ++s) p[plates[s]] = PaintBasePlate(s);
-    for (const char* b : {"HQ", "PIN", "PANIC", "XKNOWN", "DECOY"}) p[std::string("badge_") + b] = PaintBadge(b);
+    for (int s = 0; s < 3; ++s) add(plates[s], [s] { return PaintBasePlate(s); });
+    for (const char* b : {"HQ", "PIN", "PANIC", "XKNOWN", "DECOY"})
+        add(std::string("badge_") + b, [b] { return PaintBadge(b); });
     const char* missions[] = {"msn_default", "msn_huey", "msn_tunnel"};
-    for (int m = 0; m < 3; ++m) p[missions[m]] = PaintMissionPicture(m);
-    p["icon_leader"] = PaintLeaderIcon();
-    p["icon_radio"] = PaintRadioIcon();
-    p["panel"] = PaintPanel();
-    p["recon_view"] = PaintReconView();
-    p["flag_us"] = PaintFlag(true);
-    p["flag_vc"] = PaintFlag(false);
-    p["tiger"] = PaintTiger();
-    p["palette"] = PaintPalette();
+    for (int m = 0; m < 3; ++m) add(missions[m], [m] { return PaintMissionPicture(m); });
+    add("icon_leader", PaintLeaderIcon);
+    add("icon_radio", PaintRadioIcon);
+    add("panel", PaintPanel);
+    add("recon_view", PaintReconView);
+    add("flag_us", [] { return PaintFlag(true); });
+    add("flag_vc", [] { return PaintFlag(false); });
+    add("tiger", PaintTiger);
+    add("palette", PaintPalette);
     for (const char* kind : kPaletteKinds) lib.sameAs[kind] = "palette";
     lib.sameAs["hex"] = "ter_clear";
     lib.sameAs["counter"] = "face_us";
     lib.sameAs["base"] = "base_ready";
     lib.sameAs["badge"] = "badge_XKNOWN";
+}
+
+Library& Pictures() {
+    // The table is made once; only the pixels of its entries come and go.
+    static Library lib = [] {
+        Library l;
+        Fill(l);
+        return l;
+    }();
     return lib;
+}
+
+Picture* Find(const std::string& name) {
+    Library& lib = Pictures();
+    auto same = lib.sameAs.find(name);
+    auto it = lib.pictures.find(same != lib.sameAs.end() ? same->second : name);
+    return it != lib.pictures.end() ? &it->second : nullptr;
 }
 
 }  // namespace
 
 const TextureImage* FindTexture(const std::string& name) {
-    // Painted once, on first use, and never changed after.
-    static const Library lib = PaintAll();
+    Picture* p = Find(name);
+    if (!p) return nullptr;
+    std::lock_guard<std::mutex> hold(p->lock);
+    if (!p->painted) {
+        p->image = p->paint();
+        p->painted = true;
+        p->released = false;
+    }
+    return &p->image;
+}
+
+std::string TextureKey(const std::string& name) {
+    Library& lib = Pictures();
     auto same = lib.sameAs.find(name);
-    auto it = lib.pictures.find(same != lib.sameAs.end() ? same->second : name);
-    return it != lib.pictures.end() ? &it->second : nullptr;
+    const std::string& key = same != lib.sameAs.end() ? same->second : name;
+    return lib.pictures.count(key) ? key : std::string();
+}
+
+void ReleaseTexture(const std::string& name) {
+    Picture* p = Find(name);
+    if (!p) return;
+    std::lock_guard<std::mutex> hold(p->lock);
+    p->image = TextureImage{};
+    p->painted = false;
+    p->released = true;
+}
+
+void PaintTextureAhead(const std::string& name) {
+    Picture* p = Find(name);
+    if (!p) return;
+    std::lock_guard<std::mutex> hold(p->lock);
+    if (p->painted || p->released) return;
+    p->image = p->paint();
+    p->painted = true;
+}
+
+std::vector<std::string> TextureNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, picture] : Pictures().pictures) names.push_back(name);
+    return names;
 }
 
 std::string TerrainTextureName(int terCode) { return kTerrainNames[terCode >= 0 && terCode < 6 ? terCode : 0]; }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/sounds.h"
 #include "platform/al/openal_audio.h"
@@ -107,6 +108,24 @@ TEST_F(LiveAudio, NoLoopUntilAClipIsAskedFor) {
     EXPECT_FALSE(audio->LoopSounding());
     audio->StartLoop(kAmbient);
     EXPECT_TRUE(audio->LoopSounding());
+}
+
+// A clip is made when first played, and its samples are let go once the device holds them.
+TEST_F(LiveAudio, AClipIsLetGoOnceItsBufferHoldsIt) {
+    const content::SoundClip* rifle = content::FindSound(0);
+    const content::SoundClip* loop = content::FindSound(kAmbient);
+    const std::vector<int16_t> rifleSamples = rifle->samples;
+    ASSERT_FALSE(rifleSamples.empty());
+    ASSERT_FALSE(loop->samples.empty());
+    audio->PlayOneShot(0, 0.5f);
+    audio->StartLoop(kAmbient);
+    EXPECT_TRUE(rifle->samples.empty());
+    EXPECT_TRUE(loop->samples.empty());
+    EXPECT_TRUE(audio->LoopSounding());
+    // Played again from the buffer: nothing is made anew.
+    audio->PlayOneShot(0, 0.5f);
+    EXPECT_TRUE(rifle->samples.empty());
+    EXPECT_TRUE(content::FindSound(0)->samples == rifleSamples);
 }
 
 }  // namespace

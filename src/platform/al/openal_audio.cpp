@@ -55,8 +55,6 @@ std::unique_ptr<OpenALAudio> OpenALAudio::Open(const char* deviceName, std::stri
         why = "the audio device has no voices to spare";
         return nullptr;
     }
-    // Synthesised now rather than at the first shot of the battle.
-    for (int clip = 0; clip < content::kSoundClipCount; ++clip) audio->Buffer(clip);
     return audio;
 }
 
@@ -105,6 +103,8 @@ ALuint OpenALAudio::Buffer(int clip) {
             buffer = 0;
         }
     }
+    // The buffer holds its own copy of the samples.
+    content::ReleaseSound(clip);
     buffers_[clip] = buffer;
     return buffer;
 }

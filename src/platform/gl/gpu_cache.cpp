@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "content/detail_levels.h"
@@ -14,12 +15,18 @@ GLuint UploadTexture(int w, int h, const unsigned char* pixels, GLenum format) {
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, format, w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
+    // Filters first: a driver that sees the default mipmapped filter may make room for a whole chain.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
     return t;
+}
+
+TextureUploader GlTextures() {
+    return {[](const content::TextureImage& img) { return UploadTexture(img.w, img.h, img.rgba.data()); },
+            [](GLuint t) { glDeleteTextures(1, &t); }};
 }
 
 GpuCache::~GpuCache() {
@@ -27,8 +34,11 @@ GpuCache::~GpuCache() {
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
     }
+    // Several names may hold the same texture.
+    std::set<GLuint> textures;
     for (auto& [name, t] : textures_)
-        if (t) glDeleteTextures(1, &t);
+        if (t) textures.insert(t);
+    for (GLuint t : textures) gpuTextures_.remove(t);
     if (white_) glDeleteTextures(1, &white_);
 }
 
@@ -80,10 +90,20 @@ const GpuMesh& GpuCache::Mesh(const std::string& kind, content::Detail version) 
 GLuint GpuCache::Texture(const std::string& name) {
     auto it = textures_.find(name);
     if (it != textures_.end()) return it->second;
-    GLuint t = 0;
-    const content::TextureImage* img = content::FindTexture(name);
-    if (img && img->w > 0 && img->h > 0 && img->rgba.size() >= size_t(img->w) * img->h * 4)
-        t = UploadTexture(img->w, img->h, img->rgba.data());
+    // Names that show the same picture share one texture.
+    const std::string key = content::TextureKey(name);
+    auto shared = key.empty() ? textures_.end() : textures_.find(key);
+    GLuint t = shared != textures_.end() ? shared->second : 0;
+    if (shared == textures_.end() && !key.empty()) {
+        const content::TextureImage* img = content::FindTexture(key);
+        if (img && img->w > 0 && img->h > 0 && img->rgba.size() >= size_t(img->w) * img->h * 4) {
+            t = gpuTextures_.upload(*img);
+            uploadedBytes_ += img->rgba.size();
+        }
+        // The GPU holds the picture from here on; the pixels would only take room.
+        content::ReleaseTexture(key);
+        textures_[key] = t;
+    }
     textures_[name] = t;
     return t;
 }

@@ -1,13 +1,17 @@
 #pragma once
 // GPU copies of the content's meshes and textures, made on first use and kept for the run:
 // one vertex and index buffer per mesh (kinds and versions that share a mesh share its buffers),
-// one texture per name.
+// one texture per picture (names that show the same picture share it). The content lets go of a
+// picture's pixels once they are uploaded and paints them again if a new cache asks.
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "content/detail_levels.h"
+#include "content/textures.h"
 #include "platform/gl/gl.h"
 
 namespace tf::gl {
@@ -18,9 +22,16 @@ struct GpuMesh {
     float radius = 0;  // of a ball round the model's origin that holds all of it
 };
 
+// How pictures reach the GPU and leave it; tests put a counter in the GPU's place.
+struct TextureUploader {
+    std::function<GLuint(const content::TextureImage&)> upload;
+    std::function<void(GLuint)> remove;
+};
+TextureUploader GlTextures();
+
 class GpuCache {
 public:
-    GpuCache() = default;
+    explicit GpuCache(TextureUploader textures = GlTextures()) : gpuTextures_(std::move(textures)) {}
     GpuCache(const GpuCache&) = delete;
     GpuCache& operator=(const GpuCache&) = delete;
     ~GpuCache();
@@ -32,12 +43,16 @@ public:
     GLuint Texture(const std::string& name);
     // A 1 x 1 white texture, for untextured drawing.
     GLuint White();
+    // Bytes of picture sent to the GPU so far, each shared picture once.
+    size_t UploadedBytes() const { return uploadedBytes_; }
 
 private:
     std::map<const content::Mesh*, GpuMesh> uploads_;
     std::map<std::string, std::array<const GpuMesh*, content::kDetailCount>> kinds_;
+    TextureUploader gpuTextures_;
     std::map<std::string, GLuint> textures_;
     GLuint white_ = 0;
+    size_t uploadedBytes_ = 0;
 };
 
 // Uploads RGBA pixels (rows top down) as a texture that needs no mipmaps and no power-of-two size.

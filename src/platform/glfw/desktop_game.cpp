@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/detail_levels.h"
+#include "content/paint_ahead.h"
 #include "core/host.h"
 #include "platform/al/openal_audio.h"
 #include "platform/file_prefs.h"
@@ -25,6 +26,8 @@ constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.t
 }  // namespace
 
 int RunDesktop(const LaunchOptions& opts) {
+    // The pictures and sounds are made while the window opens.
+    content::PaintAhead ahead;
     // The store comes first: it says where the window stood when the player last quit.
     Host host(HostOptions{opts.seed, opts.prefsPath.empty() ? FilePrefStore::DefaultPath() : opts.prefsPath});
     if (!host.PrefsWarning().empty()) std::cerr << "tanglefire: " << host.PrefsWarning() << "\n";

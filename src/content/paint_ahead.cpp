@@ -1,0 +1,57 @@
+#include "content/paint_ahead.h"
+
+#include <algorithm>
+#include <string>
+
+#include "content/sounds.h"
+#include "content/textures.h"
+
+namespace tf::content {
+
+namespace {
+
+// Pictures by name, clips by id with an empty name; the ambient loop first, since it starts with
+// the start screen.
+std::vector<std::pair<std::string, int>> Pieces() {
+    std::vector<std::pair<std::string, int>> pieces;
+    pieces.push_back({"", kSoundClipCount - 1});
+    for (const std::string& name : TextureNames()) pieces.push_back({name, 0});
+    for (int id = 0; id + 1 < kSoundClipCount; ++id) pieces.push_back({"", id});
+    return pieces;
+}
+
+}  // namespace
+
+PaintAhead::PaintAhead() : pieces_(Pieces()) {
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+    const unsigned cores = std::thread::hardware_concurrency();
+    // Leave the main thread a core of its own for opening the window.
+    const unsigned count = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
+    try {
+        for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { Work(); });
+    } catch (const std::system_error&) {
+        // Without threads everything is made on first use.
+    }
+#endif
+}
+
+PaintAhead::~PaintAhead() {
+    stop_ = true;
+    for (std::thread& t : threads_) t.join();
+}
+
+void PaintAhead::Finish() {
+    for (std::thread& t : threads_) t.join();
+    threads_.clear();
+}
+
+void PaintAhead::Work() {
+    for (size_t i = next_++; i < pieces_.size() && !stop_; i = next_++) {
+        if (!pieces_[i].first.empty())
+            PaintTextureAhead(pieces_[i].first);
+        else
+            SynthesiseAhead(pieces_[i].second);
+    }
+}
+
+}  // namespace tf::content
