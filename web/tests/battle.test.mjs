@@ -4,30 +4,22 @@
 import assert from 'node:assert/strict';
 import { after, before, describe } from 'node:test';
 
-import { launchChromium } from './support/browser.mjs';
 import {
-  BUILD_DIR, TURN_MS, cells, click, clickControl, commandsAfter, control, firstOpen, movesInView, openGame, playersPulse,
+  TURN_MS, cells, click, clickControl, commandsAfter, control, firstOpen, movesInView, openGame, playersPulse,
   pos, readState, reloadGame, saveFromSettings, shot, unitsInView, waitState,
 } from './support/game.mjs';
-import { serve } from './support/server.mjs';
 import { steps } from './support/steps.mjs';
+import { openSuite } from './support/suite.mjs';
 
 const viewport = { width: 1280, height: 720 };
 
 describe('a battle in the browser, by mouse', () => {
-  let server, browser, page;
+  let server, page, close;
   let saved;
   const step = steps();
 
-  before(async () => {
-    server = await serve(BUILD_DIR);
-    browser = await launchChromium();
-    page = await (await browser.newContext({ viewport })).newPage();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  before(async () => ({ server, page, close } = await openSuite({ viewport })));
+  after(() => close?.());
 
   step('the page loads to the start screen', async () => {
     const s = await openGame(page, server.url);

@@ -4,13 +4,12 @@
 import assert from 'node:assert/strict';
 import { after, before, describe } from 'node:test';
 
-import { launchChromium } from './support/browser.mjs';
 import {
-  BUILD_DIR, cells, choose, clickControl, openGame, playersPulse, readState, reloadGame, saveFromSettings, shot,
+  cells, choose, clickControl, openGame, playersPulse, readState, reloadGame, saveFromSettings, shot,
   waitState,
 } from './support/game.mjs';
-import { serve } from './support/server.mjs';
 import { steps } from './support/steps.mjs';
+import { openSuite } from './support/suite.mjs';
 
 const viewport = { width: 1280, height: 720 };
 const JUNK = 'junk-filler:';
@@ -58,19 +57,12 @@ async function startBattle(page, state) {
 }
 
 describe('saving into a full localStorage', () => {
-  let server, browser, page;
+  let server, page, close;
   let first;
   const step = steps();
 
-  before(async () => {
-    server = await serve(BUILD_DIR);
-    browser = await launchChromium();
-    page = await (await browser.newContext({ viewport })).newPage();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  before(async () => ({ server, page, close } = await openSuite({ viewport })));
+  after(() => close?.());
 
   step('a squad battle saves', async () => {
     await startBattle(page, await openGame(page, server.url));

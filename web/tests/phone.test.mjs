@@ -3,12 +3,11 @@
 import assert from 'node:assert/strict';
 import { after, before, describe } from 'node:test';
 
-import { launchChromium } from './support/browser.mjs';
 import {
-  BUILD_DIR, Fingers, controlAt, firstOpen, isOpen, openGame, playersPulse, pos, readState, shot, unitsInView, waitState,
+  Fingers, controlAt, firstOpen, isOpen, openGame, playersPulse, pos, readState, shot, unitsInView, waitState,
 } from './support/game.mjs';
-import { serve } from './support/server.mjs';
 import { steps } from './support/steps.mjs';
+import { openSuite } from './support/suite.mjs';
 
 const viewport = { width: 390, height: 844 };
 
@@ -27,20 +26,14 @@ async function mapPoint(page, state) {
 }
 
 describe('a battle on a phone, by touch', () => {
-  let server, browser, page, fingers;
+  let server, page, close, fingers;
   const step = steps();
 
   before(async () => {
-    server = await serve(BUILD_DIR);
-    browser = await launchChromium();
-    const context = await browser.newContext({ viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
-    page = await context.newPage();
+    ({ server, page, close } = await openSuite({ viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true }));
     fingers = await Fingers.on(page);
   });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  after(() => close?.());
 
   step('a tap on start starts the battle', async () => {
     const s = await openGame(page, server.url);
