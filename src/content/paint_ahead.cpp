@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <system_error>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "content/sounds.h"
 #include "content/textures.h"
@@ -28,6 +33,7 @@ PaintAhead::PaintAhead() : pieces_(Pieces()) {
     // Leave the main thread a core of its own for opening the window.
     const unsigned count = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
     try {
+        painters_ = count;
         for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { Work(); });
     } catch (const std::system_error&) {
         // Without threads everything is made on first use.
@@ -52,6 +58,10 @@ void PaintAhead::Work() {
         else
             SynthesiseAhead(pieces_[i].second);
     }
+#ifdef __GLIBC__
+    // The last painter out hands the painting surfaces' memory back to the system.
+    if (++finished_ == painters_) malloc_trim(0);
+#endif
 }
 
 }  // namespace tf::content

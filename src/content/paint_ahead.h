@@ -27,6 +27,8 @@ private:
     const std::vector<std::pair<std::string, int>> pieces_;
     std::atomic<size_t> next_{0};
     std::atomic<bool> stop_{false};
+    size_t painters_ = 0;  // set before the first thread starts
+    std::atomic<size_t> finished_{0};
     std::vector<std::thread> threads_;
 };
 
