@@ -15,11 +15,17 @@ using ui::Rect;
 struct Size {
     int w, h;
 };
-// Laptop, small window, full HD, 4K, a phone held upright at one and at three pixels per point.
-const Size kSizes[] = {{1280, 720}, {800, 600}, {1920, 1080}, {3840, 2160}, {390, 844}, {1170, 2532}};
+// Laptop, small window, full HD, 4K, a phone held upright at one and at three pixels per point,
+// and an upright screen no taller than 16:9.
+const Size kSizes[] = {{1280, 720}, {800, 600}, {1920, 1080}, {3840, 2160}, {390, 844}, {1170, 2532}, {1080, 1920}};
 
 // Smaller than this a text is no longer read without effort.
 constexpr float kMinTextPixels = 9;
+
+// A phone 390 points across, as a browser measures it, at one and at three pixels per point. On
+// it a text needs 12 points to be read at arm's length and a control 40 points for a fingertip.
+const Size kPhones[] = {{390, 844}, {1170, 2532}};
+constexpr float kPhonePoints = 390, kPhoneTextPoints = 12, kPhoneTouchPoints = 40;
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -77,6 +83,17 @@ struct Screens {
             ExpectTidy(k, what);
         }
     }
+
+    // The element and everything shown inside it, read on the phone of this size.
+    void ExpectFitForAPhone(const SceneObject& o, const std::string& what) {
+        if (!o.activeSelf()) return;
+        const float points = kPhonePoints / size.w;
+        if (o.layout && (o.text || o.button || o.dropdown))
+            EXPECT_GE(o.layout->fontSize * ui::Scale(size.w, size.h) * points, kPhoneTextPoints) << o.name << ", " << what;
+        if (o.layout && (o.button || o.dropdown)) EXPECT_GE(At(o).h * points, kPhoneTouchPoints) << o.name << ", " << what;
+        for (const SceneRef& c : o.Children())
+            if (c) ExpectFitForAPhone(*c, what);
+    }
 };
 
 TEST(ScreenArrangement, TheStartScreenStaysClearOfTheMissionAndReportLines) {
@@ -111,6 +128,50 @@ TEST(ScreenArrangement, OverlaysFitTheScreenAndTheirContents) {
             s.ExpectTidy(s.Obj(name), Name(size));
         }
         s.Obj(name).SetActive(false);
+    }
+}
+
+TEST(ScreenArrangement, OnAPhoneEveryTextReadsAndEveryControlTakesAFinger) {
+    Screens s;
+    const char* startScreen[] = {"GameStart", "Txt_BtlNam", "Txt_Report"};
+    for (Size size : kPhones) {
+        s.Show(size);
+        for (const char* name : startScreen) s.ExpectFitForAPhone(s.Obj(name), "start screen " + Name(size));
+    }
+    s.host.UI().StartBattle();
+    s.host.Advance(0.2f);
+    const char* battle[] = {"UIPnl_GameInfo", "UIPnl_Unit", "UIPnl_Commands", "UIPnl_Stepping", "UIPnl_Map"};
+    const char* overlays[] = {"GameSettings", "GameAbout", "BattleOver", "TurnFader"};
+    for (Size size : kPhones) {
+        s.Show(size);
+        for (const char* name : battle) s.ExpectFitForAPhone(s.Obj(name), "battle " + Name(size));
+        for (const char* name : overlays) {
+            SceneObject& o = s.Obj(name);
+            const bool was = o.activeSelf();
+            o.SetActive(true);
+            s.ExpectFitForAPhone(o, Name(size));
+            if (name != std::string("TurnFader")) s.ExpectApart({name}, Name(size));
+            o.SetActive(was);
+        }
+    }
+}
+
+TEST(ScreenArrangement, OnAPhoneTheBattlePanelsLeaveMostOfTheMapInView) {
+    Screens s;
+    s.host.UI().StartBattle();
+    s.host.Advance(0.2f);
+    for (Size size : kPhones) {
+        s.Show(size);
+        float covered = 0;
+        for (const SceneRef& p : s.host.UI().UIPnls) {
+            const Rect r = s.At(*p);
+            covered += r.w * r.h;
+            // The middle of the screen, where the fighting is followed, stays clear.
+            EXPECT_FALSE(Overlap(r, Rect{0, size.h * 0.4f, float(size.w), size.h * 0.2f})) << p->name << " " << Name(size);
+        }
+        EXPECT_LT(covered, 0.5f * size.w * size.h) << Name(size);
+        // Panels that span the width, not a narrow column of it.
+        EXPECT_GE(s.At("UIPnl_Unit").w, 0.9f * size.w) << Name(size);
     }
 }
 

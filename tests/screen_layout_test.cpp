@@ -22,8 +22,11 @@ TEST(ScreenLayout, ScaleFitsTheReferenceCanvasWithAFloor) {
         {1920, 1080, 1.0f},       {3840, 2160, 2.0f},  {1280, 720, 2.0f / 3.0f},
         {2400, 1080, 1.0f},       {1920, 1600, 1.0f},  {800, 600, kMinScale},
         {0, 0, kMinScale},        {-5, 720, kMinScale},
-        // Portrait: the canvas stood on end.
-        {1080, 1920, 1.0f},       {1170, 2532, 1170 / 1080.0f}, {390, 844, kMinScale},
+        // Portrait: the 720 x 1280 narrow canvas fits across, or down on a squat screen.
+        {1080, 1920, 1.5f},       {1170, 2532, 1.625f}, {390, 844, 390 / 720.0f},
+        {600, 900, 900 / 1280.0f},
+        // A tiny landscape window is narrow too; it and a very thin portrait one sit at the floor.
+        {600, 400, kMinScale},    {300, 844, kMinScale},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(Scale(c.w, c.h), c.scale) << c.w << "x" << c.h;
 }

@@ -10,7 +10,9 @@
 
 // The interface widgets: screens, the battle panels, the named text lines, the command buttons and
 // the set-up selectors. Positions are on a 1920 x 1080 reference canvas; elements that need to
-// stand elsewhere when the screen has less room across carry a layout for each screen class.
+// stand elsewhere when the screen has less room across carry a layout for each screen class. The
+// narrow layouts use the narrow canvas (720 across) and keep text at 24 or more and anything a
+// finger presses at least 74 tall, so a phone shows them at a readable size.
 
 namespace tf::content {
 
@@ -94,11 +96,11 @@ const std::vector<std::string> kFireSupport = {"None", "Light", "Moderate", "Hea
 void BuildStartScreen(Builder& b, UIManagerCS& ui) {
     // Clear of the mission line above it and the report line below it.
     ui.GameStart = b.Panel("GameStart", SceneRef(), Layout{0, -60, 1100, 780, Centre});
-    b.Adapt(ui.GameStart, Layout{0, -20, 1100, 780, Centre}, Layout{0, -100, 740, 960, Centre});
+    b.Adapt(ui.GameStart, Layout{0, -20, 1100, 780, Centre}, Layout{0, -10, 688, 1040, Centre});
     const SceneRef& p = ui.GameStart;
     b.Adapt(b.Text("Txt_Title", p, "Tanglefire: VietNam", Layout{40, 30, 1020, 70, TopLeft, 48}),
-            Layout{40, 30, 660, 70, TopLeft, 48});
-    b.Adapt(b.Text("Txt_SitRep", p, "", Layout{40, 110, 1020, 90, TopLeft, 24}), Layout{40, 110, 660, 150, TopLeft, 24});
+            Layout{24, 16, 640, 64, TopLeft, 48});
+    b.Adapt(b.Text("Txt_SitRep", p, "", Layout{40, 110, 1020, 90, TopLeft, 24}), Layout{24, 84, 640, 120, TopLeft, 24});
     // Label column on the left, selectors on the right, one row each.
     struct Row {
         const char* label;
@@ -121,22 +123,22 @@ void BuildStartScreen(Builder& b, UIManagerCS& ui) {
         {"NVA-VC Morale", "DD_VCMorale", &kMorale, 1, &UIManagerCS::VCMorale},
         {"Graphics", "DD_Quality", &kQuality, 1, &UIManagerCS::GraphicsQuality},
     };
-    float y = 220, ny = 280;
+    float y = 220, ny = 212;
     for (const Row& r : rows) {
         b.Adapt(b.Text(std::string("Lbl_") + r.name, p, r.label, Layout{60, y, 380, 50, TopLeft, 26}),
-                Layout{40, ny, 300, 50, TopLeft, 26});
+                Layout{24, ny, 260, 74, TopLeft, 24});
         SceneRef d = b.Selector(r.name, p, *r.options, r.value, Layout{460, y, 560, 50, TopLeft, 26},
-                                Layout{360, ny, 340, 50, TopLeft, 26});
+                                Layout{296, ny, 368, 74, TopLeft, 24});
         auto handler = r.handler;
         Builder::Bind(d, [&ui, handler](int v) { (ui.*handler)(v); });
         y += 58;
-        ny += 62;
+        ny += 80;
     }
     // One row of buttons; two on a narrow screen.
     const float by = 700;
     auto button = [&](const char* name, const char* label, int i, bool open) {
         SceneRef btn = b.Btn(name, p, label, Layout{60 + 200.0f * i, by, 180, 56, TopLeft, 28}, open);
-        b.Adapt(btn, Layout{40 + 230.0f * (i % 3), 790 + 70.0f * (i / 3), 200, 56, TopLeft, 28});
+        b.Adapt(btn, Layout{24 + 217.0f * (i % 3), 866 + 80.0f * (i / 3), 206, 74, TopLeft, 28});
         return btn;
     };
     SceneRef start = button("Btn_Start", "Start", 0, true);
@@ -150,51 +152,57 @@ void BuildStartScreen(Builder& b, UIManagerCS& ui) {
 
 void BuildSideScreens(Builder& b, UIManagerCS& ui) {
     ui.GameAbout = b.Panel("GameAbout", SceneRef(), Layout{0, 0, 900, 600, Centre});
-    b.Adapt(ui.GameAbout, Layout{0, 0, 740, 700, Centre});
+    b.Adapt(ui.GameAbout, Layout{0, 0, 688, 700, Centre});
     b.Adapt(b.Text("Txt_About", ui.GameAbout, "Tanglefire: VietNam", Layout{40, 40, 820, 440, TopLeft, 26}),
-            Layout{40, 40, 660, 540, TopLeft, 26});
+            Layout{24, 24, 640, 560, TopLeft, 26});
     SceneRef closeAbout = b.Btn("Btn_CloseAbout", ui.GameAbout, "Close", Layout{360, 510, 180, 56, TopLeft, 28});
-    b.Adapt(closeAbout, Layout{280, 610, 180, 56, TopLeft, 28});
+    b.Adapt(closeAbout, Layout{244, 600, 200, 76, TopLeft, 28});
     Builder::OnClick(closeAbout, [&ui] { ui.CloseAbout(); });
     ui.GameAbout->SetActive(false);
 
     ui.GameSettings = b.Panel("GameSettings", SceneRef(), Layout{0, 0, 700, 640, Centre});
+    b.Adapt(ui.GameSettings, Layout{0, 0, 688, 730, Centre});
     const SceneRef& g = ui.GameSettings;
-    Builder::OnClick(b.Btn("Btn_Save", g, "Save", Layout{60, 40, 580, 60, TopLeft, 28}), [&ui] { ui.SaveCheckPoint(); });
-    ui.PauseLoadBtn = b.Btn("PauseLoadBtn", g, "Load", Layout{60, 110, 580, 60, TopLeft, 28}, false);
+    // A column of buttons, the last set a little apart; taller for a finger on a narrow screen.
+    auto button = [&](const char* name, const char* label, int i, bool open = true) {
+        const float apart = i == 5 ? 1 : 0;
+        SceneRef btn = b.Btn(name, g, label, Layout{60, 40 + 70.0f * i + 10 * apart, 580, 60, TopLeft, 28}, open);
+        b.Adapt(btn, Layout{24, 24 + 84.0f * i + 12 * apart, 640, 76, TopLeft, 28});
+        return btn;
+    };
+    Builder::OnClick(button("Btn_Save", "Save", 0), [&ui] { ui.SaveCheckPoint(); });
+    ui.PauseLoadBtn = button("PauseLoadBtn", "Load", 1, false);
     Builder::OnClick(ui.PauseLoadBtn, [&ui] { ui.LoadCheckPoint(); });
-    Builder::OnClick(b.Btn("Btn_SettingsHelp", g, "Help", Layout{60, 180, 580, 60, TopLeft, 28}),
-                     [&ui] { ui.OnLoadHelp(); });
+    Builder::OnClick(button("Btn_SettingsHelp", "Help", 2), [&ui] { ui.OnLoadHelp(); });
     // Labelled from the stored setting once the game has read it.
-    ui.SoundBtn = b.Btn("Btn_Sound", g, "Sound: On", Layout{60, 250, 580, 60, TopLeft, 28});
+    ui.SoundBtn = button("Btn_Sound", "Sound: On", 3);
     Builder::OnClick(ui.SoundBtn, [&ui] { ui.ToggleSound(); });
-    Builder::OnClick(b.Btn("Btn_SettingsQuit", g, "Quit", Layout{60, 320, 580, 60, TopLeft, 28}),
-                     [&ui] { ui.OnQuitGame(); });
-    Builder::OnClick(b.Btn("Btn_CloseSettings", g, "Resume", Layout{60, 400, 580, 60, TopLeft, 28}),
-                     [&ui] { ui.CloseSettings(); });
+    Builder::OnClick(button("Btn_SettingsQuit", "Quit", 4), [&ui] { ui.OnQuitGame(); });
+    Builder::OnClick(button("Btn_CloseSettings", "Resume", 5), [&ui] { ui.CloseSettings(); });
     // The keys that no button names.
-    b.Text("Txt_Keys", g,
-           "Keys: arrows pan the map, + and - or PgUp and PgDn zoom, Home centres it. Enter ends the turn, "
-           "N or Tab selects the next unit, U assists, S saves a screenshot, Esc resumes. Each command "
-           "button shows its own key.",
-           Layout{60, 490, 580, 130, TopLeft, 20});
+    b.Adapt(b.Text("Txt_Keys", g,
+                   "Keys: arrows pan the map, + and - or PgUp and PgDn zoom, Home centres it. Enter ends the "
+                   "turn, N or Tab selects the next unit, U assists, S saves a screenshot, Esc resumes. Each "
+                   "command button shows its own key.",
+                   Layout{60, 490, 580, 130, TopLeft, 20}),
+            Layout{24, 548, 640, 160, TopLeft, 24});
     g->SetActive(false);
 
     ui.BattleOver = b.Panel("BattleOver", SceneRef(), Layout{0, 0, 1000, 620, Centre});
-    b.Adapt(ui.BattleOver, Layout{0, 0, 740, 660, Centre});
+    b.Adapt(ui.BattleOver, Layout{0, 0, 688, 620, Centre});
     const SceneRef& o = ui.BattleOver;
     b.Adapt(b.Text("Txt_AAR_Title", o, "After Action Report", Layout{40, 30, 920, 60, TopLeft, 40}),
-            Layout{40, 30, 660, 60, TopLeft, 40});
+            Layout{24, 24, 640, 60, TopLeft, 40});
     const char* aar[] = {"Txt_AAR_MsnTyp", "Txt_AAR_MsnRes", "Txt_AAR_USLosses", "Txt_AAR_VCLosses",
                          "Txt_AAR_ObjStatus"};
-    float y = 120, ny = 110;
+    float y = 120, ny = 100;
     for (const char* name : aar) {
-        b.Adapt(b.Text(name, o, "", Layout{60, y, 880, 56, TopLeft, 28}), Layout{40, ny, 660, 76, TopLeft, 28});
+        b.Adapt(b.Text(name, o, "", Layout{60, y, 880, 56, TopLeft, 28}), Layout{24, ny, 640, 70, TopLeft, 28});
         y += 70;
-        ny += 88;
+        ny += 80;
     }
     SceneRef back = b.Btn("Btn_AAR_Close", o, "Continue", Layout{410, 520, 180, 56, TopLeft, 28});
-    b.Adapt(back, Layout{280, 570, 180, 56, TopLeft, 28});
+    b.Adapt(back, Layout{244, 520, 200, 76, TopLeft, 28});
     back->button->onClick = [&ui] { ui.ShowGameStartScreen(); };
     o->SetActive(false);
 
@@ -204,17 +212,20 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
 }
 
 void BuildGameInfoPanel(Builder& b, UIManagerCS& ui) {
+    // On a narrow screen it shares the top edge with the map buttons, the lines beside the picture.
     SceneRef p = b.Panel("UIPnl_GameInfo", SceneRef(), Layout{20, 20, 620, 260, TopLeft});
-    b.Adapt(p, Layout{20, 80, 620, 260, TopLeft});
+    b.Adapt(p, Layout{20, 80, 620, 260, TopLeft}, Layout{16, 58, 512, 178, TopLeft});
     ui.MsnIcon = b.Node("Img_Mission", p, Layout{10, 10, 110, 110, TopLeft});
+    b.Adapt(ui.MsnIcon, Layout{12, 12, 88, 88, TopLeft});
     ui.MsnIcon->image = std::make_unique<Image>();
     ui.MsnIcons = {"msn_default", "msn_huey", "msn_tunnel"};
     ui.MsnIcon->image->picture = ui.MsnIcons[0];
     const char* lines[] = {"Txt_Cmnd", "Txt_Turn", "Txt_Score", "Txt_FireSupport"};
-    float y = 130;
+    float y = 130, ny = 14;
     for (const char* name : lines) {
-        b.Text(name, p, "", Layout{20, y, 580, 30, TopLeft, 22});
+        b.Adapt(b.Text(name, p, "", Layout{20, y, 580, 30, TopLeft, 22}), Layout{112, ny, 392, 34, TopLeft, 24});
         y += 30;
+        ny += 38;
     }
     ui.UIPnls.push_back(p);
 }
@@ -222,35 +233,40 @@ void BuildGameInfoPanel(Builder& b, UIManagerCS& ui) {
 void BuildUnitPanel(Builder& b, GameManagerCS& gm, UIManagerCS& ui) {
     // On a narrower screen the command row takes the bottom edge and the unit panel stands above it.
     SceneRef p = b.Panel("UIPnl_Unit", SceneRef(), Layout{20, 20, 620, 300, BottomLeft});
-    b.Adapt(p, Layout{20, 150, 620, 300, BottomLeft}, Layout{20, 350, 620, 300, BottomLeft});
+    b.Adapt(p, Layout{20, 150, 620, 300, BottomLeft}, Layout{16, 350, 688, 230, BottomLeft});
     const char* lines[] = {"Txt_UnitNam", "Txt_UnitCls", "Txt_UnitSts", "Txt_UnitAtk", "Txt_Xtra"};
-    float y = 20;
+    float y = 20, ny = 10;
     for (const char* name : lines) {
-        b.Text(name, p, "", Layout{150, y, 460, 32, TopLeft, 22});
+        b.Adapt(b.Text(name, p, "", Layout{150, y, 460, 32, TopLeft, 22}), Layout{112, ny, 564, 30, TopLeft, 24});
         y += 36;
+        ny += 30;
     }
     ui.UnitImg = b.Node("Img_Unit", p, Layout{20, 20, 110, 110, TopLeft});
+    b.Adapt(ui.UnitImg, Layout{12, 12, 88, 88, TopLeft});
     ui.UnitImg->image = std::make_unique<Image>();
     ui.UIUnits = gm.ForceTextures;  // the counters' faces, in weapon order
     ui.LdrIcons.clear();
     const char* icons[][2] = {{"Img_Leader", "icon_leader"}, {"Img_Radio", "icon_radio"}};
-    float ix = 20;
+    float ix = 20, nx = 12;
     for (auto& icon : icons) {
         SceneRef i = b.Node(icon[0], p, Layout{ix, 140, 50, 50, TopLeft});
+        b.Adapt(i, Layout{nx, 108, 40, 40, TopLeft});
         i->image = std::make_unique<Image>();
         i->image->picture = icon[1];
         i->image->shown = false;
         ui.LdrIcons.push_back(i);
         ix += 60;
+        nx += 48;
     }
-    b.Text("Txt_IPInfo", p, "", Layout{20, 210, 590, 32, TopLeft, 20});
-    b.Text("Txt_MapInfo", p, "", Layout{20, 250, 590, 32, TopLeft, 20});
+    b.Adapt(b.Text("Txt_IPInfo", p, "", Layout{20, 210, 590, 32, TopLeft, 20}), Layout{12, 164, 664, 28, TopLeft, 24});
+    b.Adapt(b.Text("Txt_MapInfo", p, "", Layout{20, 250, 590, 32, TopLeft, 20}), Layout{12, 194, 664, 28, TopLeft, 24});
     ui.UIPnls.push_back(p);
 }
 
 void BuildCommandPanel(Builder& b, UIManagerCS& ui) {
     SceneRef p = b.Panel("UIPnl_Commands", SceneRef(), Layout{660, 20, 1240, 110, BottomLeft});
-    b.Adapt(p, Layout{20, 20, 1240, 110, BottomLeft}, Layout{20, 20, 684, 210, BottomLeft});
+    // Four across on a narrow screen, above the report line, the stepping buttons beside them.
+    b.Adapt(p, Layout{20, 20, 1240, 110, BottomLeft}, Layout{16, 80, 538, 262, BottomLeft});
     // In the order the unit panel's button table gives them; off until a unit is selected.
     const char* cmds[][2] = {
         {"Btn_Attack", "Attack"},     {"Btn_Rally", "Rally"},     {"Btn_Grenade", "Grenade"},
@@ -268,7 +284,7 @@ void BuildCommandPanel(Builder& b, UIManagerCS& ui) {
     float x = 10;
     for (size_t i = 0; i < sizeof(cmds) / sizeof(cmds[0]); ++i) {
         SceneRef btn = b.Btn(cmds[i][0], p, cmds[i][1], Layout{x, 10, 100, 90, TopLeft, 18}, false);
-        b.Adapt(btn, Layout{10 + 112.0f * (i % 6), 10 + 100.0f * (i / 6), 100, 90, TopLeft, 18});
+        b.Adapt(btn, Layout{8 + 132.0f * (i % 4), 8 + 84.0f * (i / 4), 126, 78, TopLeft, 24});
         auto handler = handlers[i];
         Builder::OnClick(btn, [&ui, handler] { (ui.*handler)(); });
         ui.CmdButtons.push_back(btn);
@@ -277,21 +293,25 @@ void BuildCommandPanel(Builder& b, UIManagerCS& ui) {
     ui.UIPnls.push_back(p);
 
     SceneRef step = b.Panel("UIPnl_Stepping", SceneRef(), Layout{20, 340, 300, 80, BottomLeft});
-    b.Adapt(step, Layout{20, 470, 300, 80, BottomLeft}, Layout{20, 670, 300, 80, BottomLeft});
+    b.Adapt(step, Layout{20, 470, 300, 80, BottomLeft}, Layout{16, 80, 142, 262, BottomRight});
     SceneRef next = b.Btn("Btn_NextUnit", step, "Next Unit", Layout{10, 10, 135, 60, TopLeft, 20});
+    b.Adapt(next, Layout{8, 8, 126, 120, TopLeft, 24});
     next->button->onClick = [&ui] { ui.Game().SelectNextUnit(); };
     SceneRef assist = b.Btn("Btn_Assist", step, "Assist", Layout{155, 10, 135, 60, TopLeft, 20});
+    b.Adapt(assist, Layout{8, 134, 126, 120, TopLeft, 24});
     assist->button->onClick = [&ui] { ui.Game().AI_AssistStart(); };
     ui.UIPnls.push_back(step);
 }
 
 void BuildMapPanel(Builder& b, UIManagerCS& ui) {
     SceneRef p = b.Panel("UIPnl_Map", SceneRef(), Layout{20, 20, 420, 80, TopRight});
-    b.Adapt(p, Layout{20, 360, 420, 80, TopLeft});
-    Builder::OnClick(b.Btn("Btn_Settings", p, "Settings", Layout{10, 10, 190, 60, TopLeft, 20}),
-                     [&ui] { ui.ShowSettings(); });
-    Builder::OnClick(b.Btn("Btn_CenterMap", p, "Centre", Layout{220, 10, 190, 60, TopLeft, 20}),
-                     [&ui] { ui.CenterMap(); });
+    b.Adapt(p, Layout{20, 20, 420, 80, TopRight}, Layout{16, 58, 168, 178, TopRight});
+    SceneRef settings = b.Btn("Btn_Settings", p, "Settings", Layout{10, 10, 190, 60, TopLeft, 20});
+    b.Adapt(settings, Layout{8, 8, 152, 78, TopLeft, 24});
+    Builder::OnClick(settings, [&ui] { ui.ShowSettings(); });
+    SceneRef centre = b.Btn("Btn_CenterMap", p, "Centre", Layout{220, 10, 190, 60, TopLeft, 20});
+    b.Adapt(centre, Layout{8, 92, 152, 78, TopLeft, 24});
+    Builder::OnClick(centre, [&ui] { ui.CenterMap(); });
     ui.UIPnls.push_back(p);
 }
 
@@ -300,14 +320,15 @@ void BuildAlwaysShown(Builder& b, UIManagerCS& ui) {
     // It sits between the game panel and the map buttons, or below the map buttons when the screen
     // is narrower.
     b.Adapt(b.Text("Txt_BtlNam", SceneRef(), "", Layout{0, -500, 600, 40, Centre, 30}),
-            Layout{20, 120, 600, 40, TopRight, 30}, Layout{20, 20, 740, 40, TopLeft, 30});
+            Layout{20, 120, 600, 40, TopRight, 30}, Layout{16, 10, 688, 40, TopLeft, 28});
     // The last report line: above the command row, clear of the unit panel and the start screen;
-    // room for a second line where it is narrower.
+    // room for a second line where it is narrower, and on a narrow screen the bottom edge, so the
+    // start screen has the height above it.
     ui.ReportObj = b.Text("Txt_Report", SceneRef(), "", Layout{660, 140, 1240, 40, BottomLeft, 26});
-    b.Adapt(ui.ReportObj, Layout{660, 150, 600, 70, BottomLeft, 26}, Layout{20, 250, 740, 80, BottomLeft, 26});
+    b.Adapt(ui.ReportObj, Layout{660, 150, 600, 70, BottomLeft, 26}, Layout{16, 12, 688, 60, BottomLeft, 24});
     // The turn banner shows only while it fades.
     ui.TurnFader = b.Text("TurnFader", SceneRef(), "", Layout{0, -200, 800, 90, Centre, 64});
-    b.Adapt(ui.TurnFader, Layout{0, -200, 740, 90, Centre, 64});
+    b.Adapt(ui.TurnFader, Layout{0, -200, 688, 90, Centre, 64});
     ui.TurnFader->AddComponent<FadeIt>(b.pf);
     ui.TurnFader->SetActive(false);
 }

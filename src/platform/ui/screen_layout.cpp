@@ -4,9 +4,19 @@
 
 namespace tf::ui {
 
+namespace {
+
+float ReferenceFit(int fbW, int fbH) {
+    if (fbW <= 0 || fbH <= 0) return 0;
+    return fbH > fbW ? std::min(fbW / kRefHeight, fbH / kRefWidth) : std::min(fbW / kRefWidth, fbH / kRefHeight);
+}
+
+}  // namespace
+
 float Scale(int fbW, int fbH) {
     if (fbW <= 0 || fbH <= 0) return kMinScale;
-    const float fit = fbH > fbW ? std::min(fbW / kRefHeight, fbH / kRefWidth) : std::min(fbW / kRefWidth, fbH / kRefHeight);
+    const float fit = ClassOf(fbW, fbH) == ScreenClass::Narrow ? std::min(fbW / kNarrowRefWidth, fbH / kNarrowRefHeight)
+                                                               : ReferenceFit(fbW, fbH);
     return std::max(kMinScale, fit);
 }
 
@@ -16,7 +26,7 @@ Canvas CanvasOf(int fbW, int fbH) {
 }
 
 ScreenClass ClassOf(int fbW, int fbH) {
-    const float w = CanvasOf(fbW, fbH).w;
+    const float w = std::max(0, fbW) / std::max(kMinScale, ReferenceFit(fbW, fbH));
     return w >= kMediumBelow ? ScreenClass::Wide : w >= kNarrowBelow ? ScreenClass::Medium : ScreenClass::Narrow;
 }
 

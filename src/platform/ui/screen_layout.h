@@ -16,8 +16,12 @@ constexpr float kRefWidth = 1920, kRefHeight = 1080;
 // rather than unreadable ones.
 constexpr float kMinScale = 0.5f;
 
+// A narrow screen lays out on a canvas of its own, so that its panels span a phone's width and
+// its text stays large enough to read there; taller screens leave room below.
+constexpr float kNarrowRefWidth = 720, kNarrowRefHeight = 1280;
+
 // Reference pixels to framebuffer pixels: the whole 1920 x 1080 canvas fits the framebuffer, or
-// on a portrait screen the same canvas stood on end.
+// on a portrait screen the same canvas stood on end; on a narrow screen the narrow canvas fits.
 float Scale(int fbW, int fbH);
 
 // The screen measured in reference pixels.
@@ -26,8 +30,9 @@ struct Canvas {
 };
 Canvas CanvasOf(int fbW, int fbH);
 
-// How much room the interface has across: the full reference width, a landscape screen whose
-// scale has reached its floor, and a portrait screen (or anything narrower still).
+// How much room the interface has across, measured on the 1920 x 1080 canvas: the full reference
+// width, a landscape screen whose scale has reached its floor, and a portrait screen (or anything
+// narrower still).
 enum class ScreenClass { Wide, Medium, Narrow };
 ScreenClass ClassOf(int fbW, int fbH);
 inline constexpr float kMediumBelow = 1900, kNarrowBelow = 1280;
