@@ -22,9 +22,39 @@ T* Linked(Platform* pf, SceneRef& link, const char* tag) {
     return link ? link->GetComponent<T>() : nullptr;
 }
 
+// The cells wake in cell order, so the cell before has just looked the lines up. One object carries
+// each name, so its live handle still under the name is what a walk by name would find again.
+SceneRef Borrowed(const SceneRef& theirs, const char* name) {
+    return theirs && theirs->name == name ? theirs : SceneRef();
+}
+
+// The game manager heads the scene and keeps the cells in cell order.
+const MapCell* CellBefore(Scene& s, int cell) {
+    SceneObject* gmObj = s.FindWithTag("GmManager");
+    const GameManagerCS* gm = gmObj ? gmObj->GetComponent<GameManagerCS>() : nullptr;
+    if (!gm) return nullptr;
+    const auto& hexes = gm->Hexes;
+    if (cell < 1 || cell > static_cast<int>(hexes.size())) return nullptr;
+    const SceneRef& prev = hexes[cell - 1];
+    return prev ? prev->GetComponent<MapCell>() : nullptr;
+}
+
+SceneRef LookUp(Scene& s, const MapCell* before, const SceneRef MapCell::*line, const char* name) {
+    SceneRef ref = before ? Borrowed(before->*line, name) : SceneRef();
+    return ref ? ref : ByName(s, name);
+}
+
 }  // namespace
 
 void MapCell::Awake() {
+    if (!pf_) return;
+    const MapCell* before = CellBefore(pf_->Scn(), Cell);
+    if (before == this) before = nullptr;
+    txtIPInfo = LookUp(pf_->Scn(), before, &MapCell::txtIPInfo, "Txt_IPInfo");
+    txtHexInfo = LookUp(pf_->Scn(), before, &MapCell::txtHexInfo, "Txt_MapInfo");
+}
+
+void MapCell::AwakeLiteral() {
     if (!pf_) return;
     txtIPInfo = ByName(pf_->Scn(), "Txt_IPInfo");
     txtHexInfo = ByName(pf_->Scn(), "Txt_MapInfo");
