@@ -214,7 +214,7 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
 void BuildGameInfoPanel(Builder& b, UIManagerCS& ui) {
     // On a narrow screen it shares the top edge with the map buttons, the lines beside the picture.
     SceneRef p = b.Panel("UIPnl_GameInfo", SceneRef(), Layout{20, 20, 620, 260, TopLeft});
-    b.Adapt(p, Layout{20, 80, 620, 260, TopLeft}, Layout{16, 58, 512, 178, TopLeft});
+    b.Adapt(p, Layout{16, 58, 512, 178, TopLeft});
     ui.MsnIcon = b.Node("Img_Mission", p, Layout{10, 10, 110, 110, TopLeft});
     b.Adapt(ui.MsnIcon, Layout{12, 12, 88, 88, TopLeft});
     ui.MsnIcon->image = std::make_unique<Image>();
@@ -305,7 +305,7 @@ void BuildCommandPanel(Builder& b, UIManagerCS& ui) {
 
 void BuildMapPanel(Builder& b, UIManagerCS& ui) {
     SceneRef p = b.Panel("UIPnl_Map", SceneRef(), Layout{20, 20, 420, 80, TopRight});
-    b.Adapt(p, Layout{20, 20, 420, 80, TopRight}, Layout{16, 58, 168, 178, TopRight});
+    b.Adapt(p, Layout{16, 58, 168, 178, TopRight});
     SceneRef settings = b.Btn("Btn_Settings", p, "Settings", Layout{10, 10, 190, 60, TopLeft, 20});
     b.Adapt(settings, Layout{8, 8, 152, 78, TopLeft, 24});
     Builder::OnClick(settings, [&ui] { ui.ShowSettings(); });
