@@ -119,6 +119,19 @@ TEST(ContentMaking, PaintingAheadOnThreadsMakesTheSamePictures) {
     EXPECT_TRUE(FindSound(11)->samples == content::MakeWinCall().samples);
 }
 
+// Between frames, where there are no threads: one piece a step until every one is made.
+TEST(ContentMaking, SteppingMakesEveryPieceOnce) {
+    content::PaintAhead ahead(false);
+    const size_t pieces = content::TextureNames().size() + content::kSoundClipCount;
+    size_t steps = 0;
+    while (ahead.Step() && steps <= pieces) ++steps;
+    EXPECT_EQ(steps, pieces);
+    EXPECT_FALSE(ahead.Step());
+    for (const std::string& n : content::TextureNames()) EXPECT_FALSE(FindTexture(n)->rgba.empty()) << n;
+    for (const PaintedAs& p : kPictures) ExpectSamePicture(*FindTexture(p.name), p.paint());
+    EXPECT_TRUE(FindSound(12)->samples == content::MakeLossCall().samples);
+}
+
 // Leaving at once stops the painters without waiting for the rest.
 TEST(ContentMaking, PaintingAheadCanBeLeftAtOnce) {
     { content::PaintAhead ahead; }

@@ -27,8 +27,9 @@ std::vector<std::pair<std::string, int>> Pieces() {
 
 }  // namespace
 
-PaintAhead::PaintAhead() : pieces_(Pieces()) {
+PaintAhead::PaintAhead(bool onThreads) : pieces_(Pieces()) {
 #if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+    if (!onThreads) return;
     const unsigned cores = std::thread::hardware_concurrency();
     // Leave the main thread a core of its own for opening the window.
     const unsigned count = std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
@@ -38,6 +39,8 @@ PaintAhead::PaintAhead() : pieces_(Pieces()) {
     } catch (const std::system_error&) {
         // Without threads everything is made on first use.
     }
+#else
+    (void)onThreads;
 #endif
 }
 
@@ -51,13 +54,22 @@ void PaintAhead::Finish() {
     threads_.clear();
 }
 
+void PaintAhead::Make(size_t piece) {
+    if (!pieces_[piece].first.empty())
+        PaintTextureAhead(pieces_[piece].first);
+    else
+        SynthesiseAhead(pieces_[piece].second);
+}
+
+bool PaintAhead::Step() {
+    const size_t i = next_++;
+    if (i >= pieces_.size()) return false;
+    Make(i);
+    return true;
+}
+
 void PaintAhead::Work() {
-    for (size_t i = next_++; i < pieces_.size() && !stop_; i = next_++) {
-        if (!pieces_[i].first.empty())
-            PaintTextureAhead(pieces_[i].first);
-        else
-            SynthesiseAhead(pieces_[i].second);
-    }
+    for (size_t i = next_++; i < pieces_.size() && !stop_; i = next_++) Make(i);
 #ifdef __GLIBC__
     // The last painter out hands the painting surfaces' memory back to the system.
     if (++finished_ == painters_) malloc_trim(0);
