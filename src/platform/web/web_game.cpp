@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/detail_levels.h"
+#include "content/paint_ahead.h"
 #include "core/host.h"
 #include "platform/al/openal_audio.h"
 #include "platform/gl/renderer.h"
@@ -36,6 +37,8 @@ struct WebGame {
     WebServices services;
     std::unique_ptr<Audio> audio;
     std::unique_ptr<desktop::GameSession> session;
+    // The battle's pictures and sounds, one piece between frames once the start screen is up.
+    content::PaintAhead ahead{false};
     double lastMs = 0;
     std::string state;  // the last summary handed to the page
 };
@@ -88,6 +91,7 @@ void OneFrame() {
     game->lastMs = now;
     const bool more = game->session->Frame(float(dt));
     if (game->session->Frames() == 1) tf_page_ready();
+    if (game->session->Frames() > 1) game->ahead.Step();
     if (!more) {
         emscripten_cancel_main_loop();
         tf_page_quit();
