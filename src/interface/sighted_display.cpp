@@ -23,8 +23,9 @@ void UIManagerCS::SetUnitSightedStatus(int udx, bool status) {
     // their own on/off state for SetUnitDisplay.
     if (SceneObject* fig = u.UntObj.get()) {
         if (fig->visual) fig->visual->enabled = status;
-        for (const SceneRef& child : fig->Children())
-            if (child && child->visual) child->visual->enabled = status;
+        fig->ForEachChild([status](SceneObject& child) {
+            if (child.visual) child.visual->enabled = status;
+        });
     }
     u.Sighted = status;
 }

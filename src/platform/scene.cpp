@@ -4,12 +4,6 @@
 
 namespace tf {
 
-SceneObject* SceneRef::get() const {
-    auto p = obj_.lock();
-    if (!p || p->Destroyed()) return nullptr;
-    return p.get();
-}
-
 SceneObject::SceneObject(std::string n) : name(std::move(n)) {}
 SceneObject::~SceneObject() = default;
 

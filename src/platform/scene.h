@@ -21,8 +21,10 @@ class SceneRef {
 public:
     SceneRef() = default;
     SceneRef(std::nullptr_t) {}
-    explicit SceneRef(const std::shared_ptr<SceneObject>& obj) : obj_(obj) {}
+    explicit SceneRef(const std::shared_ptr<SceneObject>& obj) : obj_(obj), raw_(obj.get()) {}
 
+    // Called everywhere, every frame: the scene lives on one thread, so a live weak count makes the
+    // raw pointer safe without taking a shared count each time.
     SceneObject* get() const;
     SceneObject* operator->() const { return get(); }
     SceneObject& operator*() const { return *get(); }
@@ -32,6 +34,7 @@ public:
 
 private:
     std::weak_ptr<SceneObject> obj_;
+    SceneObject* raw_ = nullptr;
 };
 
 // Base of the behaviours attached to objects (the managers, a hex cell). Copied with its object
@@ -146,6 +149,13 @@ public:
     void SetParent(SceneObject* parent);
     std::vector<SceneRef> Children() const;
     size_t ChildCount() const { return children_.size(); }
+    // The children not yet destroyed, in order, without copying the list; `visit` must not add or
+    // remove children of this object.
+    template <class F>
+    void ForEachChild(F&& visit) const {
+        for (auto& c : children_)
+            if (!c->Destroyed()) visit(*c);
+    }
     // Every descendant, depth first, inactive ones included.
     std::vector<SceneRef> Descendants() const;
     // This object or the first descendant (inactive ones included) with the name.
@@ -191,6 +201,8 @@ private:
     template <class F>
     bool Walk(F&& visit) const;
 };
+
+inline SceneObject* SceneRef::get() const { return obj_.expired() || raw_->Destroyed() ? nullptr : raw_; }
 
 class Scene {
 public:
