@@ -79,18 +79,19 @@ void CheckUnits(Faults& f) {
     const auto& units = GameManagerCS::Units;
     for (int i = 0; i < UnitCount(); ++i) {
         const UnitType& u = units[i];
-        const std::string who = "unit " + Num(i);
-        if (u.Side != 1 && u.Side != 2) f.push_back(who + " is of side " + Num(u.Side));
-        if (u.Status < -2 || u.Status > 3) f.push_back(who + " has status " + Num(u.Status));
-        if (u.Class < 0 || u.Class > 2) f.push_back(who + " has class " + Num(u.Class));
-        if (u.Status == -1 && !ScoringExitAllowed(u.Side)) f.push_back(who + " left for points in this mission");
+        // Named only when something is wrong: the checks run after every pulse.
+        const auto who = [i] { return "unit " + Num(i); };
+        if (u.Side != 1 && u.Side != 2) f.push_back(who() + " is of side " + Num(u.Side));
+        if (u.Status < -2 || u.Status > 3) f.push_back(who() + " has status " + Num(u.Status));
+        if (u.Class < 0 || u.Class > 2) f.push_back(who() + " has class " + Num(u.Class));
+        if (u.Status == -1 && !ScoringExitAllowed(u.Side)) f.push_back(who() + " left for points in this mission");
         CheckWeapon(f, i, u);
         if (u.Status <= 0) {
-            if (u.Cell != -1) f.push_back(who + " is out of play on hex " + Num(u.Cell));
+            if (u.Cell != -1) f.push_back(who() + " is out of play on hex " + Num(u.Cell));
         } else if (u.Cell < 0 || u.Cell >= HexCount()) {
-            f.push_back(who + " is in play off the map at " + Num(u.Cell));
+            f.push_back(who() + " is in play off the map at " + Num(u.Cell));
         } else if (GameManagerCS::Map[u.Cell].Unit != i) {
-            f.push_back(who + " stands on hex " + Num(u.Cell) + ", which holds " + Num(GameManagerCS::Map[u.Cell].Unit));
+            f.push_back(who() + " stands on hex " + Num(u.Cell) + ", which holds " + Num(GameManagerCS::Map[u.Cell].Unit));
         }
     }
 }
