@@ -7,7 +7,10 @@ For comparison, the peak resident memory of the headless simulator fighting one 
 Prints one JSON object on stdout; progress goes to stderr. Reports only, never fails on a figure.
 
     bench/desktop_metrics.py --game build/release/tanglefire [--sim build/release/tanglefire-sim]
-                             [--seconds 60] [--launches 3]
+                             [--seconds 60] [--launches 3] [--quality 0|1|2]
+
+--quality stores the graphics setting (Low, Medium, High) in each run's fresh preference file first;
+without it the game starts at its default.
 """
 
 import argparse
@@ -174,9 +177,18 @@ def game_pid(time_proc):
         return None
 
 
-def play_run(game, seconds, tmp):
+def fresh_prefs(path, quality):
+    """A preference file holding only the graphics setting, in the game's own format; none without one."""
+    if quality is not None:
+        with open(path, "w") as f:
+            f.write(f"tanglefire-prefs 1\ni\tTF_GQ\t{quality}\nend\t1\n")
+    return path
+
+
+def play_run(game, seconds, tmp, quality=None):
     state = os.path.join(tmp, "state.json")
-    cmd = ["/usr/bin/time", "-v", game, "--seed", "11", "--prefs", os.path.join(tmp, "prefs"), "--state-file", state,
+    cmd = ["/usr/bin/time", "-v", game, "--seed", "11", "--prefs", fresh_prefs(os.path.join(tmp, "prefs"), quality),
+           "--state-file", state,
            "--frame-stats"]
     proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     player = Player(state, proc)
@@ -197,10 +209,11 @@ def play_run(game, seconds, tmp):
             "resident_at_end_kb": player.resident, "process_cpu_ms_per_frame": cpu_per_frame}
 
 
-def launches(game, count, tmp):
+def launches(game, count, tmp, quality=None):
     firsts = []
     for k in range(count):
-        out, _, _ = timed([game, "--seed", "11", "--prefs", os.path.join(tmp, f"prefs{k}"), "--frame-stats",
+        prefs = fresh_prefs(os.path.join(tmp, f"prefs{k}"), quality)
+        out, _, _ = timed([game, "--seed", "11", "--prefs", prefs, "--frame-stats",
                            "--smoke", "5", "--shot", os.path.join(tmp, f"shot{k}.png")])
         s = summary(out)
         if s and s["first_frame_ms"] is not None:
@@ -211,9 +224,9 @@ def launches(game, count, tmp):
 def inside(args):
     with tempfile.TemporaryDirectory() as tmp:
         log("launching", args.launches, "times")
-        firsts = launches(args.game, args.launches, tmp)
+        firsts = launches(args.game, args.launches, tmp, args.quality)
         log(f"playing for {args.seconds} s")
-        run = play_run(args.game, args.seconds, tmp)
+        run = play_run(args.game, args.seconds, tmp, args.quality)
     result = {"launch_ms": firsts, "launch_median_ms": statistics.median(firsts) if firsts else None, **run}
     if run["stats"] and run["stats"]["first_frame_ms"] is not None:
         result["launch_ms"].append(run["stats"]["first_frame_ms"])
@@ -231,6 +244,7 @@ def main():
     ap.add_argument("--sim")
     ap.add_argument("--seconds", type=float, default=60)
     ap.add_argument("--launches", type=int, default=3)
+    ap.add_argument("--quality", type=int, choices=(0, 1, 2))
     ap.add_argument("--inside", action="store_true", help=argparse.SUPPRESS)
     args = ap.parse_args()
     for tool in ("xvfb-run", "xdotool"):
