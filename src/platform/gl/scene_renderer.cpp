@@ -95,8 +95,7 @@ void SceneRenderer::Collect(const SceneObject& obj, GpuCache& cache, const Mat4&
             (v.tint.a < 0.999f ? blended_ : opaque_).push_back(it);
         }
     }
-    for (const SceneRef& c : obj.Children())
-        if (c) Collect(*c, cache, viewProj);
+    obj.ForEachChild([&](const SceneObject& c) { Collect(c, cache, viewProj); });
 }
 
 void SceneRenderer::DrawItem(const Item& it) {
@@ -143,8 +142,7 @@ void SceneRenderer::Draw(Scene& scene, GpuCache& cache, int w, int h, const cont
     opaque_.clear();
     blended_.clear();
     detail_ = &detail;
-    for (const SceneRef& top : scene.Root().Children())
-        if (top) Collect(*top, cache, viewProj);
+    scene.Root().ForEachChild([&](const SceneObject& top) { Collect(top, cache, viewProj); });
     // Solid ones near to far, so hidden surfaces fail the depth test before they are shaded;
     // blended ones far to near, so they cover correctly.
     std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });

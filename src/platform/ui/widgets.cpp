@@ -8,8 +8,7 @@ void Collect(SceneObject& obj, const Rect& parent, float scale, std::vector<Widg
     if (!obj.activeSelf()) return;
     const Rect r = obj.layout ? Resolve(*obj.layout, parent, scale) : parent;
     if (obj.layout) out.push_back({&obj, r});
-    for (const SceneRef& child : obj.Children())
-        if (child) Collect(*child, r, scale, out);
+    obj.ForEachChild([&](SceneObject& child) { Collect(child, r, scale, out); });
 }
 
 }  // namespace
@@ -18,8 +17,7 @@ std::vector<Widget> CollectWidgets(Scene& scene, int fbW, int fbH) {
     std::vector<Widget> out;
     const Rect screen{0, 0, float(fbW), float(fbH)};
     const float scale = Scale(fbW, fbH);
-    for (const SceneRef& top : scene.Root().Children())
-        if (top) Collect(*top, screen, scale, out);
+    scene.Root().ForEachChild([&](SceneObject& top) { Collect(top, screen, scale, out); });
     return out;
 }
 
