@@ -23,6 +23,11 @@ struct FireGround {
         rng = r.get();
         host.SetRandom(std::move(r));
         GeneralFunctions::InitWeapons();
+        Clear(terrain);
+    }
+
+    // A fresh map of one terrain with no units, on the host already started.
+    void Clear(int terrain) {
         GameManagerCS::Map.assign(576, MapType{});
         for (MapType& m : GameManagerCS::Map) {
             m.Type = terrain;
