@@ -37,10 +37,11 @@ endif()
 add_custom_target(tanglefire_web_font DEPENDS ${TF_WEB_FONT})
 
 file(GLOB TF_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/platform/gl/*.cpp ${CMAKE_SOURCE_DIR}/src/platform/al/*.cpp)
-list(APPEND TF_WEB_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/glfw/game_session.cpp
-  ${CMAKE_SOURCE_DIR}/src/platform/glfw/state_summary.cpp)
-add_executable(tanglefire ${CMAKE_SOURCE_DIR}/apps/web/main.cpp ${TF_WEB_SOURCES})
+  ${CMAKE_SOURCE_DIR}/src/platform/gl/*.cpp ${CMAKE_SOURCE_DIR}/src/platform/al/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/session/*.cpp)
+add_executable(tanglefire ${CMAKE_SOURCE_DIR}/apps/web/main.cpp ${CMAKE_SOURCE_DIR}/apps/web/web_game.cpp
+  ${TF_WEB_SOURCES})
+target_include_directories(tanglefire PRIVATE ${CMAKE_SOURCE_DIR}/apps)
 set_target_properties(tanglefire PROPERTIES SUFFIX ".js" LINK_DEPENDS ${TF_WEB_FONT})
 add_dependencies(tanglefire tanglefire_web_font)
 target_include_directories(tanglefire SYSTEM PRIVATE ${TF_WEB_INCLUDE})

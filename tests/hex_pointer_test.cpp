@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/projection.h"
-#include "platform/ui/hex_pointer.h"
+#include "interface/hex_pointer.h"
 #include "tanglefire.h"
 
 namespace tf {

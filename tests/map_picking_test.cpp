@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "map/map_functions.h"
-#include "platform/ui/map_picking.h"
+#include "interface/map_picking.h"
 
 namespace tf::ui {
 namespace {

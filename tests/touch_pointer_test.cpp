@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/projection.h"
-#include "platform/ui/hex_pointer.h"
+#include "interface/hex_pointer.h"
 #include "platform/ui/touch_pointer.h"
 #include "platform/ui/widgets.h"
 #include "tanglefire.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/glfw/desktop_game.h"
+#include "desktop/desktop_game.h"
 #include "platform/launch_options.h"
 
 int main(int argc, char** argv) {

@@ -1,5 +1,5 @@
 // The web build: the page loads this, and the browser runs the game's frames from then on.
 
-#include "platform/web/web_game.h"
+#include "web/web_game.h"
 
 int main() { return tf::web::RunWeb(); }

@@ -7,7 +7,7 @@
 
 #include <sys/types.h>
 
-#include "platform/glfw/session_services.h"
+#include "platform/session/session_services.h"
 #include "platform/url_check.h"
 
 namespace tf::desktop {

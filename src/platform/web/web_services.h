@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/glfw/session_services.h"
+#include "platform/session/session_services.h"
 
 namespace tf::web {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/glfw/session_services.h"
+#include "platform/session/session_services.h"
 #include "platform/ui/touch_pointer.h"
 
 namespace tf::web {

@@ -1,4 +1,4 @@
-#include "platform/ui/map_picking.h"
+#include "interface/map_picking.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "platform/glfw/state_summary.h"
+#include "platform/session/state_summary.h"
 
 #include <algorithm>
 #include <cmath>

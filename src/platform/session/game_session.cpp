@@ -1,4 +1,4 @@
-#include "platform/glfw/game_session.h"
+#include "platform/session/game_session.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "platform/web/web_game.h"
+#include "web/web_game.h"
 
 #include <emscripten.h>
 
@@ -12,7 +12,7 @@
 #include "core/host.h"
 #include "platform/al/openal_audio.h"
 #include "platform/gl/renderer.h"
-#include "platform/glfw/game_session.h"
+#include "platform/session/game_session.h"
 #include "platform/web/local_storage.h"
 #include "platform/web/web_services.h"
 #include "platform/web/web_window.h"

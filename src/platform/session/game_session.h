@@ -5,10 +5,10 @@
 #include <string>
 
 #include "platform/frame_stats.h"
-#include "platform/glfw/session_services.h"
-#include "platform/glfw/state_summary.h"
+#include "platform/session/session_services.h"
+#include "platform/session/state_summary.h"
 #include "platform/launch_options.h"
-#include "platform/ui/hex_pointer.h"
+#include "interface/hex_pointer.h"
 #include "platform/ui/widgets.h"
 
 namespace tf {

@@ -1,9 +1,9 @@
-#include "platform/ui/hex_pointer.h"
+#include "interface/hex_pointer.h"
 
 #include "core/game_manager.h"
 #include "interface/map_cell.h"
 #include "platform/projection.h"
-#include "platform/ui/map_picking.h"
+#include "interface/map_picking.h"
 #include "platform/ui/viewing_camera.h"
 
 namespace tf::ui {

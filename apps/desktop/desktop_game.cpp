@@ -1,4 +1,4 @@
-#include "platform/glfw/desktop_game.h"
+#include "desktop/desktop_game.h"
 
 #include <iostream>
 #include <memory>
@@ -12,7 +12,7 @@
 #include "platform/file_prefs.h"
 #include "platform/gl/renderer.h"
 #include "platform/glfw/desktop_services.h"
-#include "platform/glfw/game_session.h"
+#include "platform/session/game_session.h"
 #include "platform/glfw/window.h"
 #include "platform/window_geometry.h"
 
