@@ -16,6 +16,8 @@ void BuildScene(Platform& pf);
 // The parts, each filling the links of the managers that use them.
 void BuildMapScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui);
 void BuildInterfaceScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui);
+// The previews and the battle log; after the interface, whose screen layouts they join.
+void BuildInsightScene(Platform& pf);
 void BuildAmbientScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui);
 // Last: pictures, opacity and clean-up of the models the parts above made.
 void DressScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui);
