@@ -4,10 +4,15 @@ frame, peak resident memory, and CPU time per frame (median, 99th percentile) ov
 play driven by real pointer events: start a battle, select side-1 units, move them, end turns.
 For comparison, the peak resident memory of the headless simulator fighting one battle.
 
+Then a battle begun at once (platoon against platoon in dense jungle, seed 11) at High, Medium and
+Low: draw calls per frame, the main thread's CPU per frame and every thread's CPU per frame over
+--battle-frames frames; with --compare OTHER_GAME the same of that build, run alternately.
+
 Prints one JSON object on stdout; progress goes to stderr. Reports only, never fails on a figure.
 
     bench/desktop_metrics.py --game build/release/tanglefire [--sim build/release/tanglefire-sim]
                              [--seconds 60] [--launches 3] [--quality 0|1|2]
+                             [--battle-frames 120] [--compare OTHER_GAME] [--battle-only]
 
 --quality stores the graphics setting (Low, Medium, High) in each run's fresh preference file first;
 without it the game starts at its default.
@@ -25,7 +30,10 @@ import tempfile
 import time
 
 SCREEN = "-screen 0 1280x720x24"
-SUMMARY = re.compile(r"frames (\d+), median ([\d.]+) ms, 99th percentile ([\d.]+) ms(?:, first frame after (\d+) ms)?")
+SUMMARY = re.compile(r"frames (\d+), median ([\d.]+) ms, 99th percentile ([\d.]+) ms(?:, first frame after (\d+) ms)?"
+                     r"(?:, median (\d+) draw calls \(worst (\d+)\), (\d+) triangles, (\d+) texture binds)?")
+BATTLE = ["--start-battle", "--us-troops", "1", "--vc-troops", "1", "--jungle", "2", "--seed", "11"]
+QUALITIES = (("High", 2), ("Medium", 1), ("Low", 0))
 MAX_RSS = re.compile(r"Maximum resident set size \(kbytes\): (\d+)")
 CPU_SECONDS = re.compile(r"(?:User|System) time \(seconds\): ([\d.]+)")
 # The software renderer's own code: Mesa's drivers and the LLVM it compiles shaders with.
@@ -47,8 +55,10 @@ def summary(stdout):
     m = SUMMARY.search(stdout)
     if not m:
         return None
+    num = lambda k: int(m.group(k)) if m.group(k) else None  # noqa: E731
     return {"frames": int(m.group(1)), "median_ms": float(m.group(2)), "p99_ms": float(m.group(3)),
-            "first_frame_ms": int(m.group(4)) if m.group(4) else None}
+            "first_frame_ms": num(4), "draw_calls_median": num(5), "draw_calls_worst": num(6),
+            "triangles_median": num(7), "texture_binds_median": num(8)}
 
 
 class Player:
@@ -221,12 +231,41 @@ def launches(game, count, tmp, quality=None):
     return firsts
 
 
+def battle_run(game, quality, frames, tmp):
+    """One battle begun at once at a quality: the game's own figures and every thread's CPU per frame."""
+    prefs = fresh_prefs(os.path.join(tmp, f"battle_prefs{quality}"), quality)
+    p = subprocess.run(["/usr/bin/time", "-v", game, *BATTLE, "--prefs", prefs, "--frame-stats", "--smoke",
+                        str(frames), "--shot", os.path.join(tmp, f"battle{quality}.png")],
+                       capture_output=True, text=True)
+    stats = summary(p.stdout)
+    cpu = sum(float(x) for x in CPU_SECONDS.findall(p.stderr))
+    if not stats:
+        return {"problem": f"exit {p.returncode}: {p.stderr.strip()[-200:]}"}
+    return {**stats, "all_threads_ms_per_frame": cpu * 1000 / stats["frames"]}
+
+
+def battles(args, tmp):
+    """Each quality in turn, this build and the other one alternately."""
+    builds = [("this", args.game)] + ([("other", args.compare)] if args.compare else [])
+    out = {name: {} for name, _ in builds}
+    for label, q in QUALITIES:
+        for name, game in builds:
+            log(f"battle at {label}, {name} build ({args.battle_frames} frames)")
+            out[name][label] = battle_run(game, q, args.battle_frames, tmp)
+    return out
+
+
 def inside(args):
+    if args.battle_only:
+        with tempfile.TemporaryDirectory() as tmp:
+            print(json.dumps({"battle": battles(args, tmp)}))
+        return
     with tempfile.TemporaryDirectory() as tmp:
         log("launching", args.launches, "times")
         firsts = launches(args.game, args.launches, tmp, args.quality)
         log(f"playing for {args.seconds} s")
         run = play_run(args.game, args.seconds, tmp, args.quality)
+        run["battle"] = battles(args, tmp)
     result = {"launch_ms": firsts, "launch_median_ms": statistics.median(firsts) if firsts else None, **run}
     if run["stats"] and run["stats"]["first_frame_ms"] is not None:
         result["launch_ms"].append(run["stats"]["first_frame_ms"])
@@ -245,6 +284,9 @@ def main():
     ap.add_argument("--seconds", type=float, default=60)
     ap.add_argument("--launches", type=int, default=3)
     ap.add_argument("--quality", type=int, choices=(0, 1, 2))
+    ap.add_argument("--battle-frames", type=int, default=120)
+    ap.add_argument("--compare", help="another build of the game, measured alternately in the battle")
+    ap.add_argument("--battle-only", action="store_true", help="only the battle at each quality")
     ap.add_argument("--inside", action="store_true", help=argparse.SUPPRESS)
     args = ap.parse_args()
     for tool in ("xvfb-run", "xdotool"):

@@ -8,7 +8,10 @@ measurements when that build and bench/web_metrics.mjs are there. Reports only; 
 the figures (a step that cannot run says so in the table).
 
     bench/report.py [--build build/release] [--web-build build-web] [--min-time 0.05]
-                    [--battles 3] [--play-seconds 60]
+                    [--battles 3] [--play-seconds 60] [--compare-game OTHER_BUILD/tanglefire]
+
+--compare-game measures that build's battle beside this one's, alternately: the all-threads target is
+a third of its figure.
 """
 
 import argparse
@@ -72,7 +75,7 @@ def sim_missions(build, battles):
     return rows
 
 
-def desktop(build, seconds):
+def desktop(build, seconds, compare=None):
     game = build / "tanglefire"
     if not game.exists():
         return {"problem": "not built"}
@@ -81,7 +84,8 @@ def desktop(build, seconds):
     say(f"== desktop game under xvfb-run ({seconds:.0f} s of play)")
     try:
         out = run_json([sys.executable, HERE / "desktop_metrics.py", "--game", game, "--sim", build / "tanglefire-sim",
-                        "--seconds", str(seconds)], timeout=seconds + 300)
+                        "--seconds", str(seconds), *(["--compare", compare] if compare else [])],
+                       timeout=seconds + 1800)
         return json.loads(out)
     except (RuntimeError, subprocess.TimeoutExpired, ValueError) as e:
         return {"problem": "failed (see below)", "detail": f"desktop measurements: {str(e)[-400:]}"}
@@ -113,6 +117,8 @@ def web(web_build):
 def verdict(value, limit):
     if value is None:
         return "not measured"
+    if limit is None:
+        return "no build to compare with (--compare-game)"
     if value <= limit:
         return f"met ({value / limit:.0%} of the limit)" if limit else "met"
     return f"not met: {value / limit:.1f}x the limit" if limit else "not met"
@@ -167,6 +173,16 @@ def rows(b, ft, sim, dt, wb):
     row("launch to first frame, median", (dt or {}).get("launch_median_ms"), 300, "ms", why or "not measured")
     rss = (dt or {}).get("peak_rss_kb")
     row("peak resident memory", rss / 1024 if rss else None, 60, "MB", why or "not measured")
+    fought = (dt or {}).get("battle") or {}
+    this, other = fought.get("this") or {}, fought.get("other") or {}
+    for q in ("High", "Medium", "Low"):
+        row(f"desktop battle, {q}: draw calls per frame (worst)", (this.get(q) or {}).get("draw_calls_worst"), 60,
+            "calls", why or "not measured")
+    med = this.get("Medium") or {}
+    row("desktop battle, Medium: main thread CPU per frame, 99th pct", med.get("p99_ms"), 4, "ms", why or "not measured")
+    before = (other.get("Medium") or {}).get("all_threads_ms_per_frame")
+    row("desktop battle, Medium: all threads' CPU per frame (a third of the other build's)",
+        med.get("all_threads_ms_per_frame"), before / 3 if before else None, "ms", why or "not measured")
     wwhy = (wb or {}).get("problem") or "not measured"
     brotli = (wb or {}).get("brotli_bytes")
     row("web .wasm+.js+.html, brotli", brotli / 1e6 if brotli else None, 0.6, "MB", wwhy)
@@ -221,6 +237,13 @@ def notes(b, ft, sim, dt):
             out.append(f"Resident at the end of play: {parts['all'] / 1024:.1f} MB, of which the software renderer's "
                        f"libraries (Mesa, LLVM) {parts['renderer_libs'] / 1024:.1f} MB and heap and anonymous "
                        f"memory (the game's and the driver's buffers) {parts['heap_and_anon'] / 1024:.1f} MB.")
+    for name, runs in ((dt or {}).get("battle") or {}).items():
+        for q, r in runs.items():
+            if r.get("frames"):
+                out.append(f"Battle at {q}, {name} build: {r['frames']} frames, main thread CPU median {r['median_ms']} ms, "
+                           f"99th percentile {r['p99_ms']} ms; all threads {r['all_threads_ms_per_frame']:.1f} ms per "
+                           f"frame; median {r['draw_calls_median']} draw calls (worst {r['draw_calls_worst']}), "
+                           f"{r['triangles_median']} triangles, {r['texture_binds_median']} texture binds.")
     return out
 
 
@@ -231,6 +254,7 @@ def main():
     ap.add_argument("--min-time", default="0.05")
     ap.add_argument("--battles", type=int, default=3)
     ap.add_argument("--play-seconds", type=float, default=60)
+    ap.add_argument("--compare-game", help="another build of the desktop game to measure the battle beside")
     args = ap.parse_args()
     build = Path(args.build)
     problems = []
@@ -245,7 +269,7 @@ def main():
     b = attempt("benchmarks", benchmarks, build, args.min_time)
     ft = attempt("frame times", frame_times, build, args.battles)
     sim = attempt("simulator", sim_missions, build, args.battles)
-    dt = attempt("desktop", desktop, build, args.play_seconds)
+    dt = attempt("desktop", desktop, build, args.play_seconds, args.compare_game)
     wb = attempt("web", web, Path(args.web_build))
     print()
     print_table(rows(b, ft, sim, dt, wb))

@@ -43,6 +43,16 @@ TEST(FrameStats, FirstFrameIsKeptOnceAndNamedInTheSummary) {
     EXPECT_NE(s.Summary().find("median 3.00 ms, 99th percentile 3.00 ms, first frame after 212 ms"), std::string::npos);
 }
 
+TEST(FrameStats, DrawCountsGiveTheMedianAndTheWorstFrame) {
+    FrameStats s;
+    s.Add(2);
+    EXPECT_EQ(s.Summary().find("draw calls"), std::string::npos);
+    for (int calls : {40, 38, 41, 39, 300}) s.AddDraws(calls, calls * 100L, calls / 10);
+    EXPECT_EQ(s.MedianDrawCalls(), 40);
+    EXPECT_EQ(s.WorstDrawCalls(), 300);
+    EXPECT_NE(s.Summary().find("median 40 draw calls (worst 300), 4000 triangles, 4 texture binds"), std::string::npos);
+}
+
 #if defined(__linux__)
 TEST(FrameStats, ProcessAgeIsReadAndGrows) {
     const double a = MsSinceProcessStart();

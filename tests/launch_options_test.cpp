@@ -36,6 +36,28 @@ TEST(LaunchOptions, EveryOptionIsRead) {
     EXPECT_TRUE(p.opts.sizeGiven);
 }
 
+TEST(LaunchOptions, StartBattleTakesTheSimulatorsSetUpFlags) {
+    const LaunchParse plain = ParseLaunchOptions({"--start-battle"});
+    ASSERT_TRUE(plain.Ok()) << plain.error;
+    EXPECT_TRUE(plain.opts.startBattle);
+    EXPECT_EQ(plain.opts.choices.jungle, 1);
+    EXPECT_FALSE(plain.opts.choices.vcFireGiven);
+    const LaunchParse p = ParseLaunchOptions({"--start-battle", "--mission", "6", "--jungle", "2", "--us-troops", "1",
+                                              "--vc-troops", "1", "--us-fire", "0", "--vc-fire", "0", "--vc-morale",
+                                              "2", "--seed", "3", "--smoke", "100"});
+    ASSERT_TRUE(p.Ok()) << p.error;
+    const BattleChoices& c = p.opts.choices;
+    EXPECT_EQ(c.mission, 6);
+    EXPECT_EQ(c.jungle, 2);
+    EXPECT_EQ(c.usTroops, 1);
+    EXPECT_EQ(c.vcTroops, 1);
+    EXPECT_EQ(c.usFire, 0);
+    EXPECT_EQ(c.vcFire, 0);
+    EXPECT_TRUE(c.vcFireGiven);  // chosen, even at the value the selector opens on
+    EXPECT_EQ(c.vcMorale, 2);
+    EXPECT_EQ(p.opts.smokeFrames, 100);
+}
+
 TEST(LaunchOptions, BadArgumentsNameTheArgumentInOneLine) {
     struct Case {
         std::vector<std::string> args;
@@ -54,6 +76,10 @@ TEST(LaunchOptions, BadArgumentsNameTheArgumentInOneLine) {
         {{"--size", "10x10"}, "--size"},
         {{"--fullscreen"}, "--fullscreen"},
         {{"--frame-stats", "extra"}, "extra"},
+        {{"--start-battle", "--mission", "7"}, "--mission"},
+        {{"--start-battle", "--vc-fire", "-1"}, "--vc-fire"},
+        {{"--start-battle", "--jungle"}, "--jungle"},
+        {{"--mission", "2"}, "--start-battle"},
     };
     for (const Case& c : cases) {
         const LaunchParse p = ParseLaunchOptions(c.args);

@@ -7,7 +7,9 @@
 
 #include "content/detail_levels.h"
 #include "content/paint_ahead.h"
+#include "core/battle_choices.h"
 #include "core/host.h"
+#include "interface/ui_manager.h"
 #include "platform/al/openal_audio.h"
 #include "platform/file_prefs.h"
 #include "platform/gl/renderer.h"
@@ -40,6 +42,10 @@ int RunDesktop(const LaunchOptions& opts) {
     host.Pf().audio = audio.get();
     // Started before the window opens: the stored graphics quality says how smooth its edges are.
     host.Start();
+    if (opts.startBattle) {
+        ApplyBattleChoices(host, opts.choices);
+        host.UI().StartBattle();
+    }
     window.SetSamples(content::DetailAt(host.Pf().qualityLevel).samples);
     std::string error;
     if (!window.Open([&](const std::vector<ScreenArea>& areas) { return ChooseWindowGeometry(stored, areas, request); },

@@ -6,26 +6,7 @@ namespace tf::sim {
 
 namespace {
 
-struct IntFlag {
-    const char* name;
-    int lo, hi;
-    int SimArgs::*field;
-};
-
-const IntFlag kIntFlags[] = {
-    {"--mission", 0, 6, &SimArgs::mission},
-    {"--jungle", 0, 2, &SimArgs::jungle},
-    {"--us-troops", 0, 1, &SimArgs::usTroops},
-    {"--vc-troops", 0, 1, &SimArgs::vcTroops},
-    {"--us-fire", 0, 3, &SimArgs::usFire},
-    {"--vc-fire", 0, 3, &SimArgs::vcFire},
-    {"--vc-morale", 0, 2, &SimArgs::vcMorale},
-    {"--battles", 1, kMaxBattles, &SimArgs::battles},
-};
-
 const char kSeedAllowed[] = "a whole number from 0 to 18446744073709551615";
-
-std::string Allowed(const IntFlag& f) { return std::to_string(f.lo) + " to " + std::to_string(f.hi); }
 
 // The whole text must be the number: no sign, no blanks, no trailing letters.
 template <class T>
@@ -39,14 +20,11 @@ std::string BadValue(const std::string& flag, const std::string& value, const st
     return "tanglefire-sim: " + flag + " must be " + allowed + ", not '" + value + "'";
 }
 
-std::string SetInt(SimArgs& a, const IntFlag& f, const std::string& value) {
-    long long v = 0;
-    bool negative = !value.empty() && value[0] == '-';
-    bool ok = negative ? ParseWhole(value.substr(1), v) : ParseWhole(value, v);
-    if (negative) v = -v;
-    if (!ok || v < f.lo || v > f.hi) return BadValue(f.name, value, Allowed(f));
-    a.*f.field = static_cast<int>(v);
-    if (f.field == &SimArgs::vcFire) a.vcFireGiven = true;
+std::string SetBattles(SimArgs& a, const std::string& value) {
+    int v = 0;
+    if (!ParseWhole(value, v) || v < 1 || v > kMaxBattles)
+        return BadValue("--battles", value, "1 to " + std::to_string(kMaxBattles));
+    a.battles = v;
     return "";
 }
 
@@ -95,24 +73,26 @@ ParseResult ParseArgs(const std::vector<std::string>& argv) {
             else (flag == "--json" ? r.args.json : r.args.setupOnly) = true;
             continue;
         }
-        const IntFlag* intFlag = nullptr;
-        for (const IntFlag& f : kIntFlags)
-            if (flag == f.name) intFlag = &f;
-        if (!intFlag && flag != "--seed") {
-            r.error = "tanglefire-sim: unknown argument '" + argv[i] +
-                      "' (allowed: --mission, --jungle, --us-troops, --vc-troops, --us-fire, --vc-fire, "
-                      "--vc-morale, --seed, --battles, --setup-only, --json, --help)";
+        const ChoiceFlag* choice = FindChoiceFlag(flag);
+        if (!choice && flag != "--seed" && flag != "--battles") {
+            r.error = "tanglefire-sim: unknown argument '" + argv[i] + "' (allowed: " + ChoiceFlagNames() +
+                      ", --seed, --battles, --setup-only, --json, --help)";
             continue;
         }
         if (!inlineValue) {
             if (i + 1 >= argv.size()) {
                 r.error = "tanglefire-sim: " + flag + " needs a value: " +
-                          (intFlag ? Allowed(*intFlag) : std::string(kSeedAllowed));
+                          (choice ? ChoiceAllowed(*choice)
+                           : flag == "--battles" ? "1 to " + std::to_string(kMaxBattles)
+                                                 : std::string(kSeedAllowed));
                 continue;
             }
             value = argv[++i];
         }
-        r.error = intFlag ? SetInt(r.args, *intFlag, value) : SetSeed(r.args, value);
+        if (choice)
+            r.error = SetChoice(r.args, *choice, value) ? "" : BadValue(flag, value, ChoiceAllowed(*choice));
+        else
+            r.error = flag == "--battles" ? SetBattles(r.args, value) : SetSeed(r.args, value);
     }
     return r;
 }

@@ -6,18 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/battle_choices.h"
+
 namespace tf::sim {
 
 // The start screen's choices, as its selectors open, plus how many battles to run and how.
-struct SimArgs {
-    int mission = 0;
-    int jungle = 1;
-    int usTroops = 0;
-    int vcTroops = 0;
-    int usFire = 2;
-    int vcFire = 0;
-    bool vcFireGiven = false;  // the mission 3 selector moves VC fire support unless it is chosen
-    int vcMorale = 1;
+struct SimArgs : BattleChoices {
     std::optional<uint64_t> seed;  // none: drawn from the system
     int battles = 1;
     bool setupOnly = false;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "core/battle_choices.h"
 #include "core/game_manager.h"
 #include "interface/ui_manager.h"
 #include "rules/action_manager.h"
@@ -17,26 +18,7 @@ void BattleRunner::SetUp() {
     host_.UI().StartBattle();
 }
 
-namespace {
-// A pick on the start screen: the selector's handler hears of it only when the value changes, and
-// the selectors open on the values start-up already stored.
-void Choose(Host& host, const char* selector, int option) {
-    SceneObject* dd = host.Find(selector);
-    if (dd && dd->dropdown) dd->dropdown->Choose(option);
-}
-}  // namespace
-
-// The mission comes first: the US static defence moves the VC fire-support selector, and only a
-// choice of its own moves it again.
-void BattleRunner::ApplyChoices() {
-    Choose(host_, "DD_Mission", choices_.mission);
-    Choose(host_, "DD_Jungle", choices_.jungle);
-    Choose(host_, "DD_USTroopLvl", choices_.usTroops);
-    Choose(host_, "DD_VCTroopLvl", choices_.vcTroops);
-    Choose(host_, "DD_USFireSupport", choices_.usFire);
-    if (choices_.vcFireGiven) Choose(host_, "DD_VCFireSupport", choices_.vcFire);
-    Choose(host_, "DD_VCMorale", choices_.vcMorale);
-}
+void BattleRunner::ApplyChoices() { ApplyBattleChoices(host_, choices_); }
 
 void BattleRunner::EndTurn(Host& host) {
     GameManagerCS::GameStats.CurCmndPts[1] = 0;

@@ -15,9 +15,11 @@
 
 namespace tf {
 
-double FrameStats::Percentile(double p) const {
-    if (samples_.empty()) return 0;
-    std::vector<double> s = samples_;
+double FrameStats::Percentile(double p) const { return Rank(samples_, p); }
+
+double FrameStats::Rank(const std::vector<double>& v, double p) {
+    if (v.empty()) return 0;
+    std::vector<double> s = v;
     const double rank = std::ceil(std::clamp(p, 0.0, 100.0) / 100.0 * double(s.size()));
     const size_t k = size_t(std::clamp(rank, 1.0, double(s.size()))) - 1;
     std::nth_element(s.begin(), s.begin() + k, s.end());
@@ -28,12 +30,21 @@ void FrameStats::FirstFrame(double msSinceStart) {
     if (firstFrameMs_ < 0 && msSinceStart >= 0) firstFrameMs_ = msSinceStart;
 }
 
+void FrameStats::AddDraws(int drawCalls, long triangles, int textureBinds) {
+    drawCalls_.push_back(drawCalls);
+    triangles_.push_back(double(triangles));
+    binds_.push_back(textureBinds);
+}
+
 std::string FrameStats::Summary() const {
-    char buf[160];
+    char buf[320];
     int n = std::snprintf(buf, sizeof buf, "frames %zu, median %.2f ms, 99th percentile %.2f ms", Count(), Median(),
                           Percentile(99));
     if (firstFrameMs_ >= 0 && n > 0 && size_t(n) < sizeof buf)
-        std::snprintf(buf + n, sizeof buf - size_t(n), ", first frame after %.0f ms", firstFrameMs_);
+        n += std::snprintf(buf + n, sizeof buf - size_t(n), ", first frame after %.0f ms", firstFrameMs_);
+    if (!drawCalls_.empty() && n > 0 && size_t(n) < sizeof buf)
+        std::snprintf(buf + n, sizeof buf - size_t(n), ", median %.0f draw calls (worst %.0f), %.0f triangles, %.0f texture binds",
+                      MedianDrawCalls(), WorstDrawCalls(), Rank(triangles_, 50), Rank(binds_, 50));
     return buf;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// CPU time per frame, kept for a summary at the end of the run, and how long the first frame took
-// to reach the screen after the process began.
+// CPU time per frame, kept for a summary at the end of the run, how long the first frame took to
+// reach the screen after the process began, and what each frame asked of the GPU.
 
 #include <string>
 #include <vector>
@@ -17,12 +17,21 @@ public:
     // The first frame's arrival, in ms since the process began; later calls change nothing.
     void FirstFrame(double msSinceStart);
     double FirstFrameMs() const { return firstFrameMs_; }
-    // "frames N, median X ms, 99th percentile Y ms", then ", first frame after Z ms" once known.
+    // One frame's draw calls, triangles and texture binds.
+    void AddDraws(int drawCalls, long triangles, int textureBinds);
+    // The median and the worst frame's draw calls; 0 with none.
+    double MedianDrawCalls() const { return Rank(drawCalls_, 50); }
+    double WorstDrawCalls() const { return Rank(drawCalls_, 100); }
+    // "frames N, median X ms, 99th percentile Y ms", then ", first frame after Z ms" once known,
+    // then ", median D draw calls (worst W), T triangles, B texture binds" once frames were drawn.
     std::string Summary() const;
 
 private:
     std::vector<double> samples_;
+    std::vector<double> drawCalls_, triangles_, binds_;
     double firstFrameMs_ = -1;
+
+    static double Rank(const std::vector<double>& v, double p);
 };
 
 // CPU time the calling thread has used, in ms; wall time where the system keeps no such clock.

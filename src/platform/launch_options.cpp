@@ -33,7 +33,8 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 
 std::string LaunchUsage() {
     return "usage: tanglefire [--seed N] [--prefs PATH] [--size WxH] [--frame-stats] [--smoke FRAMES [--shot PNG]] "
-           "[--state-file PATH]";
+           "[--state-file PATH] [--start-battle [--mission M] [--jungle D] [--us-troops T] [--vc-troops T] "
+           "[--us-fire F] [--vc-fire F] [--vc-morale L]] (the set-up flags take tanglefire-sim's ranges)";
 }
 
 LaunchParse ParseLaunchOptions(const std::vector<std::string>& args) {
@@ -71,10 +72,18 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string>& args) {
                 r.error = "--size takes WIDTHxHEIGHT, each from 64 to 16384, not '" + value + "'";
             o.sizeGiven = true;
             ++i;
+        } else if (a == "--start-battle") {
+            o.startBattle = true;
+        } else if (const ChoiceFlag* f = FindChoiceFlag(a)) {
+            if (need(ChoiceAllowed(*f).c_str()) && !SetChoice(o.choices, *f, value))
+                r.error = a + " takes " + ChoiceAllowed(*f) + ", not '" + value + "'";
+            o.choiceGiven = true;
+            ++i;
         } else {
             r.error = "unknown argument '" + a + "'; " + LaunchUsage();
         }
     }
+    if (r.Ok() && o.choiceGiven && !o.startBattle) r.error = "the set-up flags need --start-battle";
     return r;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/battle_choices.h"
+
 namespace tf {
 
 struct LaunchOptions {
@@ -18,6 +20,9 @@ struct LaunchOptions {
     int width = 1280, height = 720;
     bool sizeGiven = false;        // --size named it: it wins over the size stored at the last quit
     bool help = false;
+    bool startBattle = false;      // past the start screen at once, with these choices
+    BattleChoices choices;
+    bool choiceGiven = false;
 };
 
 struct LaunchParse {

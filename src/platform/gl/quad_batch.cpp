@@ -52,7 +52,8 @@ bool QuadBatch::Init(GLuint white, std::string& error) {
     return true;
 }
 
-void QuadBatch::Begin(int fbW, int fbH) {
+void QuadBatch::Begin(int fbW, int fbH, DrawCounts& counts) {
+    counts_ = &counts;
     w_ = fbW;
     h_ = fbH;
     verts_.clear();
@@ -115,7 +116,7 @@ void QuadBatch::Flush() {
     glUniform1i(uTex_, 0);
     glUniform1f(uAlphaOnly_, alphaOnly_ ? 1.0f : 0.0f);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
+    BindTexture(*counts_, texture_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts_.size() * sizeof(Vertex)), verts_.data(), GL_STREAM_DRAW);
     const GLsizei stride = sizeof(Vertex);
@@ -125,7 +126,7 @@ void QuadBatch::Flush() {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(verts_.size()));
+    DrawTriangles(*counts_, GLsizei(verts_.size()), false);
     verts_.clear();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gl/draw_counts.h"
 #include "platform/gl/font.h"
 #include "platform/gl/gl.h"
 #include "platform/ui/screen_layout.h"
@@ -20,7 +21,8 @@ public:
     ~QuadBatch();
 
     bool Init(GLuint white, std::string& error);
-    void Begin(int fbW, int fbH);
+    // Counts what it draws into `counts` until the next Begin.
+    void Begin(int fbW, int fbH, DrawCounts& counts);
     void Fill(const ui::Rect& r, Colour c);
     void Frame(const ui::Rect& r, float thickness, Colour c);
     void Picture(const ui::Rect& r, GLuint texture, Colour tint);
@@ -40,6 +42,7 @@ private:
     bool alphaOnly_ = false;
     int w_ = 0, h_ = 0;
     std::vector<Vertex> verts_;
+    DrawCounts* counts_ = nullptr;
 
     void Use(GLuint texture, bool alphaOnly);
     void Push(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Colour c);

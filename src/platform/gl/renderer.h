@@ -28,6 +28,8 @@ public:
     // the driver cannot make a framebuffer that large.
     bool Capture(Scene& scene, const ui::WidgetLayer& layer, int w, int h, int scale, int& outW, int& outH,
                  std::vector<uint8_t>& rgba);
+    // What the last Draw or Capture asked of the GPU.
+    const DrawCounts& Counts() const { return counts_; }
 
 private:
     GpuCache cache_;
@@ -36,6 +38,7 @@ private:
     SceneRenderer scene_;
     int level_ = 4;
     TooltipLines tip_;
+    DrawCounts counts_;
 
     void Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vector<ui::Widget>& widgets, int w, int h,
                float uiScale, float stateScale);

@@ -100,7 +100,7 @@ void SceneRenderer::Collect(const SceneObject& obj, GpuCache& cache, const Mat4&
 
 void SceneRenderer::DrawItem(const Item& it) {
     const Visual& v = *it.obj->visual;
-    if (it.texture != boundTexture_) glBindTexture(GL_TEXTURE_2D, boundTexture_ = it.texture);
+    if (it.texture != boundTexture_) BindTexture(*counts_, boundTexture_ = it.texture);
     glUniformMatrix4fv(uModel_, 1, GL_FALSE, it.model.m);
     float n[9];
     NormalMatrix(*it.obj, n);
@@ -116,10 +116,12 @@ void SceneRenderer::DrawItem(const Item& it) {
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, GpuCache::kStride,
                               reinterpret_cast<const void*>(6 * sizeof(float)));
     }
-    glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_SHORT, nullptr);
+    DrawTriangles(*counts_, it.mesh->indexCount, true);
 }
 
-void SceneRenderer::Draw(Scene& scene, GpuCache& cache, int w, int h, const content::DetailLevel& detail) {
+void SceneRenderer::Draw(Scene& scene, GpuCache& cache, int w, int h, const content::DetailLevel& detail,
+                         DrawCounts& counts) {
+    counts_ = &counts;
     glViewport(0, 0, w, h);
     glClearColor(kSky.r, kSky.g, kSky.b, kSky.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/detail_levels.h"
+#include "platform/gl/draw_counts.h"
 #include "platform/gl/gpu_cache.h"
 #include "platform/projection.h"
 #include "platform/scene.h"
@@ -21,7 +22,7 @@ public:
 
     bool Init(std::string& error);
     // Into the bound framebuffer, a w x h view; clears it first.
-    void Draw(Scene& scene, GpuCache& cache, int w, int h, const content::DetailLevel& detail);
+    void Draw(Scene& scene, GpuCache& cache, int w, int h, const content::DetailLevel& detail, DrawCounts& counts);
 
 private:
     struct Item {
@@ -37,6 +38,7 @@ private:
     float planes_[6][4] = {};  // the view's sides, inwards
     GLuint boundTexture_ = 0, boundBuffer_ = 0;
     const content::DetailLevel* detail_ = nullptr;
+    DrawCounts* counts_ = nullptr;
 
     void Collect(const SceneObject& obj, GpuCache& cache, const Mat4& viewProj);
     bool InView(Vec3 centre, float radius) const;

@@ -27,7 +27,9 @@ double Ms(SteadyClock::duration d) { return std::chrono::duration<double, std::m
 WindowView GameSession::View() {
     const int fbW = surface_.FramebufferWidth(), fbH = surface_.FramebufferHeight();
     const float toWindow = surface_.WindowToFramebuffer() > 0 ? 1 / surface_.WindowToFramebuffer() : 1;
-    WindowView v{nullptr, &widgets_.Widgets(), toWindow, widgets_.Hovered()};
+    WindowView v{nullptr, &widgets_.Widgets(), toWindow, widgets_.Hovered(), {}};
+    const gl::DrawCounts& d = renderer_.Counts();
+    if (frames_ > 0) v.draws = {d.drawCalls, d.triangles, d.textureBinds};
     SceneObject* cam = ui::ViewingCamera(host_.GetScene());
     if (cam && cam->camera) {
         const CameraView cv = CameraViewOf(*cam, fbW, fbH);
@@ -67,6 +69,8 @@ bool GameSession::Frame(float dt) {
     host_.Frame(dt);
     renderer_.SetQualityLevel(host_.Pf().qualityLevel);
     renderer_.Draw(scene, widgets_, surface_.FramebufferWidth(), surface_.FramebufferHeight());
+    const gl::DrawCounts& drawn = renderer_.Counts();
+    if (opts_.frameStats) stats_.AddDraws(drawn.drawCalls, drawn.triangles, drawn.textureBinds);
     for (const ShotRequest& s : services_.TakeShots()) SaveShot(s.file, s.scale);
     ++frames_;
     if (frames_ % kStateEveryFrames == 0) WriteState();

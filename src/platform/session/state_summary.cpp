@@ -88,6 +88,8 @@ std::string StateSummary(Host& host, const WindowView& view) {
         {"lastReport", report.empty() ? std::string() : report.back()},
         {"seed", host.Seed()},
     };
+    if (view.draws.calls >= 0)
+        j["draws"] = {{"calls", view.draws.calls}, {"triangles", view.draws.triangles}, {"binds", view.draws.textureBinds}};
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 

@@ -23,6 +23,12 @@ struct WindowView {
     const std::vector<ui::Widget>* widgets = nullptr;
     float toWindow = 1;  // framebuffer pixels to window coordinates
     const SceneObject* hovered = nullptr;  // the interface element under the pointer
+    // What the last frame asked of the GPU; calls < 0 where nothing was drawn.
+    struct Draws {
+        int calls = -1;
+        long triangles = 0;
+        int textureBinds = 0;
+    } draws;
 };
 
 std::string StateSummary(Host& host, const WindowView& view);
