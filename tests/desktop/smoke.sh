@@ -29,4 +29,13 @@ grep -q '"seed":7' "$out/state.json" || { echo "the seed was not taken:"; cat "$
 for kv in "TF_WinW	1280" "TF_WinH	720" "TF_WinMax	0"; do
   grep -q "$kv" "$out/prefs" || { echo "the window's size was not remembered ($kv)"; exit 1; }
 done
+# A battle begun at once from the command line, with the frame figures printed on the way out.
+rm -f "$out/battle_state.json" "$out/battle_prefs"
+xvfb-run -a -s "-screen 0 1280x720x24" \
+  "$game" --start-battle --mission 2 --us-troops 1 --smoke 20 --shot "$out/battle.png" --prefs "$out/battle_prefs" \
+  --state-file "$out/battle_state.json" --seed 7 --frame-stats >"$out/battle_stats.txt"
+grep -q '"Status":"ACTIVE"' "$out/battle_state.json" || { echo "the battle was not begun:"; cat "$out/battle_state.json"; exit 1; }
+grep -q '"MissionType":2' "$out/battle_state.json" || { echo "the mission was not taken:"; cat "$out/battle_state.json"; exit 1; }
+grep -q '"draws":{"binds":[0-9]*,"calls":[1-9]' "$out/battle_state.json" || { echo "no draw counts:"; cat "$out/battle_state.json"; exit 1; }
+grep -Eq '^frames 20, .* draw calls \(worst [0-9]+\)' "$out/battle_stats.txt" || { echo "no frame figures:"; cat "$out/battle_stats.txt"; exit 1; }
 echo "desktop smoke: ok"
