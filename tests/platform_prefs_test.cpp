@@ -11,7 +11,10 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "platform/file_prefs.h"
 
@@ -105,7 +108,8 @@ TEST(PlatformPrefs, FileStoreRoundTripsEveryValueExactly) {
     EXPECT_TRUE(std::isnan(back.GetFloat("nan")));
     for (size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(back.GetString("key\t" + texts[i]), texts[i]);
     EXPECT_EQ(back.Values().size(), 3 + std::size(floats) + 1 + std::size(texts));
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    for (const auto& e : fs::directory_iterator(fs::path(path).parent_path()))
+        EXPECT_EQ(e.path().filename(), "prefs") << "left behind";
 }
 
 TEST(PlatformPrefs, DeleteAllThenSaveLeavesAnEmptyStore) {
@@ -125,20 +129,31 @@ TEST(PlatformPrefs, DeleteAllThenSaveLeavesAnEmptyStore) {
 TEST(PlatformPrefs, AFailedSaveReturnsFalseAndKeepsThePreviousFile) {
     struct Case {
         const char* what;
-        bool (*breakIt)(const TempDir& dir, const std::string& path);  // false: cannot here
+        bool (*breakIt)(const TempDir& dir);  // false: cannot here
+        void (*mend)();
     };
     const Case cases[] = {
         {"the disk is full",
-         [](const TempDir&, const std::string& path) {
-             return ::symlink("/dev/full", (path + ".tmp").c_str()) == 0;
+         [](const TempDir&) {
+             // Writes past the limit fail as on a full disk.
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit lim;
+             ::getrlimit(RLIMIT_FSIZE, &lim);
+             lim.rlim_cur = 64;
+             return ::setrlimit(RLIMIT_FSIZE, &lim) == 0;
+         },
+         [] {
+             rlimit lim;
+             ::getrlimit(RLIMIT_FSIZE, &lim);
+             lim.rlim_cur = lim.rlim_max;
+             ::setrlimit(RLIMIT_FSIZE, &lim);
          }},
         {"the folder is read-only",
-         [](const TempDir& dir, const std::string&) {
+         [](const TempDir& dir) {
              if (::geteuid() == 0) return false;  // root writes anywhere
              return ::chmod(dir.path.c_str(), 0500) == 0;
-         }},
-        {"a folder stands where the temporary file goes",
-         [](const TempDir&, const std::string& path) { return ::mkdir((path + ".tmp").c_str(), 0700) == 0; }},
+         },
+         [] {}},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -147,15 +162,18 @@ TEST(PlatformPrefs, AFailedSaveReturnsFalseAndKeepsThePreviousFile) {
         store.SetString("Saved", "first\tversion");
         ASSERT_TRUE(store.Save());
         const std::string before = ReadFile(path);
-        if (!c.breakIt(dir, path)) {
+        if (!c.breakIt(dir)) {
             std::printf("skipped: %s\n", c.what);
             continue;
         }
-        store.SetString("Saved", "second version, never written");
+        store.SetString("Saved", "second version, never written, and long enough to pass any small limit");
         store.SetInt("More", 5);
-        EXPECT_FALSE(store.Save()) << c.what;
+        const bool saved = store.Save();
+        c.mend();
+        EXPECT_FALSE(saved) << c.what;
         EXPECT_EQ(ReadFile(path), before) << c.what;
         EXPECT_EQ(FilePrefStore(path).GetString("Saved"), "first\tversion") << c.what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1) << c.what;
     }
 }
 
@@ -165,9 +183,10 @@ TEST(PlatformPrefs, ASaveToAPathThatCannotHoldAFileFails) {
     ::mkdir((dir / "a-folder").c_str(), 0700);
     for (const std::string& path : {dir / "plain-file/prefs", dir / "a-folder"}) {
         FilePrefStore store(path);
+        EXPECT_FALSE(store.Attached()) << path;
+        EXPECT_NE(store.LoadWarning(), "") << path;
         store.SetInt("Quality", 2);
         EXPECT_FALSE(store.Save()) << path;
-        EXPECT_FALSE(fs::exists(path + ".tmp")) << path;
     }
     EXPECT_EQ(ReadFile(dir / "plain-file"), "not a folder");
     EXPECT_TRUE(fs::is_directory(dir / "a-folder"));
@@ -180,7 +199,7 @@ TEST(PlatformPrefs, AFolderWhereTheFileShouldBeIsLeftAloneWithAWarning) {
     EXPECT_TRUE(store.Values().empty());
     EXPECT_NE(store.LoadWarning(), "");
     EXPECT_TRUE(fs::is_directory(dir / "prefs"));
-    EXPECT_FALSE(fs::exists(dir / "prefs.corrupt"));
+    EXPECT_FALSE(fs::exists(dir / "prefs.corrupt.1"));
 }
 
 std::string ValidFile() {
@@ -216,7 +235,8 @@ TEST(PlatformPrefs, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
         {"not a number", header + "f\tk\t1.5x\nend\t1\n"},
         {"a NUL inside a number", header + std::string("i\tk\t5\0" "7\nend\t1\n", 12)},
         {"text after the end", valid + "i\tk\t1\n"},
-        {"windows line ends", header.substr(0, header.size() - 1) + "\r\nend\t0\r\n"},
+        {"a CR line end without its newline", header.substr(0, header.size() - 1) + "\r\nend\t0\r"},
+        {"a blank line", header + "\r\nend\t0\n"},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -225,17 +245,26 @@ TEST(PlatformPrefs, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
         FilePrefStore store(path);
         EXPECT_TRUE(store.Values().empty()) << c.what;
         const std::string warning = store.LoadWarning();
-        EXPECT_NE(warning.find(path + ".corrupt"), std::string::npos) << c.what << ": " << warning;
+        EXPECT_NE(warning.find(path + ".corrupt.1 "), std::string::npos) << c.what << ": " << warning;
         EXPECT_EQ(warning.find('\n'), std::string::npos) << c.what;
         EXPECT_FALSE(fs::exists(path)) << c.what;
-        EXPECT_EQ(ReadFile(path + ".corrupt"), c.text) << c.what;
+        EXPECT_EQ(ReadFile(path + ".corrupt.1"), c.text) << c.what;
 
         // The next save writes a fresh file and keeps the damaged one for the player.
         store.SetInt("Quality", 1);
         ASSERT_TRUE(store.Save()) << c.what;
         EXPECT_EQ(FilePrefStore(path).GetInt("Quality"), 1) << c.what;
-        EXPECT_EQ(ReadFile(path + ".corrupt"), c.text) << c.what;
+        EXPECT_EQ(ReadFile(path + ".corrupt.1"), c.text) << c.what;
     }
+}
+
+TEST(PlatformPrefs, CrLfLineEndsReadAsTheSameStore) {
+    std::string crlf;
+    for (char ch : ValidFile()) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    std::map<std::string, PrefStore::Value> plain, windows;
+    ASSERT_TRUE(FilePrefStore::Parse(ValidFile(), plain));
+    ASSERT_TRUE(FilePrefStore::Parse(crlf, windows));
+    EXPECT_EQ(windows, plain);
 }
 
 TEST(PlatformPrefs, ParseRefusesBadTextWithoutTouchingItsOutput) {

@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "core/game_manager.h"
 #include "core/general_functions.h"
 #include "interface/ui_manager.h"
@@ -36,6 +38,11 @@ void GameManagerCS::Start() {
     UI().AmbientSound(true);
     UI().AddToReport("", false);
     UI().AddToReport("Tanglefire: VietNam", true);
+    // The player hears of a store that was set aside or cannot be used, not only a log.
+    if (std::string w = pf_.Prefs().LoadWarning(); !w.empty()) {
+        w[0] = char(std::toupper(static_cast<unsigned char>(w[0])));
+        UI().AddToReport(w, false);
+    }
 }
 
 }  // namespace tf

@@ -32,9 +32,12 @@ public:
     virtual bool Save() = 0;
 
     const std::map<std::string, Value>& Values() const { return values_; }
+    // One line for the player about what went wrong while loading; empty when all was well.
+    const std::string& LoadWarning() const { return warning_; }
 
 protected:
     std::map<std::string, Value> values_;
+    std::string warning_;
 
 private:
     template <class T>

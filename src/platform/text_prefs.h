@@ -26,12 +26,9 @@ public:
 
     explicit TextPrefStore(TextStorage& storage);
     bool Save() override;
-    // A one-line description of what went wrong while loading; empty when all was well.
-    const std::string& LoadWarning() const { return warning_; }
 
 private:
     TextStorage& storage_;
-    std::string warning_;
 };
 
 }  // namespace tf

@@ -1,0 +1,36 @@
+#pragma once
+// The file-system steps of a store kept as one file: reading it without trusting what stands at
+// its path, moving a damaged one aside without overwriting an earlier one, and replacing it
+// through a temporary file nobody else can have planted.
+
+#include <cstddef>
+#include <string>
+
+namespace tf::store_files {
+
+std::string DirOf(const std::string& path);  // "" when the path names no folder
+
+// Follows the links at `path` to the final entry, which need not exist. False with errno ELOOP
+// when the links go round.
+bool FollowLinks(std::string& path);
+
+enum class Read { Ok, Missing, NotAFile, TooLarge, Failed };
+// A regular file at most `maxBytes` long, read whole. A FIFO, device or folder is never opened;
+// errno tells why on Failed.
+Read ReadRegular(const std::string& path, size_t maxBytes, std::string& out);
+
+// Moves the file to `<path>.corrupt.N`, N above every such name in its folder, and removes all
+// but the `kept` newest. False, with the file where it was, when it could not move.
+bool MoveAside(const std::string& path, int kept, std::string& aside);
+
+// Writes `data` into a fresh owner-only file beside `path`, created exclusively, then renames it
+// over `path`. False, with `path` as it was, on any failure.
+bool ReplaceFile(const std::string& path, const std::string& data);
+
+// Temporary files an interrupted ReplaceFile left beside `path`.
+void RemoveStaleTemps(const std::string& path);
+
+// False with errno ENAMETOOLONG when the temporary or set-aside names could not exist beside `path`.
+bool NamesFit(const std::string& path);
+
+}  // namespace tf::store_files
