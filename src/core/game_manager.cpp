@@ -22,6 +22,7 @@ void GameManagerCS::LinkManagers() {
     Scene& s = pf_.Scn();
     ai_ = FindManager<AIManagerCS>(s, "AIManager", _AIManager);
     ui_ = FindManager<UIManagerCS>(s, "UIManager", _UIManager);
+    view_ = ui_;
     actions_ = FindManager<ActionManagerCS>(s, "ActionManager", _ActManager);
     io_ = FindManager<IOManagerCS>(s, "IOManager", _IOManager);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/battle_view.h"
 #include "core/records.h"
 #include "platform/platform.h"
 
@@ -98,6 +99,9 @@ public:
     ActionManagerCS& Actions() const { return *actions_; }
     AIManagerCS& AI() const { return *ai_; }
     UIManagerCS& UI() const { return *ui_; }
+    // What the map and mission steps show through; the interface unless a test sets its own.
+    BattleView* View() const { return view_; }
+    void SetView(BattleView* view) { view_ = view; }
     IOManagerCS& IO() const { return *io_; }
     Platform& Pf() const { return pf_; }
     // Finds the managers by tag; the start-up step does this first.
@@ -108,6 +112,7 @@ private:
     ActionManagerCS* actions_ = nullptr;
     AIManagerCS* ai_ = nullptr;
     UIManagerCS* ui_ = nullptr;
+    BattleView* view_ = nullptr;
     IOManagerCS* io_ = nullptr;
 };
 

@@ -111,6 +111,13 @@ IOManagerCS& Host::IO() { return Manager<IOManagerCS>("IOManager"); }
 
 const std::vector<std::string>& Host::Report() { return UI().ReportHistory(); }
 
+void Host::SetView(BattleView* view) {
+    BattleView* shown = view ? view : &UI();
+    Game().SetView(shown);
+    Actions().SetView(shown);
+    AI().SetView(shown);
+}
+
 SceneObject* Host::Find(const std::string& name) { return scene_->Find(name); }
 
 }  // namespace tf

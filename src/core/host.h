@@ -16,6 +16,7 @@ class GameManagerCS;
 class ActionManagerCS;
 class AIManagerCS;
 class UIManagerCS;
+class BattleView;
 class IOManagerCS;
 
 struct HostOptions {
@@ -45,6 +46,9 @@ public:
     IOManagerCS& IO();
 
     const std::vector<std::string>& Report();
+    // The battle shows itself through `view` from here on (null: the interface again); the view
+    // must outlive its use. Report() keeps listing only what reached the interface.
+    void SetView(BattleView* view);
     SceneObject* Find(const std::string& name);
 
     Platform& Pf() { return pf_; }

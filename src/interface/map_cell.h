@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "map/hex_tile.h"
 #include "platform/platform.h"
 #include "platform/scene.h"
 
@@ -15,15 +16,13 @@ class UIManagerCS;
 class AIManagerCS;
 class ActionManagerCS;
 
-class MapCell : public CopyableComponent<MapCell> {
+class MapCell : public CopyableComponent<MapCell>, public HexTile {
 public:
     MapCell() = default;
     explicit MapCell(Platform& pf) : pf_(&pf) {}
 
     SceneRef _GmManager, _UIManager, _AIManager, _ActManager;
-    int Type = 0;
     int Elev = 0;
-    int Cell = -1;
     SceneRef rend;
     Colour defaultColor;
     SceneRef txtIPInfo;   // second information line: positions, objective, own mine

@@ -1,5 +1,6 @@
 #include "core/game_manager.h"
 #include "interface/ui_manager.h"
+#include "map/move_marks.h"
 
 namespace tf {
 
@@ -11,17 +12,9 @@ void UIManagerCS::ZapMoveOverlay() {
 }
 
 void UIManagerCS::ZapMoveGrid() {
-    // Every availability test clears the grid; unrolled, the loop is mostly the stores themselves.
-#pragma GCC unroll 8
-    for (MapType& m : GameManagerCS::Map) {
-        m.visited = -1;
-        m.visitedFrom = -1;
-        m.costFrom = -1;
-        m.canMoveTo = false;
-    }
     // The overlay belongs to the interface on the scene's UIManager object.
     UIManagerCS* ui = _UIManager ? _UIManager->GetComponent<UIManagerCS>() : nullptr;
-    (ui ? *ui : *this).ZapMoveOverlay();
+    tf::ZapMoveGrid(ui ? *ui : *this);
 }
 
 }  // namespace tf

@@ -1,9 +1,9 @@
-#include <cstddef>
 #include <string>
 
 #include "core/game_manager.h"
 #include "interface/ui_manager.h"
 #include "map/map_functions.h"
+#include "map/sighted_status.h"
 
 namespace tf {
 
@@ -15,35 +15,29 @@ void ShowMarker(const SceneRef& marker) {
 
 }  // namespace
 
-void UIManagerCS::SetUnitSightedStatus(int udx, bool status) {
-    auto& units = GameManagerCS::Units;
-    if (udx < 0 || static_cast<size_t>(udx) >= units.size()) return;
-    UnitType& u = units[udx];
+void UIManagerCS::SetUnitSightedStatus(int udx, bool status) { tf::SetUnitSightedStatus(*this, udx, status); }
+
+void UIManagerCS::SetHexSightedStatus(int hex, bool status) { tf::SetHexSightedStatus(*this, hex, status); }
+
+void UIManagerCS::ShowUnitSighted(int udx, bool status) {
     // Only the figure and its direct children carry the drawn meshes; the overlays below keep
     // their own on/off state for SetUnitDisplay.
-    if (SceneObject* fig = u.UntObj.get()) {
+    if (SceneObject* fig = GameManagerCS::Units[udx].UntObj.get()) {
         if (fig->visual) fig->visual->enabled = status;
         fig->ForEachChild([status](SceneObject& child) {
             if (child.visual) child.visual->enabled = status;
         });
     }
-    u.Sighted = status;
 }
 
-void UIManagerCS::SetHexSightedStatus(int hex, bool status) {
-    auto& map = GameManagerCS::Map;
-    if (hex < 0 || static_cast<size_t>(hex) >= map.size()) return;
-    MapType& m = map[hex];
-    const auto& units = GameManagerCS::Units;
-    if (m.Unit >= 0 && static_cast<size_t>(m.Unit) < units.size() && units[m.Unit].Status > 0)
-        SetUnitSightedStatus(m.Unit, GameManagerCS::GameStats.DEV_ShowUnits ? true : status);
-    // Losing sight of a hex never takes back what was learnt about it.
-    if (!status) return;
-    m.Visible = true;
+void UIManagerCS::ShowHexSeen(int hex) {
+    const MapType& m = GameManagerCS::Map[hex];
     if (m.IP >= 0) ShowMarker(m.HexIP);
     bool objVisible = false;
     std::string objTxt;
     if (MapFunctions::IsHexObjective(hex, objVisible, objTxt)) ShowMarker(GameManagerCS::GameStats.VicObj.GmeObj);
 }
+
+void UIManagerCS::SetUnitDisplay(int udx) { Game().SetUnitDisplay(udx); }
 
 }  // namespace tf

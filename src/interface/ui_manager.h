@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/battle_view.h"
 #include "core/records.h"
 #include "platform/platform.h"
 
@@ -15,7 +16,7 @@ class ActionManagerCS;
 class AIManagerCS;
 class IOManagerCS;
 
-class UIManagerCS : public Component {
+class UIManagerCS : public Component, public BattleView {
 public:
     explicit UIManagerCS(Platform& pf) : pf_(pf) {}
 
@@ -57,12 +58,13 @@ public:
     const std::vector<std::string>& ReportHistory() const { return reportHistory_; }
 
     // Hex markers and selection.
-    void SetHotHex(int cell);
-    void SetActionHex(int udx, int cell);
-    void SetTrgHex(int cell);
-    bool SelectUnit(int udx);
+    void SetHotHex(int cell) override;
+    void SetActionHex(int udx, int cell) override;
+    void SetTrgHex(int cell) override;
+    bool SelectUnit(int udx) override;
     void BuildMoveOverlay();
-    void ZapMoveOverlay();
+    void ZapMoveOverlay() override;
+    // Clears the movement search's marks and the overlay; the battle does the same through its view.
     void ZapMoveGrid();
     void SetUIActions(int udx);
 
@@ -88,11 +90,11 @@ public:
     void PlrCmndPulse(float delay);
 
     // Report log and game information.
-    void AddToReport(const std::string& text, bool add);
+    void AddToReport(const std::string& text, bool add) override;
     void CheckReport();
     void TurnMessage(bool rptMsg);
     void IntroReport();
-    void DisplayGameInfo();
+    void DisplayGameInfo() override;
     void SetMissionText(int mdx);
     void SetAITurn(bool status);
 
@@ -105,7 +107,7 @@ public:
     void CloseAbout();
     void ShowSettings();
     void CloseSettings();
-    void ToggleRecon(bool status);
+    void ToggleRecon(bool status) override;
     void OnQuitGame();
     void OnLoadHelp();
 
@@ -122,9 +124,14 @@ public:
     void SaveCheckPoint();
     void LoadCheckPoint();
 
-    // Hex and unit display.
+    // Hex and unit display. The two sighted operations write the battle's flags as the battle's
+    // own do; the Show operations only draw what the flags say.
     void SetHexSightedStatus(int hex, bool status);
     void SetUnitSightedStatus(int udx, bool status);
+    void ShowUnitSighted(int udx, bool status) override;
+    void ShowHexSeen(int hex) override;
+    void SetUnitDisplay(int udx) override;
+    const std::vector<SceneRef>& MarkerTemplates() const override { return HexMrkrs; }
     void SetQualityUI();
     // The settings panel's sound switch: flips and stores the setting, then applies it.
     SceneRef SoundBtn;
@@ -134,9 +141,10 @@ public:
 
     // Effects and sound.
     void ActivateEffect(int udx, int cell, int effect);
+    void ActivateEffect(int udx, int cell, Effect effect) override { ActivateEffect(udx, cell, static_cast<int>(effect)); }
     Routine StopEffect(SceneRef effect, float delay);
     Routine FireSupportExplosion(int cell);
-    void AudioEffect(const std::string& sndEffect);
+    void AudioEffect(const std::string& sndEffect) override;
     void AmbientSound(bool status);
     void MveSndOver();
     // One clip of sndEffects at a volume; an index the scene lacks plays nothing.

@@ -1,8 +1,7 @@
 #include <string>
 
 #include "core/game_manager.h"
-#include "interface/map_cell.h"
-#include "interface/ui_manager.h"
+#include "map/hex_tile.h"
 #include "map/map_functions.h"
 
 namespace tf {
@@ -71,7 +70,7 @@ SceneRef GameManagerCS::GetHexObject(const std::string& typ, int cell, int plcSd
 
     SceneRef marker;
     static const std::vector<SceneRef> kNoTemplates;
-    const std::vector<SceneRef>& tmpls = ui_ ? ui_->HexMrkrs : kNoTemplates;
+    const std::vector<SceneRef>& tmpls = view_ ? view_->MarkerTemplates() : kNoTemplates;
     if (kind->tmpl < static_cast<int>(tmpls.size()) && tmpls[kind->tmpl]) {
         marker = scene.Instantiate(*tmpls[kind->tmpl], pos, kind->flat ? kFlat : Vec3{}, MapObjects.get());
         marker->name = "Hex " + std::to_string(cell) + kind->suffix;
@@ -92,10 +91,11 @@ void GameManagerCS::GenMap(int bseType) {
         SceneRef h = GetHexObject("HEX", cell, 0);
         if (!h) return;
         h->name = " (" + std::to_string(Hexes.size()) + ") " + MapFunctions::GetHexRowColStr(cell);
-        MapCell* mc = h->GetComponent<MapCell>();
-        if (!mc) mc = &h->AddComponent<MapCell>();
-        mc->Cell = cell;
-        mc->Type = bseType;
+        // The tile template carries the interface's hex cell, which is a HexTile.
+        if (HexTile* tile = h->GetComponent<HexTile>()) {
+            tile->Cell = cell;
+            tile->Type = bseType;
+        }
         h->SetParent(HexGrid.get());
         Hexes.push_back(h);
     }

@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
-#include "interface/map_cell.h"
-#include "interface/ui_manager.h"
+#include "map/hex_tile.h"
 #include "map/map_functions.h"
 
 namespace tf {
@@ -21,8 +20,8 @@ int DenseThreshold(int density) {
 std::vector<int> BaseTypes(const std::vector<SceneRef>& hexes, int cells) {
     std::vector<int> types(cells, Clear);
     for (const SceneRef& h : hexes) {
-        const MapCell* mc = h ? h->GetComponent<MapCell>() : nullptr;
-        if (mc && mc->Cell >= 0 && mc->Cell < cells) types[mc->Cell] = mc->Type;
+        const HexTile* tile = h ? h->GetComponent<HexTile>() : nullptr;
+        if (tile && tile->Cell >= 0 && tile->Cell < cells) types[tile->Cell] = tile->Type;
     }
     return types;
 }
@@ -52,10 +51,10 @@ void GameManagerCS::InitMapCells() {
         if (hex.Type == Jungle && pf_.Rng().Range(0, 100) > threshold) Map.back().Jungle = 1;
     }
 
-    if (ui_) {
-        ui_->SetActionHex(-1, -1);
-        ui_->SetHotHex(-1);
-        ui_->SetTrgHex(-1);
+    if (view_) {
+        view_->SetActionHex(-1, -1);
+        view_->SetHotHex(-1);
+        view_->SetTrgHex(-1);
     }
 }
 

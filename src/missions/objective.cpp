@@ -1,7 +1,6 @@
 #include <string>
 
 #include "core/game_manager.h"
-#include "interface/ui_manager.h"
 #include "map/map_functions.h"
 
 namespace tf {
@@ -48,7 +47,7 @@ void GameManagerCS::PlaceObjective(const std::string& typ, int cell, int plcSde,
     ObjectiveLook look;
     if (LookFor(typ, plcSde, val, setVis, look)) {
         obj.Name = look.name;
-        const auto& marks = UI().HexMrkrs;
+        const auto& marks = View()->MarkerTemplates();
         if (look.marker < int(marks.size()) && marks[look.marker]) {
             Vec3 pos = MapFunctions::GetHexPosVec(cell);
             pos.y = look.height;

@@ -2,7 +2,6 @@
 
 #include "core/game_manager.h"
 #include "core/manager_links.h"
-#include "interface/ui_manager.h"
 #include "rules/action_manager.h"
 
 namespace tf {
@@ -10,7 +9,7 @@ namespace tf {
 void AIManagerCS::LinkManagers() {
     Scene& s = pf_.Scn();
     gm_ = FindManager<GameManagerCS>(s, "GmManager", _GmManager);
-    ui_ = FindManager<UIManagerCS>(s, "UIManager", _UIManager);
+    ui_ = FindManager<BattleView>(s, "UIManager", _UIManager);
     actions_ = FindManager<ActionManagerCS>(s, "ActionManager", _ActManager);
 }
 

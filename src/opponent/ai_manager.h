@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/battle_view.h"
 #include "core/records.h"
 #include "platform/platform.h"
 
@@ -12,7 +13,6 @@ namespace tf {
 
 class GameManagerCS;
 class ActionManagerCS;
-class UIManagerCS;
 
 class AIManagerCS : public Component {
 public:
@@ -91,7 +91,9 @@ public:
 
     GameManagerCS& Game() const { return *gm_; }
     ActionManagerCS& Actions() const { return *actions_; }
-    UIManagerCS& UI() const { return *ui_; }
+    BattleView& UI() const { return *ui_; }
+    // Tests put a view of their own in the interface's place.
+    void SetView(BattleView* view) { ui_ = view; }
     Platform& Pf() const { return pf_; }
     void LinkManagers();
 
@@ -99,7 +101,7 @@ private:
     Platform& pf_;
     GameManagerCS* gm_ = nullptr;
     ActionManagerCS* actions_ = nullptr;
-    UIManagerCS* ui_ = nullptr;
+    BattleView* ui_ = nullptr;
 };
 
 }  // namespace tf

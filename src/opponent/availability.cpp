@@ -3,8 +3,8 @@
 
 #include "core/game_manager.h"
 #include "core/record_lookup.h"
-#include "interface/ui_manager.h"
 #include "map/map_functions.h"
+#include "map/move_marks.h"
 #include "opponent/ai_manager.h"
 #include "rules/action_manager.h"
 
@@ -35,7 +35,7 @@ void AIManagerCS::GetUnitActions(int trp) {
     const bool tested = sideValid && gs.CurCmndPts[u->Side] >= 1 && !u->TrnAct && u->Status > 0;
     // The movement search clears the move grid first thing, and nothing before it writes there;
     // clearing it twice in a row is clearing it once.
-    if (!tested || !Actions().CheckActionCost(trp, "MVE", false)) UI().ZapMoveGrid();
+    if (!tested || !Actions().CheckActionCost(trp, "MVE", false)) ZapMoveGrid(UI());
     if (!tested) return;
 
     CanMove(trp);

@@ -1,6 +1,6 @@
 #include "core/game_manager.h"
 #include "core/record_lookup.h"
-#include "interface/ui_manager.h"
+#include "map/move_marks.h"
 #include "opponent/ai_manager.h"
 
 namespace tf {
@@ -13,7 +13,7 @@ void AIManagerCS::GetUnitActionsLiteral(int trp) {
     u->canCallFS = u->canGrenade = u->canMine = u->canRecon = u->canCaptureObj = false;
     u->canExfil = 0;
     u->canAtk.clear();
-    UI().ZapMoveGrid();
+    ZapMoveGrid(UI());
 
     const auto& gs = GameManagerCS::GameStats;
     const bool sideValid = u->Side == 1 || u->Side == 2;

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "core/game_manager.h"
-#include "interface/ui_manager.h"
 #include "map/map_functions.h"
+#include "map/move_marks.h"
 #include "opponent/ai_manager.h"
 
 namespace tf {
@@ -20,7 +20,7 @@ bool OnMap(int cell) { return cell >= 0 && cell < static_cast<int>(GameManagerCS
 
 // Breadth-first, not cheapest-first: a hex keeps the cost of the first path that reaches it.
 int AIManagerCS::GetAllMoves(int trp, int /*rngLimit*/, int /*buildOverlay*/) {
-    UI().ZapMoveGrid();
+    ZapMoveGrid(UI());
     auto& units = GameManagerCS::Units;
     if (trp < 0 || trp >= static_cast<int>(units.size())) return kUnitGone;
     const UnitType& u = units[trp];

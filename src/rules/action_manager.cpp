@@ -2,14 +2,13 @@
 
 #include "core/game_manager.h"
 #include "core/manager_links.h"
-#include "interface/ui_manager.h"
 #include "opponent/ai_manager.h"
 
 namespace tf {
 
 void ActionManagerCS::LinkManagers() {
     Scene& s = pf_.Scn();
-    ui_ = FindManager<UIManagerCS>(s, "UIManager", _UIManager);
+    ui_ = FindManager<BattleView>(s, "UIManager", _UIManager);
     ai_ = FindManager<AIManagerCS>(s, "AIManager", _AIManager);
     gm_ = FindManager<GameManagerCS>(s, "GmManager", _GmManager);
 }

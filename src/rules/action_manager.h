@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/battle_view.h"
 #include "core/records.h"
 #include "platform/platform.h"
 #include "rules/sight_memo.h"
@@ -12,7 +13,6 @@ namespace tf {
 
 class GameManagerCS;
 class AIManagerCS;
-class UIManagerCS;
 
 class ActionManagerCS : public Component {
 public:
@@ -71,7 +71,9 @@ public:
 
     GameManagerCS& Game() const { return *gm_; }
     AIManagerCS& AI() const { return *ai_; }
-    UIManagerCS& UI() const { return *ui_; }
+    BattleView& UI() const { return *ui_; }
+    // Tests put a view of their own in the interface's place.
+    void SetView(BattleView* view) { ui_ = view; }
     Platform& Pf() const { return pf_; }
     void LinkManagers();
 
@@ -79,7 +81,7 @@ private:
     Platform& pf_;
     GameManagerCS* gm_ = nullptr;
     AIManagerCS* ai_ = nullptr;
-    UIManagerCS* ui_ = nullptr;
+    BattleView* ui_ = nullptr;
     SightMemo sightMemo_;
 };
 

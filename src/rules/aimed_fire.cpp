@@ -1,7 +1,7 @@
 #include <string>
 
 #include "core/game_manager.h"
-#include "interface/ui_manager.h"
+#include "map/sighted_status.h"
 #include "opponent/ai_manager.h"
 #include "rules/action_manager.h"
 
@@ -10,9 +10,6 @@ namespace tf {
 namespace {
 
 constexpr float kFlightSeconds = 2.0f;
-constexpr int kMuzzleFlash = 0;
-constexpr int kTargetDust = 1;
-constexpr int kSmallExplosion = 2;
 constexpr int kTurnsAfterContact = 20;
 
 bool IsUnit(int udx) { return udx >= 0 && udx < static_cast<int>(GameManagerCS::Units.size()); }
@@ -41,7 +38,7 @@ Routine ActionManagerCS::AttackUnit(int udx) {
     UnitType& firer = GameManagerCS::Units[udx];
     firer.IsKnown = true;
     CheckActionCost(udx, "ATK", true);
-    UI().SetHexSightedStatus(firer.Cell, true);
+    SetHexSightedStatus(UI(), firer.Cell, true);
 
     // The shot is aimed at a hex: whoever stands there when it lands takes it.
     const int side = firer.Side;
@@ -50,8 +47,8 @@ Routine ActionManagerCS::AttackUnit(int udx) {
 
     UI().SetTrgHex(trgHex);
     UI().AddToReport(firer.Name + " [" + firer.WpnName + "]" + " opens fire...", true);
-    UI().ActivateEffect(udx, firer.Cell, kMuzzleFlash);
-    UI().ActivateEffect(udx, trgHex, IsLauncher(wpn) ? kSmallExplosion : kTargetDust);
+    UI().ActivateEffect(udx, firer.Cell, Effect::MuzzleFlash);
+    UI().ActivateEffect(udx, trgHex, IsLauncher(wpn) ? Effect::SmallExplosion : Effect::TargetDust);
 
     co_await Pf().Time().Wait(kFlightSeconds);
 

@@ -1,14 +1,12 @@
 #include <string>
 
 #include "core/game_manager.h"
-#include "interface/ui_manager.h"
 #include "rules/action_manager.h"
 
 namespace tf {
 
 namespace {
 
-constexpr int kSmallExplosion = 2;
 constexpr int kWreckAt = 7;
 
 bool OnMap(int hex) { return hex >= 0 && hex < static_cast<int>(GameManagerCS::Map.size()); }
@@ -20,7 +18,7 @@ bool IsBarricade(int ip) { return ip == 3 || ip == 4; }
 
 void ActionManagerCS::DestroyMine(int hex, const std::string& mde) {
     if (!OnMap(hex)) return;
-    UI().ActivateEffect(-1, hex, kSmallExplosion);
+    UI().ActivateEffect(-1, hex, Effect::SmallExplosion);
     MapType& m = GameManagerCS::Map[hex];
     m.BoobyTrap = 0;
     if (m.HexMine) Pf().Scn().Destroy(m.HexMine);

@@ -1,13 +1,9 @@
 #include "core/game_manager.h"
-#include "interface/ui_manager.h"
 #include "rules/action_manager.h"
 
 namespace tf {
 
 namespace {
-
-constexpr int kUSSmoke = 4;
-constexpr int kVCSmoke = 5;
 
 bool IsUnit(int udx) { return udx >= 0 && udx < static_cast<int>(GameManagerCS::Units.size()); }
 
@@ -24,7 +20,7 @@ void ActionManagerCS::CaptureObjective(int udx) {
     UI().AddToReport(name + " Captures Mission Objective", true);
     UI().AddToReport(name + " Pops Smoke", true);
     CheckActionCost(udx, "CAP", true);
-    UI().ActivateEffect(udx, obj.Hex, side == 1 ? kUSSmoke : kVCSmoke);
+    UI().ActivateEffect(udx, obj.Hex, side == 1 ? Effect::USSmoke : Effect::VCSmoke);
     if (obj.GmeObj) obj.GmeObj->SetActive(true);
     // The battle goes on: the end-of-turn test sees the capture.
     GameManagerCS::GameStats.VictoryPts[side] += obj.Val;

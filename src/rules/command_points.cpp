@@ -50,7 +50,7 @@ bool ActionManagerCS::CheckActionCost(int udx, const std::string& act, bool appl
     u.TrnAct = true;
     u.MVC = 0;
     pool[u.Side] -= price;
-    Game().SetUnitDisplay(udx);
+    UI().SetUnitDisplay(udx);
     return true;
 }
 

@@ -1,15 +1,12 @@
 #include <string>
 
 #include "core/game_manager.h"
-#include "interface/ui_manager.h"
 #include "rules/action_manager.h"
 #include "rules/shot_odds.h"
 
 namespace tf {
 
 namespace {
-
-constexpr int kBloodSpatter = 6;
 
 bool OnMap(int hex) { return hex >= 0 && hex < static_cast<int>(GameManagerCS::Map.size()); }
 bool IsUnit(int udx) { return udx >= 0 && udx < static_cast<int>(GameManagerCS::Units.size()); }
@@ -53,14 +50,13 @@ int ActionManagerCS::AttackResults(int udx, int trgHex, const std::string& typ) 
         n = terms.secondary + DestroyIPInHex(typ, trgHex);
     }
     const ShotResult result = OutcomeOf(terms, rd, ra);
-    GameManagerCS& gm = Game();
 
     if (result == ShotResult::Eliminate) {
         UI().AddToReport(tgtName + " Eliminated", true);
-        UI().ActivateEffect(udx, trgHex, kBloodSpatter);
+        UI().ActivateEffect(udx, trgHex, Effect::BloodSpatter);
         ZapUnit(tgt, 0);
         if (GameManagerCS::Units[tgt].IsHQ) ReplaceLeader(tgt);
-        gm.SetUnitDisplay(tgt);
+        UI().SetUnitDisplay(tgt);
         return n + 1;
     }
 
@@ -69,11 +65,11 @@ int ActionManagerCS::AttackResults(int udx, int trgHex, const std::string& typ) 
         UI().AddToReport(tgtName + (tgtStatus == 1 ? " Panics..." : " Pinned!"), true);
         hit.IsKnown = true;
         hit.Status = tgtStatus + 1;
-        gm.SetUnitDisplay(tgt);
+        UI().SetUnitDisplay(tgt);
         return n + 1;
     }
     if (shows) UI().AddToReport("No effect...", true);
-    gm.SetUnitDisplay(tgt);
+    UI().SetUnitDisplay(tgt);
     return n;
 }
 

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "core/game_manager.h"
-#include "interface/ui_manager.h"
 #include "map/map_functions.h"
 #include "rules/action_manager.h"
 
@@ -10,7 +9,6 @@ namespace tf {
 
 namespace {
 
-constexpr int kFireSupportImpact = 3;
 constexpr float kIncomingSeconds = 1.75f;
 
 bool IsUnit(int udx) { return udx >= 0 && udx < static_cast<int>(GameManagerCS::Units.size()); }
@@ -39,7 +37,7 @@ Routine ActionManagerCS::FireSupport(int udx) {
     gs.CurFirePts[side] -= 1;
     UI().AddToReport(side == 1 ? "Incoming Fire Support..." : "Incoming Mortar Fire...", true);
     const int impact = ImpactHex(Pf().Rng(), target);
-    UI().ActivateEffect(udx, impact, kFireSupportImpact);
+    UI().ActivateEffect(udx, impact, Effect::FireSupportImpact);
 
     co_await Pf().Time().Wait(kIncomingSeconds);
 

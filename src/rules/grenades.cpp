@@ -1,14 +1,11 @@
 #include <string>
 
 #include "core/game_manager.h"
-#include "interface/ui_manager.h"
 #include "rules/action_manager.h"
 
 namespace tf {
 
 namespace {
-
-constexpr int kSmallExplosion = 2;
 
 bool IsUnit(int udx) { return udx >= 0 && udx < static_cast<int>(GameManagerCS::Units.size()); }
 
@@ -23,7 +20,7 @@ void ActionManagerCS::TossGrenade(int udx) {
     const std::string name = GameManagerCS::Units[udx].Name;
     if (GameManagerCS::GameStats.DEV_Info) UI().AddToReport("$ " + name + " Tossing Grenade...", true);
     UI().AddToReport("Grenade...", true);
-    UI().ActivateEffect(udx, target, kSmallExplosion);
+    UI().ActivateEffect(udx, target, Effect::SmallExplosion);
     AttackResults(udx, target, "GRN");
 
     UnitType& u = GameManagerCS::Units[udx];

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "core/game_manager.h"
-#include "interface/ui_manager.h"
 #include "map/map_functions.h"
 #include "rules/action_manager.h"
 
@@ -10,7 +9,6 @@ namespace tf {
 namespace {
 
 constexpr int kNorth = 0;
-constexpr int kSmallExplosion = 2;
 constexpr float kFuseSeconds = 1.0f;
 
 bool IsUnit(int udx) { return udx >= 0 && udx < static_cast<int>(GameManagerCS::Units.size()); }
@@ -46,7 +44,7 @@ Routine ActionManagerCS::DetonateMine(int hex, int udx) {
 
     // The blast takes whoever stands on the mine now, not necessarily the one who trod on it.
     AttackResults(udx, hex, "MINE");
-    UI().ActivateEffect(udx, hex, kSmallExplosion);
+    UI().ActivateEffect(udx, hex, Effect::SmallExplosion);
     MapType& m = GameManagerCS::Map[hex];
     if (m.HexMine) Pf().Scn().Destroy(m.HexMine);
     m.BoobyTrap = 0;

@@ -1,6 +1,6 @@
 #include "core/game_manager.h"
-#include "interface/ui_manager.h"
 #include "map/map_functions.h"
+#include "map/move_marks.h"
 #include "rules/action_manager.h"
 
 namespace tf {
@@ -38,7 +38,7 @@ void ActionManagerCS::MoveUnitToHex(int udx, int hex) {
     u.TrnAct = true;
     u.MVC = 0;
     UI().SetActionHex(-1, -1);
-    UI().ZapMoveGrid();
+    ZapMoveGrid(UI());
 
     CheckActionCost(udx, "MVE", true);
     // The mover already stands on the hex, so the blast a second later finds it there.

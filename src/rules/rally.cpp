@@ -1,5 +1,4 @@
 #include "core/game_manager.h"
-#include "interface/ui_manager.h"
 #include "rules/action_manager.h"
 
 namespace tf {
@@ -42,7 +41,7 @@ void ActionManagerCS::RallyUnit(int udx) {
         if (reported) UI().AddToReport(u.Name + " Rally Fails", true);
         CheckActionCost(udx, "RLY", true);
     }
-    Game().SetUnitDisplay(udx);
+    UI().SetUnitDisplay(udx);
 }
 
 }  // namespace tf

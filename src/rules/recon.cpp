@@ -1,6 +1,6 @@
 #include "core/game_manager.h"
-#include "interface/ui_manager.h"
 #include "map/map_functions.h"
+#include "map/sighted_status.h"
 #include "rules/action_manager.h"
 
 namespace tf {
@@ -46,7 +46,7 @@ Routine ActionManagerCS::ReconArea(int udx) {
 
     cam = s.Find("Recon Camera");
     if (cam && Pf().tween) Pf().tween->MoveTo(cam->Ref(), ViewOver(hex), kGlideSeconds);
-    UI().SetHexSightedStatus(hex, true);
+    SetHexSightedStatus(UI(), hex, true);
     co_await Pf().Time().Wait(kViewSeconds);
 
     CheckActionCost(udx, "RCN", true);

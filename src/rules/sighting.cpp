@@ -3,16 +3,16 @@
 #include <vector>
 
 #include "core/game_manager.h"
-#include "interface/ui_manager.h"
+#include "map/sighted_status.h"
 #include "rules/action_manager.h"
 
 namespace tf {
 
 namespace {
 
-void MarkWholeMap(UIManagerCS& ui, bool seen) {
+void MarkWholeMap(BattleView& view, bool seen) {
     const int cells = static_cast<int>(GameManagerCS::Map.size());
-    for (int h = 0; h < cells; ++h) ui.SetHexSightedStatus(h, seen);
+    for (int h = 0; h < cells; ++h) SetHexSightedStatus(view, h, seen);
 }
 
 bool OnMap(int cell) { return cell >= 0 && static_cast<size_t>(cell) < GameManagerCS::Map.size(); }
@@ -25,16 +25,16 @@ void ActionManagerCS::SetSighting(bool init, bool force) {
         SetSightingLiteral(init, force);
         return;
     }
-    UIManagerCS& ui = UI();
+    BattleView& view = UI();
     if (force) {
-        MarkWholeMap(ui, true);
+        MarkWholeMap(view, true);
         return;
     }
     const auto& units = GameManagerCS::Units;
     if (GameManagerCS::GameStats.DEV_ShowUnits)
         for (const UnitType& u : units)
-            if (u.Status > 0) ui.SetHexSightedStatus(u.Cell, true);
-    if (init) MarkWholeMap(ui, false);
+            if (u.Status > 0) SetHexSightedStatus(view, u.Cell, true);
+    if (init) MarkWholeMap(view, false);
 
     // Marking a hex seen twice in one pass changes nothing, so each hex is marked once.
     sightMemo_.Refresh();
@@ -42,7 +42,7 @@ void ActionManagerCS::SetSighting(bool init, bool force) {
     auto mark = [&](int cell) {
         if (marked[cell]) return;
         marked[cell] = 1;
-        ui.SetHexSightedStatus(cell, true);
+        SetHexSightedStatus(view, cell, true);
     };
     for (size_t i = 0; i < units.size(); ++i) {
         const UnitType& u = units[i];

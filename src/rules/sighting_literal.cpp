@@ -2,27 +2,27 @@
 #include <vector>
 
 #include "core/game_manager.h"
-#include "interface/ui_manager.h"
 #include "map/map_functions.h"
+#include "map/sighted_status.h"
 #include "rules/action_manager.h"
 
 namespace tf {
 
 namespace {
 
-void MarkWholeMap(UIManagerCS& ui, bool seen) {
+void MarkWholeMap(BattleView& view, bool seen) {
     const int cells = static_cast<int>(GameManagerCS::Map.size());
-    for (int h = 0; h < cells; ++h) ui.SetHexSightedStatus(h, seen);
+    for (int h = 0; h < cells; ++h) SetHexSightedStatus(view, h, seen);
 }
 
 // What one side-1 unit sees from its hex: everything in range with a clear line.
-void MarkSeenFrom(UIManagerCS& ui, int from) {
-    ui.SetHexSightedStatus(from, true);
+void MarkSeenFrom(BattleView& view, int from) {
+    SetHexSightedStatus(view, from, true);
     std::vector<int> cells;
     MapFunctions::GetCellsWithinRange(from, GameManagerCS::GameStats.SightingRange, "ANY", cells);
     for (int to : cells) {
         int blkPts = 0, dist = 0;
-        if (MapFunctions::HexLOS(from, to, blkPts, dist) == 1) ui.SetHexSightedStatus(to, true);
+        if (MapFunctions::HexLOS(from, to, blkPts, dist) == 1) SetHexSightedStatus(view, to, true);
     }
 }
 
@@ -32,20 +32,20 @@ bool OnMap(int cell) { return cell >= 0 && static_cast<size_t>(cell) < GameManag
 
 // Every line walked afresh on every pass; the memo-backed pass must agree with it.
 void ActionManagerCS::SetSightingLiteral(bool init, bool force) {
-    UIManagerCS& ui = UI();
+    BattleView& view = UI();
     if (force) {
-        MarkWholeMap(ui, true);
+        MarkWholeMap(view, true);
         return;
     }
     const auto& units = GameManagerCS::Units;
     if (GameManagerCS::GameStats.DEV_ShowUnits)
         for (const UnitType& u : units)
-            if (u.Status > 0) ui.SetHexSightedStatus(u.Cell, true);
-    if (init) MarkWholeMap(ui, false);
+            if (u.Status > 0) SetHexSightedStatus(view, u.Cell, true);
+    if (init) MarkWholeMap(view, false);
     // Sight only grows between turn resets, so nothing below hides a figure.
     for (size_t i = 0; i < units.size(); ++i) {
         const UnitType& u = units[i];
-        if (u.Side == 1 && u.Status > 0 && OnMap(u.Cell)) MarkSeenFrom(ui, u.Cell);
+        if (u.Side == 1 && u.Status > 0 && OnMap(u.Cell)) MarkSeenFrom(view, u.Cell);
     }
 }
 

@@ -1,0 +1,56 @@
+#pragma once
+// What the battle asks of its presentation: report lines, effects, sounds, markers and the
+// display of hexes and units. The battle writes its own state first and then tells the view; a
+// view reads that state and never changes the course of the battle, except that the interface's
+// footstep delay and report pacing draw from and wait on the platform as they always have.
+
+#include <string>
+#include <vector>
+
+#include "platform/scene.h"
+
+namespace tf {
+
+// The effect codes a view shows on a hex.
+enum class Effect : int {
+    MuzzleFlash = 0,
+    TargetDust = 1,
+    SmallExplosion = 2,
+    FireSupportImpact = 3,
+    USSmoke = 4,
+    VCSmoke = 5,
+    BloodSpatter = 6,
+};
+
+class BattleView {
+public:
+    virtual ~BattleView() = default;
+
+    // Report log and game information.
+    virtual void AddToReport(const std::string& text, bool add) = 0;
+    virtual void DisplayGameInfo() = 0;
+    virtual void ToggleRecon(bool status) = 0;
+
+    // Effects and sound; udx is the unit behind the effect, -1 for none.
+    virtual void ActivateEffect(int udx, int cell, Effect effect) = 0;
+    virtual void AudioEffect(const std::string& sndEffect) = 0;
+
+    // Hex markers and selection. SetHotHex and SetActionHex also keep GameStats.HotHex and ActHex.
+    virtual void SetHotHex(int cell) = 0;
+    virtual void SetActionHex(int udx, int cell) = 0;
+    virtual void SetTrgHex(int cell) = 0;
+    virtual bool SelectUnit(int udx) = 0;
+
+    // Display of what the battle's state now says: a unit's counter and overlays, a unit's
+    // figure after its sighted flag changed, the markers of a hex just seen, the movement
+    // overlay after the search's marks were cleared.
+    virtual void SetUnitDisplay(int udx) = 0;
+    virtual void ShowUnitSighted(int udx, bool status) = 0;
+    virtual void ShowHexSeen(int hex) = 0;
+    virtual void ZapMoveOverlay() = 0;
+
+    // The marker templates the battle places on hexes, by kind; empty when there are none.
+    virtual const std::vector<SceneRef>& MarkerTemplates() const = 0;
+};
+
+}  // namespace tf
