@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/command_line.h"
 #include "platform/launch_options.h"
 
 namespace tf {
@@ -80,6 +81,13 @@ TEST(LaunchOptions, BadArgumentsNameTheArgumentInOneLine) {
         {{"--start-battle", "--vc-fire", "-1"}, "--vc-fire"},
         {{"--start-battle", "--jungle"}, "--jungle"},
         {{"--mission", "2"}, "--start-battle"},
+        {{"--prefs", "--frame-stats"}, "not the flag '--frame-stats'"},
+        {{"--seed", "--smoke", "5"}, "not the flag '--smoke'"},
+        {{"--shot", "-h"}, "--shot needs"},
+        {{"--start-battle", "--mission", "--jungle", "1"}, "--mission needs"},
+        {{"--size", "7681x100"}, "7680x4320"},
+        {{"--size", "100x4321"}, "7680x4320"},
+        {{"--size", "16384x16384"}, "7680x4320"},
     };
     for (const Case& c : cases) {
         const LaunchParse p = ParseLaunchOptions(c.args);
@@ -87,6 +95,33 @@ TEST(LaunchOptions, BadArgumentsNameTheArgumentInOneLine) {
         EXPECT_NE(p.error.find(c.mentions), std::string::npos) << p.error;
         EXPECT_EQ(p.error.find('\n'), std::string::npos) << p.error;
     }
+}
+
+TEST(LaunchOptions, TheLargestSizeOpensAndAFlagIsNeverAPath) {
+    const LaunchParse big = ParseLaunchOptions({"--size", "7680x4320"});
+    ASSERT_TRUE(big.Ok()) << big.error;
+    EXPECT_EQ(big.opts.width, 7680);
+    EXPECT_EQ(big.opts.height, 4320);
+    const LaunchParse p = ParseLaunchOptions({"--prefs", "--frame-stats"});
+    EXPECT_EQ(p.opts.prefsPath, "");
+}
+
+// However long or odd the argument, the error line repeats at most a short, printable piece of it.
+TEST(LaunchOptions, AnErrorLineQuotesAShortPieceOfTheArgument) {
+    const std::string huge(5000, 'x');
+    const std::string letters = std::string(76, 'a') + "\u00e9\u00e9\u00e9";  // a cut would split the é
+    const std::vector<std::string> args[] = {
+        {huge}, {"--seed", huge}, {"--size", huge}, {"--smoke", std::string("1\n2\r3\x1b[2J")}, {letters}};
+    for (const auto& a : args) {
+        const LaunchParse p = ParseLaunchOptions(a);
+        ASSERT_FALSE(p.Ok());
+        const std::string head = p.error.substr(0, p.error.find("; usage"));
+        EXPECT_LE(head.size(), kQuotedMax + 80) << head;
+        for (char c : p.error) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << p.error;
+    }
+    EXPECT_EQ(Quoted(letters), "'" + std::string(76, 'a') + "...'");
+    EXPECT_EQ(Quoted(std::string(80, 'b')), "'" + std::string(80, 'b') + "'");
+    EXPECT_EQ(Quoted(std::string(81, 'b')), "'" + std::string(77, 'b') + "...'");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/launch_options.h"
 #include "sim/args.h"
 #include "sim/report_json.h"
 #include "tanglefire.h"
@@ -119,6 +120,31 @@ TEST(SimArgs, MissingValueDoesNotSwallowTheNextFlagSilently) {
     ParseResult r = Parse({"--seed", "--json"});
     EXPECT_FALSE(r.Ok());
     EXPECT_NE(r.error.find("--seed"), std::string::npos);
+}
+
+// A seed written down from one program replays in the other, and both refuse the same texts.
+TEST(SimArgs, TheSimulatorAndTheGameTakeTheSameSeeds) {
+    const char* const texts[] = {"0", "7", "18446744073709551615", "000000000000000000000042", "18446744073709551616",
+                                 "-1", "+1", " 1", "1 ", "0x10", "1e3", "", "1.0", "\xd9\xa3", "--json"};
+    for (const char* t : texts) {
+        const ParseResult sim = Parse({"--seed", t});
+        const LaunchParse game = ParseLaunchOptions({"--seed", t});
+        EXPECT_EQ(sim.Ok(), game.Ok()) << "'" << t << "': " << sim.error << " | " << game.error;
+        if (sim.Ok() && game.Ok()) EXPECT_EQ(sim.args.seed, game.opts.seed) << t;
+    }
+    EXPECT_TRUE(Parse({"--seed", "000000000000000000000042"}).Ok());
+    EXPECT_FALSE(Parse({"--seed", "18446744073709551616"}).Ok());
+}
+
+TEST(SimArgs, AValueTakingFlagRefusesAFlagAsItsValue) {
+    for (const std::vector<std::string>& a : {std::vector<std::string>{"--mission", "--json"},
+                                              {"--battles", "--setup-only"}, {"--seed", "--battles", "5"}}) {
+        const ParseResult r = Parse(a);
+        EXPECT_FALSE(r.Ok()) << a[0];
+        EXPECT_NE(r.error.find(a[0] + " needs a value"), std::string::npos) << r.error;
+    }
+    const ParseResult huge = Parse({"--mission", std::string(3000, '9')});
+    EXPECT_LT(huge.error.size(), 160u) << huge.error;
 }
 
 class SimJson : public ::testing::Test {

@@ -2,11 +2,11 @@
 
 #include <charconv>
 
+#include "platform/command_line.h"
+
 namespace tf::sim {
 
 namespace {
-
-const char kSeedAllowed[] = "a whole number from 0 to 18446744073709551615";
 
 // The whole text must be the number: no sign, no blanks, no trailing letters.
 template <class T>
@@ -17,7 +17,7 @@ bool ParseWhole(const std::string& s, T& out) {
 }
 
 std::string BadValue(const std::string& flag, const std::string& value, const std::string& allowed) {
-    return "tanglefire-sim: " + flag + " must be " + allowed + ", not '" + value + "'";
+    return "tanglefire-sim: " + flag + " must be " + allowed + ", not " + Quoted(value);
 }
 
 std::string SetBattles(SimArgs& a, const std::string& value) {
@@ -30,7 +30,7 @@ std::string SetBattles(SimArgs& a, const std::string& value) {
 
 std::string SetSeed(SimArgs& a, const std::string& value) {
     uint64_t v = 0;
-    if (!ParseWhole(value, v)) return BadValue("--seed", value, kSeedAllowed);
+    if (!ParseSeed(value, v)) return BadValue("--seed", value, kSeedAllowed);
     a.seed = v;
     return "";
 }
@@ -80,7 +80,8 @@ ParseResult ParseArgs(const std::vector<std::string>& argv) {
             continue;
         }
         if (!inlineValue) {
-            if (i + 1 >= argv.size()) {
+            // A flag after a value-taking option is its missing value, never the value.
+            if (i + 1 >= argv.size() || LooksLikeFlag(argv[i + 1])) {
                 r.error = "tanglefire-sim: " + flag + " needs a value: " +
                           (choice ? ChoiceAllowed(*choice)
                            : flag == "--battles" ? "1 to " + std::to_string(kMaxBattles)

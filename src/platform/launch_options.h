@@ -32,6 +32,8 @@ struct LaunchParse {
 };
 
 inline constexpr int kMaxSmokeFrames = 1000000;
+// The largest screens sold: a window beyond them takes long to open and to fill.
+inline constexpr int kMaxWidth = 7680, kMaxHeight = 4320;
 
 // Arguments after the program name.
 LaunchParse ParseLaunchOptions(const std::vector<std::string>& args);

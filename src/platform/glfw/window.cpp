@@ -1,8 +1,10 @@
 #include "platform/glfw/window.h"
 
+#define GLFW_INCLUDE_ES2
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace tf::desktop {
@@ -87,6 +89,7 @@ bool Window::Open(const Placement& place, const std::string& title, std::string&
         return false;
     }
     glfwMakeContextCurrent(win_);
+    if (!Drawable(error)) return false;
     glfwSwapInterval(1);
     glfwSetWindowUserPointer(win_, this);
     glfwSetMouseButtonCallback(win_, OnMouseButton);
@@ -95,6 +98,18 @@ bool Window::Open(const Placement& place, const std::string& title, std::string&
     wait_ = MakeWaitCursor();
     Place(g, areas);
     return true;
+}
+
+// A window larger than the context can draw to is refused at once rather than left blank.
+bool Window::Drawable(std::string& error) const {
+    GLint most[2] = {0, 0};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, most);
+    int w = 0, h = 0;
+    glfwGetFramebufferSize(win_, &w, &h);
+    if (most[0] <= 0 || (w <= most[0] && h <= most[1])) return true;
+    error = "a window of " + std::to_string(w) + "x" + std::to_string(h) + " is more than this machine's graphics can draw (" +
+            std::to_string(most[0]) + "x" + std::to_string(most[1]) + " at most); ask for less with --size";
+    return false;
 }
 
 bool Window::ShouldClose() const { return !win_ || glfwWindowShouldClose(win_); }

@@ -43,6 +43,7 @@ public:
     GLFWwindow* Handle() const { return win_; }
 
 private:
+    bool Drawable(std::string& error) const;
     GLFWwindow* win_ = nullptr;
     GLFWcursor* wait_ = nullptr;
     Input* filling_ = nullptr;

@@ -1,0 +1,42 @@
+#!/bin/sh
+# The desktop game's command line from outside: bad ones exit 2 with one short line and touch no
+# file; a damaged preference file is reported once on stderr.
+# Usage: command_line.sh TANGLEFIRE OUT_DIR
+set -eu
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
+export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
+game=$1
+out=$2
+rm -rf "$out"
+mkdir -p "$out/run"
+long=$(printf 'x%.0s' $(seq 1 3000))
+refused() {
+  status=0
+  (cd "$out/run" && "$game" "$@") >"$out/stdout.txt" 2>"$out/stderr.txt" || status=$?
+  [ "$status" -eq 2 ] || { echo "'$*' gave status $status"; exit 1; }
+  [ "$(wc -l <"$out/stderr.txt")" -eq 1 ] || { echo "'$*' gave more than one line:"; cat "$out/stderr.txt"; exit 1; }
+  [ ! -s "$out/stdout.txt" ] || { echo "'$*' printed on stdout"; exit 1; }
+  if grep -q 'x\{81\}' "$out/stderr.txt"; then echo "'$*' quoted more than 80 characters"; exit 1; fi
+  [ -z "$(ls -A "$out/run")" ] || { echo "'$*' made files:"; ls -A "$out/run"; exit 1; }
+}
+refused --prefs --frame-stats
+refused --state-file --smoke 5
+refused --seed --frame-stats
+refused --seed 18446744073709551616
+refused --size 7681x4320
+refused --size 16384x16384
+refused "$long"
+refused --seed "$long"
+refused --start-battle --mission "$long"
+
+# A damaged store: set aside, and said once, with the game's name once.
+printf 'tanglefire-prefs 1\ni\tTF_GQ\t2\n' >"$out/prefs"
+xvfb-run -a -s "-screen 0 1280x720x24" "$game" --smoke 3 --shot "$out/shot.png" --prefs "$out/prefs" \
+  2>"$out/warned.txt"
+n=$(grep -c "preference file" "$out/warned.txt" || true)
+[ "$n" -eq 1 ] || { echo "the warning was printed $n times:"; cat "$out/warned.txt"; exit 1; }
+grep -q "^tanglefire: the preference file $out/prefs was damaged; kept it as $out/prefs.corrupt.1 " "$out/warned.txt" ||
+  { echo "the warning does not read as it should:"; cat "$out/warned.txt"; exit 1; }
+if grep -q "tanglefire: tanglefire:" "$out/warned.txt"; then echo "the game's name came twice"; exit 1; fi
+[ -f "$out/prefs.corrupt.1" ] || { echo "the damaged file was not kept"; exit 1; }
+echo "command line: all refused as they should be"
