@@ -1,11 +1,12 @@
 #include "content/scene_builder.h"
 #include "core/game_manager.h"
+#include "interface/display_keeper.h"
 #include "interface/preview_panel.h"
 #include "interface/ui_manager.h"
 #include "platform/ui/adaptive_layout.h"
 
 // The panels that tell the player what a command would do and what has happened: the attack
-// preview and its marker on the map.
+// preview and its marker on the map, and the keeper that keeps the battle's panels up to date.
 
 namespace tf::content {
 
@@ -54,7 +55,8 @@ void BuildPreview(Platform& pf, ui::AdaptiveLayouts& adapt) {
 
 }  // namespace
 
-void BuildInsightScene(Platform& pf) {
+void BuildInsightScene(Platform& pf, UIManagerCS& ui) {
+    pf.Scn().Create("DisplayKeeper")->AddComponent<DisplayKeeper>(ui);
     SceneObject* layouts = pf.Scn().Find("ScreenLayouts");
     auto* adapt = layouts ? layouts->GetComponent<ui::AdaptiveLayouts>() : nullptr;
     if (!adapt) return;

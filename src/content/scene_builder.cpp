@@ -32,7 +32,7 @@ void BuildScene(Platform& pf) {
     auto& ui = AddManager<UIManagerCS>(pf, "UIManager", "UIManager");
     BuildMapScene(pf, gm, ui);
     BuildInterfaceScene(pf, gm, ui);
-    BuildInsightScene(pf);
+    BuildInsightScene(pf, ui);
     BuildAmbientScene(pf, gm, ui);
     DressScene(pf, gm, ui);
 }

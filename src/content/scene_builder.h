@@ -17,7 +17,7 @@ void BuildScene(Platform& pf);
 void BuildMapScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui);
 void BuildInterfaceScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui);
 // The previews and the battle log; after the interface, whose screen layouts they join.
-void BuildInsightScene(Platform& pf);
+void BuildInsightScene(Platform& pf, UIManagerCS& ui);
 void BuildAmbientScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui);
 // Last: pictures, opacity and clean-up of the models the parts above made.
 void DressScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui);

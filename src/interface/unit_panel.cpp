@@ -61,6 +61,7 @@ void UIManagerCS::ShowUnitInfo(int udx) {
     const bool enemy = u.Side != 1;
     // An enemy out of sight leaves the panel on whoever it showed before.
     if (enemy && !u.Sighted) return;
+    PanelUnit = udx;
     auto picture = [this](int wpn) {
         if (UnitImg && UnitImg->image && wpn >= 0 && wpn < int(UIUnits.size())) UnitImg->image->picture = UIUnits[wpn];
     };
