@@ -1,18 +1,19 @@
 #include "content/scene_builder.h"
 #include "core/game_manager.h"
 #include "interface/display_keeper.h"
+#include "interface/log_panel.h"
 #include "interface/preview_panel.h"
 #include "interface/ui_manager.h"
 #include "platform/ui/adaptive_layout.h"
 
 // The panels that tell the player what a command would do and what has happened: the attack
-// preview and its marker on the map, and the keeper that keeps the battle's panels up to date.
+// preview and its marker on the map, the battle log, and the keeper that keeps the battle's panels up to date.
 
 namespace tf::content {
 
 namespace {
 
-enum Anchor { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3 };
+enum Anchor { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3, Centre = 4 };
 
 SceneRef PanelAt(Scene& s, const std::string& name, Layout at) {
     SceneRef p = s.Create(name);
@@ -53,6 +54,54 @@ void BuildPreview(Platform& pf, ui::AdaptiveLayouts& adapt) {
     panel.aim = aim;
 }
 
+SceneRef ButtonIn(Scene& s, const std::string& name, const SceneRef& parent, const std::string& label, Layout at) {
+    SceneRef b = s.Create(name, parent.get());
+    b->layout = std::make_unique<Layout>(at);
+    b->button = std::make_unique<Button>();
+    b->button->label = label;
+    return b;
+}
+
+void BuildLog(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
+    Scene& s = pf.Scn();
+    // The button stands under the map buttons.
+    const Layout openerAt{20, 170, 190, 70, TopRight};
+    SceneRef opener = s.Create("UIPnl_LogButton");
+    opener->layout = std::make_unique<Layout>(openerAt);
+    adapt.Add(opener, ui::LayoutSet{openerAt, openerAt, Layout{16, 244, 168, 84, TopRight}});
+    const Layout btnAt{0, 0, 190, 70, TopLeft, 20};
+    SceneRef open = ButtonIn(s, "Btn_Log", opener, "Log", btnAt);
+    adapt.Add(open, ui::LayoutSet{btnAt, btnAt, Layout{0, 0, 168, 84, TopLeft, 24}});
+    open->button->tooltip = "Battle log [L]";
+    opener->SetActive(false);
+
+    // Over the middle of the map; the whole height of a narrow screen, in large type.
+    const Layout wide{0, 0, 1040, 700, Centre};
+    SceneRef p = PanelAt(s, "UIPnl_Log", wide);
+    adapt.Add(p, ui::LayoutSet{wide, wide, Layout{0, 0, 688, 1180, Centre}});
+    const Layout title{24, 16, 600, 40, TopLeft, 30};
+    SceneRef heading = TextIn(s, "Txt_LogTitle", p, title);
+    heading->text->text = "Battle Log";
+    const Layout lines{24, 66, 992, 540, TopLeft, 22};
+    SceneRef t = TextIn(s, "Txt_Log", p, lines);
+    adapt.Add(t, ui::LayoutSet{lines, lines, Layout{16, 66, 656, 1000, TopLeft, 24}});
+    auto& log = s.Create("LogKeeper")->AddComponent<LogPanel>(pf, ui);
+    const char* buttons[][2] = {{"Btn_LogOlder", "Older"}, {"Btn_LogNewer", "Newer"}, {"Btn_LogClose", "Close"}};
+    void (LogPanel::*handlers[])() = {&LogPanel::Older, &LogPanel::Newer, &LogPanel::Toggle};
+    for (int i = 0; i < 3; ++i) {
+        const Layout at{24 + 250.0f * i, 620, 230, 60, TopLeft, 24};
+        SceneRef b = ButtonIn(s, buttons[i][0], p, buttons[i][1], at);
+        adapt.Add(b, ui::LayoutSet{at, at, Layout{16 + 224.0f * i, 1084, 208, 84, TopLeft, 24}});
+        auto handler = handlers[i];
+        b->button->onClick = [&log, handler] { (log.*handler)(); };
+    }
+    open->button->onClick = [&log] { log.Toggle(); };
+    p->SetActive(false);
+    log.panel = p;
+    log.text = t;
+    log.opener = opener;
+}
+
 }  // namespace
 
 void BuildInsightScene(Platform& pf, UIManagerCS& ui) {
@@ -61,6 +110,7 @@ void BuildInsightScene(Platform& pf, UIManagerCS& ui) {
     auto* adapt = layouts ? layouts->GetComponent<ui::AdaptiveLayouts>() : nullptr;
     if (!adapt) return;
     BuildPreview(pf, *adapt);
+    BuildLog(pf, ui, *adapt);
 }
 
 }  // namespace tf::content

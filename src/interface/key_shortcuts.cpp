@@ -17,7 +17,7 @@ struct Shortcut {
 
 const Shortcut kShortcuts[] = {
     {'A', "Btn_Attack", "1 pt"},      {'R', "Btn_Rally", "1 pt if it fails"},
-    {'G', "Btn_Grenade", "1 pt"},     {'L', "Btn_Reload", "1 pt"},
+    {'G', "Btn_Grenade", "1 pt"},     {'O', "Btn_Reload", "1 pt"},
     {'E', "Btn_Entrench", "4 pts"},   {'C', "Btn_Capture", "1 pt"},
     {'M', "Btn_Mine", "3 pts"},       {'V', "Btn_Recon", "4 pts"},
     {'F', "Btn_FireSupport", "4 pts"}, {'X', "Btn_Exfil", "1 pt"},

@@ -1,0 +1,42 @@
+#pragma once
+// The battle log on screen: it takes each new report line as it comes, opens and closes with its
+// button or the L key, and pages through older and newer lines.
+
+#include <cstddef>
+#include <string>
+
+#include "interface/battle_log.h"
+#include "platform/platform.h"
+
+namespace tf {
+
+class UIManagerCS;
+
+class LogPanel : public Component {
+public:
+    LogPanel(Platform& pf, UIManagerCS& ui) : pf_(pf), ui_(ui) {}
+
+    SceneRef panel, text, opener;  // the log's panel, its lines, and the panel of the button that opens it
+    std::size_t rows = 14;          // lines shown at once
+
+    void Update(float dt) override;
+    void Toggle();
+    void Older();
+    void Newer();
+    const BattleLog& Log() const { return log_; }
+    // The first line shown; the newest page follows new lines until the player pages back.
+    std::size_t Top() const;
+
+private:
+    void TakeNewLines();
+    void Show();
+
+    Platform& pf_;
+    UIManagerCS& ui_;
+    BattleLog log_;
+    std::size_t taken_ = 0;     // report lines already in the log
+    std::size_t back_ = 0;      // lines paged back from the newest
+    std::string chances_;       // the chances the preview showed for the platoon's next shot
+};
+
+}  // namespace tf
