@@ -7,6 +7,8 @@ WEB_PACKAGES := emscripten fonttools brotli fonts-dejavu-core python3
 # node that brings npm along conflicts with it.
 BROWSER_PACKAGES := chromium nodejs $(if $(shell command -v npm 2>/dev/null),,npm)
 PORT ?= 8080
+# WERROR=ON turns compiler warnings into errors, as CI builds.
+WERROR ?= OFF
 
 .PHONY: deps web-deps browser-deps build play test asan-test web-build web web-test web-metrics bench clean
 
@@ -25,7 +27,7 @@ deps web-deps browser-deps:
 	fi
 
 build: deps
-	cmake --preset release >/dev/null
+	cmake --preset release -DTF_WERROR=$(WERROR) >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
 play: build
@@ -36,13 +38,13 @@ test: build
 	$(MAKE) web-test
 
 asan-test: deps
-	cmake --preset asan >/dev/null
+	cmake --preset asan -DTF_WERROR=$(WERROR) >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
 
 # The game for the browser in build-web/: tanglefire.js, tanglefire.wasm and our index.html.
 web-build: web-deps
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DTF_WERROR=$(WERROR) >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(JOBS)
 
 # Builds, then serves the page on http://127.0.0.1:$(PORT)/ until interrupted.
