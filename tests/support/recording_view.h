@@ -1,0 +1,57 @@
+#pragma once
+// A view that writes down what the battle showed instead of drawing it, so a rules test can say
+// what happened: `EXPECT_EQ(view.effects, (std::vector<Shown>{{u, hex, Effect::BloodSpatter}}))`.
+// It keeps what the interface keeps of the battle's state (GameStats.HotHex and ActHex) and no more.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tanglefire.h"
+
+namespace tf::testing {
+
+struct Shown {
+    int udx;
+    int cell;
+    Effect effect;
+    bool operator==(const Shown&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Shown& s) {
+    return os << "{unit " << s.udx << ", hex " << s.cell << ", effect " << static_cast<int>(s.effect) << "}";
+}
+
+class RecordingView : public BattleView {
+public:
+    std::vector<std::string> report;    // every text handed to AddToReport, in order
+    std::vector<Shown> effects;
+    std::vector<std::string> sounds;
+    std::vector<int> displayed;         // units whose counter was redrawn, in order
+    std::vector<int> seenHexes;         // hexes shown as newly seen
+    std::vector<int> targets;           // target marker moves (-1: hidden)
+    int gameInfo = 0, overlayClears = 0;
+
+    void AddToReport(const std::string& text, bool) override { report.push_back(text); }
+    void DisplayGameInfo() override { ++gameInfo; }
+    void ToggleRecon(bool) override {}
+    void ActivateEffect(int udx, int cell, Effect effect) override { effects.push_back({udx, cell, effect}); }
+    void AudioEffect(const std::string& snd) override { sounds.push_back(snd); }
+    void SetHotHex(int cell) override { GameManagerCS::GameStats.HotHex = OnAUnit(cell) ? cell : -1; }
+    void SetActionHex(int, int cell) override { GameManagerCS::GameStats.ActHex = cell < 0 ? -1 : cell; }
+    void SetTrgHex(int cell) override { targets.push_back(cell); }
+    bool SelectUnit(int) override { return true; }
+    void SetUnitDisplay(int udx) override { displayed.push_back(udx); }
+    void ShowUnitSighted(int, bool) override {}
+    void ShowHexSeen(int hex) override { seenHexes.push_back(hex); }
+    void ZapMoveOverlay() override { ++overlayClears; }
+    const std::vector<SceneRef>& MarkerTemplates() const override { return noTemplates_; }
+
+private:
+    static bool OnAUnit(int cell) {
+        return cell >= 0 && cell < static_cast<int>(GameManagerCS::Map.size()) && GameManagerCS::Map[cell].Unit >= 0;
+    }
+    std::vector<SceneRef> noTemplates_;
+};
+
+}  // namespace tf::testing
