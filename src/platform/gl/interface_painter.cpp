@@ -33,6 +33,7 @@ struct Painter {
     QuadBatch& q;
     Font& font;
     GpuCache& cache;
+    TextureAtlas& atlas;
     const InterfaceFrame& f;
 
     const FontFace* Face(const SceneObject& o) {
@@ -64,8 +65,7 @@ struct Painter {
 
     // The content's panel picture when it has one, else our own shade; always an edge.
     void Panel(const ui::Rect& r) {
-        if (GLuint t = cache.Texture("panel")) q.Picture(r, t, Colour{});
-        else q.Fill(r, kLook.panel);
+        if (!Show(r, "panel")) q.Fill(r, kLook.panel);
         q.Frame(r, Edge(), kLook.panelEdge);
     }
 
@@ -80,7 +80,18 @@ struct Painter {
     void Picture(const ui::Rect& r, const Image& img) {
         if (!img.shown || img.picture.empty()) return;
         if (img.picture == "panel") return Panel(r);
-        if (GLuint t = cache.Texture(img.picture)) q.Picture(r, t, Colour{});
+        Show(r, img.picture);
+    }
+
+    // From the atlas, which the map's models share, when the picture is there; false without one.
+    bool Show(const ui::Rect& r, const std::string& name) {
+        if (const AtlasSlot* s = atlas.Find(name)) {
+            q.Picture(r, s->texture, Colour{}, *s);
+            return true;
+        }
+        const GLuint t = cache.Texture(name);
+        if (t) q.Picture(r, t, Colour{});
+        return t != 0;
     }
 
     void ButtonPart(const ui::Rect& r, const SceneObject& o) {
@@ -164,8 +175,8 @@ struct Painter {
 
 }  // namespace
 
-void PaintInterface(QuadBatch& q, Font& font, GpuCache& cache, const InterfaceFrame& f) {
-    Painter p{q, font, cache, f};
+void PaintInterface(QuadBatch& q, Font& font, GpuCache& cache, TextureAtlas& atlas, const InterfaceFrame& f) {
+    Painter p{q, font, cache, atlas, f};
     if (f.widgets)
         for (const ui::Widget& w : *f.widgets) p.Element(w);
     if (f.state) {

@@ -8,6 +8,7 @@
 #include "platform/gl/font.h"
 #include "platform/gl/gpu_cache.h"
 #include "platform/gl/quad_batch.h"
+#include "platform/gl/texture_atlas.h"
 #include "platform/ui/widgets.h"
 
 namespace tf::gl {
@@ -30,6 +31,7 @@ struct InterfaceFrame {
     TooltipLines* tip = nullptr;                       // null: no tooltip drawn
 };
 
-void PaintInterface(QuadBatch& q, Font& font, GpuCache& cache, const InterfaceFrame& f);
+// Pictures come from the atlas where it holds them, else from the cache.
+void PaintInterface(QuadBatch& q, Font& font, GpuCache& cache, TextureAtlas& atlas, const InterfaceFrame& f);
 
 }  // namespace tf::gl

@@ -19,12 +19,13 @@ bool Renderer::Init(const std::string& fontPath, std::string& error) {
 void Renderer::Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vector<ui::Widget>& widgets, int w,
                      int h, float uiScale, float stateScale) {
     counts_ = {};
-    scene_.Draw(scene, cache_, w, h, content::DetailAt(level_), counts_);
+    atlas_.Build();
+    scene_.Draw(scene, cache_, atlas_, w, h, content::DetailAt(level_), counts_);
     font_.NewFrame();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     quads_.Begin(w, h, counts_);
-    PaintInterface(quads_, font_, cache_,
+    PaintInterface(quads_, font_, cache_, atlas_,
                    InterfaceFrame{&widgets, &layer, uiScale, stateScale, float(w), float(h), &tip_});
     quads_.End();
 }

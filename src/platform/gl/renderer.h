@@ -35,6 +35,7 @@ private:
     GpuCache cache_;
     Font font_;
     QuadBatch quads_;
+    TextureAtlas atlas_;
     SceneRenderer scene_;
     int level_ = 4;
     TooltipLines tip_;

@@ -4,70 +4,76 @@
 #include <cmath>
 
 #include "platform/gl/shader.h"
-#include "platform/projection.h"
 #include "platform/ui/viewing_camera.h"
 
 namespace tf::gl {
 
 namespace {
 
+// Positions are in the world already and the light is in the vertex colour: the vertex work is
+// one matrix product.
 const char* kVertex = R"(
 attribute vec3 aPos;
-attribute vec3 aNormal;
 attribute vec2 aUV;
+attribute vec4 aColour;
 uniform mat4 uViewProj;
-uniform mat4 uModel;
-uniform mat3 uNormal;
-uniform vec3 uSun;
 varying vec2 vUV;
-varying float vLight;
+varying vec4 vColour;
 void main() {
-    vec3 n = normalize(uNormal * aNormal);
-    vLight = 0.55 + 0.5 * max(dot(n, uSun), 0.0);
     vUV = aUV;
-    gl_Position = uViewProj * (uModel * vec4(aPos, 1.0));
+    vColour = aColour;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
 
+// Atlas coordinates need more than half floats to land on the right texel of a large page.
 const char* kFragment = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
 precision mediump float;
+#endif
 uniform sampler2D uTex;
-uniform vec4 uTint;
 varying vec2 vUV;
-varying float vLight;
+varying vec4 vColour;
 void main() {
-    vec4 c = texture2D(uTex, vUV) * uTint;
-    if (c.a < 0.04) discard;
-    gl_FragColor = vec4(min(c.rgb * vLight, vec3(1.0)), c.a);
+    vec4 t = texture2D(uTex, vUV);
+    float a = t.a * vColour.a;
+    if (a < 0.04) discard;
+    gl_FragColor = vec4(min(t.rgb * vColour.rgb * 2.0, vec3(1.0)), a);
 }
 )";
 
 const Colour kSky{0.09f, 0.12f, 0.08f, 1};
 
-// Rotation times inverse scale: normals stay at right angles to stretched surfaces.
-void NormalMatrix(const SceneObject& o, float out[9]) {
-    const Mat4 r = RotationMatrix(o.rotation);
-    const float inv[3] = {o.scale.x != 0 ? 1 / o.scale.x : 0, o.scale.y != 0 ? 1 / o.scale.y : 0,
-                          o.scale.z != 0 ? 1 / o.scale.z : 0};
-    for (int c = 0; c < 3; ++c)
-        for (int rr = 0; rr < 3; ++rr) out[c * 3 + rr] = r.at(rr, c) * inv[c];
+float MeshRadius(const content::Mesh& m) {
+    float r = 0;
+    for (size_t i = 0; i + 2 < m.positions.size(); i += 3) {
+        const float* p = &m.positions[i];
+        r = std::max(r, std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]));
+    }
+    return r;
+}
+
+void Drop(GLuint& buffer) {
+    if (buffer) glDeleteBuffers(1, &buffer);
+    buffer = 0;
 }
 
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
+    for (auto& [key, b] : still_)
+        for (GpuChunk& c : b.chunks) Drop(c.vbo), Drop(c.ibo);
+    for (GpuChunk& c : stream_) Drop(c.vbo), Drop(c.ibo);
     if (program_) glDeleteProgram(program_);
 }
 
 bool SceneRenderer::Init(std::string& error) {
-    program_ = BuildProgram(kVertex, kFragment, {"aPos", "aNormal", "aUV"}, error);
+    program_ = BuildProgram(kVertex, kFragment, {"aPos", "aUV", "aColour"}, error);
     if (!program_) return false;
     uViewProj_ = glGetUniformLocation(program_, "uViewProj");
-    uModel_ = glGetUniformLocation(program_, "uModel");
-    uNormal_ = glGetUniformLocation(program_, "uNormal");
-    uTint_ = glGetUniformLocation(program_, "uTint");
     uTex_ = glGetUniformLocation(program_, "uTex");
-    uSun_ = glGetUniformLocation(program_, "uSun");
     return true;
 }
 
@@ -77,95 +83,190 @@ bool SceneRenderer::InView(Vec3 c, float r) const {
     return true;
 }
 
-void SceneRenderer::Collect(const SceneObject& obj, GpuCache& cache, const Mat4& viewProj) {
+// Clip-space w grows with the distance from the camera.
+float SceneRenderer::Depth(Vec3 p) const {
+    return viewProj_.at(3, 0) * p.x + viewProj_.at(3, 1) * p.y + viewProj_.at(3, 2) * p.z + viewProj_.at(3, 3);
+}
+
+const AtlasSlot* SceneRenderer::SlotFor(const std::string& name, GpuCache& cache) {
+    if (name.empty()) return nullptr;
+    if (const AtlasSlot* s = atlas_->Find(name)) return s;
+    const GLuint t = cache.Texture(name);
+    if (!t) return nullptr;
+    AtlasSlot& s = whole_[t];
+    s.texture = t;
+    return &s;
+}
+
+float SceneRenderer::RadiusOf(const content::Mesh* m) {
+    auto it = radii_.find(m);
+    if (it == radii_.end()) it = radii_.emplace(m, MeshRadius(*m)).first;
+    return it->second;
+}
+
+void SceneRenderer::Collect(const SceneObject& obj, GpuCache& cache) {
     if (!obj.activeSelf()) return;
     content::Detail version = content::Detail::Standard;
     if (obj.visual && obj.visual->enabled && !obj.visual->mesh.empty() && content::ModelShown(obj, *detail_, version)) {
         const Visual& v = *obj.visual;
-        const GpuMesh& m = cache.Mesh(v.mesh, version);
-        const Vec3 p = obj.WorldPosition();
-        const float grow = std::max({std::fabs(obj.scale.x), std::fabs(obj.scale.y), std::fabs(obj.scale.z)});
-        if (m.indexCount && InView(p, m.radius * grow)) {
-            // Without a picture of its own a model wears its kind's, most often the colour palette.
-            GLuint tex = v.texture.empty() ? 0 : cache.Texture(v.texture);
-            if (!tex) tex = cache.Texture(v.mesh);
-            Item it{&obj, &m, tex ? tex : cache.White(), ObjectMatrix(p, obj.rotation, obj.scale), 0};
-            // Clip-space w grows with the distance from the camera.
-            it.depth = viewProj.at(3, 0) * p.x + viewProj.at(3, 1) * p.y + viewProj.at(3, 2) * p.z + viewProj.at(3, 3);
-            (v.tint.a < 0.999f ? blended_ : opaque_).push_back(it);
+        BatchItem it;
+        it.obj = &obj;
+        it.mesh = content::FindMeshAt(v.mesh, version);
+        // Without a picture of its own a model wears its kind's, most often the colour palette.
+        it.slot = SlotFor(v.texture, cache);
+        if (!it.slot) it.slot = SlotFor(v.mesh, cache);
+        if (!it.slot) it.slot = &atlas_->White();
+        it.position = obj.WorldPosition();
+        it.rotation = obj.rotation;
+        it.scale = obj.scale;
+        it.tint = v.tint;
+        it.foliage = v.mesh == "tree";
+        it.radius = RadiusOf(it.mesh) *
+                    std::max({std::fabs(obj.scale.x), std::fabs(obj.scale.y), std::fabs(obj.scale.z)});
+        if (!it.mesh->indices.empty()) {
+            if (v.tint.a < 0.999f) {
+                if (InView(it.position, it.radius)) blended_.push_back(it);
+            } else {
+                planner_.Add(it);
+            }
         }
     }
-    obj.ForEachChild([&](const SceneObject& c) { Collect(c, cache, viewProj); });
+    obj.ForEachChild([&](const SceneObject& c) { Collect(c, cache); });
 }
 
-void SceneRenderer::DrawItem(const Item& it) {
-    const Visual& v = *it.obj->visual;
-    if (it.texture != boundTexture_) BindTexture(*counts_, boundTexture_ = it.texture);
-    glUniformMatrix4fv(uModel_, 1, GL_FALSE, it.model.m);
-    float n[9];
-    NormalMatrix(*it.obj, n);
-    glUniformMatrix3fv(uNormal_, 1, GL_FALSE, n);
-    glUniform4f(uTint_, v.tint.r, v.tint.g, v.tint.b, v.tint.a);
-    if (it.mesh->vbo != boundBuffer_) {
-        boundBuffer_ = it.mesh->vbo;
-        glBindBuffer(GL_ARRAY_BUFFER, it.mesh->vbo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, it.mesh->ibo);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, GpuCache::kStride, reinterpret_cast<const void*>(0));
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, GpuCache::kStride,
-                              reinterpret_cast<const void*>(3 * sizeof(float)));
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, GpuCache::kStride,
-                              reinterpret_cast<const void*>(6 * sizeof(float)));
+void SceneRenderer::Upload(const Chunk& c, GpuChunk& g, GLenum usage) {
+    if (!g.vbo) glGenBuffers(1, &g.vbo);
+    if (!g.ibo) glGenBuffers(1, &g.ibo);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(c.verts.size() * sizeof(BatchVertex)), c.verts.data(), usage);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(c.indices.size() * sizeof(uint16_t)), c.indices.data(), usage);
+    g.count = GLsizei(c.indices.size());
+    g.centre = c.Centre();
+    g.radius = c.Radius();
+}
+
+// The GPU's copies follow the planner's static batches: remade ones are sent again, gone ones freed.
+void SceneRenderer::SyncStill() {
+    const auto& plan = planner_.Static();
+    for (auto it = still_.begin(); it != still_.end();) {
+        if (plan.count(it->first)) {
+            ++it;
+            continue;
+        }
+        for (GpuChunk& c : it->second.chunks) Drop(c.vbo), Drop(c.ibo);
+        it = still_.erase(it);
     }
-    DrawTriangles(*counts_, it.mesh->indexCount, true);
+    for (const auto& [key, b] : plan) {
+        GpuBatch& g = still_[key];
+        if (g.version == b.version) continue;
+        g.version = b.version;
+        g.texture = b.texture;
+        while (g.chunks.size() > b.chunks.size()) {
+            Drop(g.chunks.back().vbo);
+            Drop(g.chunks.back().ibo);
+            g.chunks.pop_back();
+        }
+        g.chunks.resize(b.chunks.size());
+        for (size_t i = 0; i < b.chunks.size(); ++i) Upload(b.chunks[i], g.chunks[i], GL_STATIC_DRAW);
+    }
 }
 
-void SceneRenderer::Draw(Scene& scene, GpuCache& cache, int w, int h, const content::DetailLevel& detail,
-                         DrawCounts& counts) {
-    counts_ = &counts;
-    glViewport(0, 0, w, h);
-    glClearColor(kSky.r, kSky.g, kSky.b, kSky.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SceneObject* cam = ui::ViewingCamera(scene);
-    if (!cam || !cam->camera || w <= 0 || h <= 0) return;
+void SceneRenderer::DrawChunk(const GpuChunk& c, GLuint texture) {
+    if (!c.count) return;
+    if (texture != boundTexture_) BindTexture(*counts_, boundTexture_ = texture);
+    glBindBuffer(GL_ARRAY_BUFFER, c.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, c.ibo);
+    const GLsizei stride = sizeof(BatchVertex);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
+    DrawTriangles(*counts_, c.count, true);
+}
 
-    const Mat4 viewProj = ViewProjection(CameraViewOf(*cam, w, h));
+// Batches made this frame, drawn in their order through buffers kept from frame to frame.
+void SceneRenderer::DrawStream(const std::vector<Batch>& batches) {
+    for (const Batch& b : batches)
+        for (const Chunk& c : b.chunks) {
+            if (streamUsed_ == stream_.size()) stream_.emplace_back();
+            GpuChunk& g = stream_[streamUsed_++];
+            Upload(c, g, GL_STREAM_DRAW);
+            DrawChunk(g, b.texture);
+        }
+}
+
+void SceneRenderer::FindPlanes() {
     // The six sides of the view from the rows of the matrix, facing inwards, of unit length.
     for (int i = 0; i < 6; ++i) {
         const int row = i / 2;
         const float sign = i % 2 ? -1.0f : 1.0f;
         float len = 0;
         for (int c = 0; c < 4; ++c) {
-            planes_[i][c] = viewProj.at(3, c) + sign * viewProj.at(row, c);
+            planes_[i][c] = viewProj_.at(3, c) + sign * viewProj_.at(row, c);
             if (c < 3) len += planes_[i][c] * planes_[i][c];
         }
         len = std::sqrt(len);
         for (int c = 0; c < 4 && len > 0; ++c) planes_[i][c] /= len;
     }
-    opaque_.clear();
-    blended_.clear();
-    detail_ = &detail;
-    scene.Root().ForEachChild([&](const SceneObject& top) { Collect(top, cache, viewProj); });
-    // Solid ones near to far, so hidden surfaces fail the depth test before they are shaded;
-    // blended ones far to near, so they cover correctly.
-    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
-    std::stable_sort(blended_.begin(), blended_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
-    boundTexture_ = boundBuffer_ = 0;
+}
 
+// Moving solid models near to far, so hidden surfaces fail the depth test before they are
+// shaded; blended ones far to near, so they cover correctly.
+void SceneRenderer::Plan(Scene& scene, GpuCache& cache) {
+    blended_.clear();
+    planner_.Begin();
+    scene.Root().ForEachChild([&](const SceneObject& top) { Collect(top, cache); });
+    std::vector<BatchItem>& moving = planner_.MovingItems();
+    moving.erase(std::remove_if(moving.begin(), moving.end(),
+                                [&](const BatchItem& it) { return !InView(it.position, it.radius); }),
+                 moving.end());
+    std::stable_sort(moving.begin(), moving.end(),
+                     [&](const BatchItem& a, const BatchItem& b) { return Depth(a.position) < Depth(b.position); });
+    std::stable_sort(blended_.begin(), blended_.end(),
+                     [&](const BatchItem& a, const BatchItem& b) { return Depth(a.position) > Depth(b.position); });
+    planner_.End();
+    SyncStill();
+}
+
+void SceneRenderer::Draw(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int w, int h,
+                         const content::DetailLevel& detail, DrawCounts& counts) {
+    counts_ = &counts;
+    atlas_ = &atlas;
+    detail_ = &detail;
+    glViewport(0, 0, w, h);
+    glClearColor(kSky.r, kSky.g, kSky.b, kSky.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SceneObject* cam = ui::ViewingCamera(scene);
+    if (!cam || !cam->camera || w <= 0 || h <= 0) return;
+    viewProj_ = ViewProjection(CameraViewOf(*cam, w, h));
+    FindPlanes();
+    Plan(scene, cache);
+
+    // Still batches in view: the solid ground near to far, then the alpha-tested foliage near to far.
+    std::vector<Drawn> order;
+    for (const auto& [key, b] : still_)
+        for (const GpuChunk& c : b.chunks)
+            if (InView(c.centre, c.radius)) order.push_back({&c, b.texture, std::get<0>(key) * 1e6f + Depth(c.centre)});
+    std::sort(order.begin(), order.end(), [](const Drawn& a, const Drawn& b) { return a.depth < b.depth; });
+
+    boundTexture_ = 0;
+    streamUsed_ = 0;
     glUseProgram(program_);
-    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, viewProj.m);
+    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, viewProj_.m);
     glUniform1i(uTex_, 0);
-    glUniform3f(uSun_, 0.29f, 0.86f, -0.41f);
     glActiveTexture(GL_TEXTURE0);
     for (int a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    for (const Item& it : opaque_) DrawItem(it);
+    for (const Drawn& d : order) DrawChunk(*d.chunk, d.texture);
+    DrawStream(planner_.Moving());
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item& it : blended_) DrawItem(it);
+    BakeInOrder(blended_, blendedBatches_);
+    DrawStream(blendedBatches_);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
 }

@@ -1,13 +1,18 @@
 #pragma once
 // Draws the 3-D scene through the main camera: every object shown in the scene with its mesh, its
-// texture and tint, lit by one sun; trees, rain and effects as the detail level has them.
+// texture and tint, lit by one sun; trees, rain and effects as the detail level has them. The
+// models are merged into batches (scene_batches.h) over the pages of one texture atlas, so a
+// frame takes a few dozen draw calls whatever the scene holds.
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "content/detail_levels.h"
 #include "platform/gl/draw_counts.h"
 #include "platform/gl/gpu_cache.h"
+#include "platform/gl/scene_batches.h"
+#include "platform/gl/texture_atlas.h"
 #include "platform/projection.h"
 #include "platform/scene.h"
 
@@ -22,27 +27,57 @@ public:
 
     bool Init(std::string& error);
     // Into the bound framebuffer, a w x h view; clears it first.
-    void Draw(Scene& scene, GpuCache& cache, int w, int h, const content::DetailLevel& detail, DrawCounts& counts);
+    void Draw(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int w, int h, const content::DetailLevel& detail,
+              DrawCounts& counts);
 
 private:
-    struct Item {
-        const SceneObject* obj;
-        const GpuMesh* mesh;
+    // The GPU's copy of one chunk.
+    struct GpuChunk {
+        GLuint vbo = 0, ibo = 0;
+        GLsizei count = 0;
+        Vec3 centre;
+        float radius = 0;
+    };
+    struct GpuBatch {
+        int version = 0;
+        GLuint texture = 0;
+        std::vector<GpuChunk> chunks;
+    };
+    struct Drawn {
+        const GpuChunk* chunk;
         GLuint texture;
-        Mat4 model;
         float depth;
     };
+
     GLuint program_ = 0;
-    GLint uViewProj_ = -1, uModel_ = -1, uNormal_ = -1, uTint_ = -1, uTex_ = -1, uSun_ = -1;
-    std::vector<Item> opaque_, blended_;
+    GLint uViewProj_ = -1, uTex_ = -1;
     float planes_[6][4] = {};  // the view's sides, inwards
-    GLuint boundTexture_ = 0, boundBuffer_ = 0;
+    Mat4 viewProj_;
     const content::DetailLevel* detail_ = nullptr;
     DrawCounts* counts_ = nullptr;
+    GLuint boundTexture_ = 0;
 
-    void Collect(const SceneObject& obj, GpuCache& cache, const Mat4& viewProj);
+    TextureAtlas* atlas_ = nullptr;
+    std::map<GLuint, AtlasSlot> whole_;  // pictures too large for the atlas, each its own texture
+    std::map<const content::Mesh*, float> radii_;
+    BatchPlanner planner_;
+    std::vector<BatchItem> blended_;
+    std::vector<Batch> blendedBatches_;
+    std::map<BatchPlanner::Key, GpuBatch> still_;
+    std::vector<GpuChunk> stream_;  // reused every frame for what moves or blends
+    size_t streamUsed_ = 0;
+
+    void FindPlanes();
+    void Plan(Scene& scene, GpuCache& cache);
+    void Collect(const SceneObject& obj, GpuCache& cache);
+    const AtlasSlot* SlotFor(const std::string& name, GpuCache& cache);
+    float RadiusOf(const content::Mesh* m);
     bool InView(Vec3 centre, float radius) const;
-    void DrawItem(const Item& it);
+    float Depth(Vec3 p) const;
+    void Upload(const Chunk& c, GpuChunk& g, GLenum usage);
+    void SyncStill();
+    void DrawChunk(const GpuChunk& c, GLuint texture);
+    void DrawStream(const std::vector<Batch>& batches);
 };
 
 }  // namespace tf::gl

@@ -1,0 +1,110 @@
+#pragma once
+// The scene's models merged into a few large vertex arrays, each drawn with one texture (an atlas
+// page) in one call. Models that have stayed as they are for a while sit in static batches, one
+// per map region, texture and layer (ground first, foliage after), remade only when what one
+// holds changes; models that move or change (figures on the move, rain, effects) are merged again
+// every frame. Pure arithmetic: the renderer uploads what these hold.
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "content/meshes.h"
+#include "platform/gl/gl.h"
+#include "platform/gl/texture_atlas.h"
+#include "platform/projection.h"
+#include "platform/vec.h"
+
+namespace tf {
+class SceneObject;
+}
+
+namespace tf::gl {
+
+// A vertex in the world: position, atlas coordinates, and tint times the sun's light, halved so
+// that light above 1 survives the byte (the shader doubles it again).
+struct BatchVertex {
+    float x, y, z, u, v;
+    uint8_t r, g, b, a;
+};
+
+// One model as the scene shows it this frame.
+struct BatchItem {
+    const SceneObject* obj = nullptr;  // its history tells still from moving
+    const content::Mesh* mesh = nullptr;
+    const AtlasSlot* slot = nullptr;
+    Vec3 position, rotation, scale{1, 1, 1};
+    Colour tint;
+    float radius = 0;  // of a ball round `position` holding the whole model
+    bool foliage = false;  // alpha-tested: drawn after the solid ground
+    uint64_t Signature() const;
+};
+
+// Up to 65535 vertices, so that 16-bit indices reach them all, with a box round them.
+struct Chunk {
+    std::vector<BatchVertex> verts;
+    std::vector<uint16_t> indices;
+    Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+    Vec3 Centre() const { return (lo + hi) * 0.5f; }
+    float Radius() const;
+};
+
+struct Batch {
+    GLuint texture = 0;
+    std::vector<Chunk> chunks;
+    uint64_t signature = 0;  // of what it holds, in order
+    int version = 0;         // grows at every remake, so the GPU's copy knows it is stale
+};
+
+// The sun's direction, of unit length; lighting is baked into the vertices.
+inline constexpr Vec3 kSun{0.29f, 0.86f, -0.41f};
+// Appends the item's triangles in world space to the last chunk, starting a new one when full.
+void Bake(const BatchItem& item, std::vector<Chunk>& chunks);
+
+class BatchPlanner {
+public:
+    // A model changed within this many frames is drawn among the moving ones.
+    static constexpr int kSettleFrames = 30;
+    // The side of a map region, in world units.
+    static constexpr float kRegion = 16;
+
+    // One frame: Begin, Add every shown opaque model, End.
+    void Begin();
+    void Add(const BatchItem& item);
+    void End();
+
+    // Static batches by (layer, region, texture), in that order.
+    using Key = std::tuple<int, int, GLuint>;
+    const std::map<Key, Batch>& Static() const { return static_; }
+    // This frame's moving models, nearest first, one batch per texture.
+    const std::vector<Batch>& Moving() const { return moving_; }
+    // Remakes of static batches since the planner began; a still scene adds none.
+    int Remakes() const { return remakes_; }
+    // The moving models' items, in the order End bakes them: sort them between Add and End.
+    std::vector<BatchItem>& MovingItems() { return movingItems_; }
+
+private:
+    struct Seen {
+        uint64_t signature;
+        int changed, seen;
+    };
+    struct Pending {
+        std::vector<const BatchItem*> items;
+        uint64_t signature = 1469598103934665603ull;
+    };
+    std::unordered_map<const SceneObject*, Seen> history_;
+    std::vector<BatchItem> stillItems_, movingItems_;
+    std::map<Key, Batch> static_;
+    std::vector<Batch> moving_;
+    int frame_ = 0, remakes_ = 0;
+
+    bool Moving(const BatchItem& item);
+};
+
+// Bakes items in their given order into batches, a new batch whenever the texture changes: the
+// order is kept, as blending needs.
+void BakeInOrder(const std::vector<BatchItem>& items, std::vector<Batch>& out);
+
+}  // namespace tf::gl
