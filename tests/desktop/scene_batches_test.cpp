@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gl/scene_batches.h"
+#include "platform/gl/texture_atlas.h"
+#include "platform/scene.h"
+
+namespace tf::gl {
+namespace {
+
+// One triangle lying flat on the ground, its face up, corners at the picture's corners.
+content::Mesh FlatTriangle() {
+    content::Mesh m;
+    m.positions = {0, 0, 0, 1, 0, 0, 0, 0, 1};
+    m.normals = {0, 1, 0, 0, 1, 0, 0, 1, 0};
+    m.uvs = {0, 0, 1, 0, 2, -1};  // the last corner outside the picture: clamped, as the GPU would
+    m.indices = {0, 1, 2};
+    return m;
+}
+
+const AtlasSlot kSlot{7, 0.5f, 0.25f, 0.75f, 0.5f};
+
+// Objects of a tiny map: a few models in two regions, their items made as the renderer makes them.
+struct Ground {
+    content::Mesh tri = FlatTriangle();
+    std::vector<std::unique_ptr<SceneObject>> objects;
+    std::vector<BatchItem> items;
+
+    BatchItem& Place(Vec3 at, bool foliage = false) {
+        objects.push_back(std::make_unique<SceneObject>("m" + std::to_string(objects.size())));
+        BatchItem it;
+        it.obj = objects.back().get();
+        it.mesh = &tri;
+        it.slot = &kSlot;
+        it.position = at;
+        it.radius = 1.5f;
+        it.foliage = foliage;
+        items.push_back(it);
+        return items.back();
+    }
+    void Frame(BatchPlanner& p) {
+        p.Begin();
+        for (const BatchItem& it : items) p.Add(it);
+        p.End();
+    }
+};
+
+TEST(SceneBatches, BakingPlacesTheModelInTheWorldOnItsAtlasSlotWithTheSunsLight) {
+    const content::Mesh tri = FlatTriangle();
+    BatchItem it;
+    it.mesh = &tri;
+    it.slot = &kSlot;
+    it.position = {10, 2, -4};
+    it.scale = {2, 1, 2};
+    it.tint = {1, 0.5f, 0, 0.8f};
+    std::vector<Chunk> chunks;
+    Bake(it, chunks);
+    ASSERT_EQ(chunks.size(), 1u);
+    const Chunk& c = chunks[0];
+    ASSERT_EQ(c.verts.size(), 3u);
+    EXPECT_EQ(c.indices, (std::vector<uint16_t>{0, 1, 2}));
+    EXPECT_FLOAT_EQ(c.verts[1].x, 12);
+    EXPECT_FLOAT_EQ(c.verts[1].y, 2);
+    EXPECT_FLOAT_EQ(c.verts[2].z, -2);
+    // (0, 0) and (1, 0) land on the slot's corners; (2, -1) is clamped to (1, 0).
+    EXPECT_FLOAT_EQ(c.verts[0].u, 0.5f);
+    EXPECT_FLOAT_EQ(c.verts[0].v, 0.25f);
+    EXPECT_FLOAT_EQ(c.verts[2].u, 0.75f);
+    EXPECT_FLOAT_EQ(c.verts[2].v, 0.25f);
+    // Face up: light 0.55 + 0.5 * 0.86 = 0.98, halved into the byte with the tint; alpha kept.
+    const float light = 0.55f + 0.5f * kSun.y;
+    EXPECT_NEAR(c.verts[0].r, light / 2 * 255, 1);
+    EXPECT_NEAR(c.verts[0].g, 0.5f * light / 2 * 255, 1);
+    EXPECT_EQ(c.verts[0].b, 0);
+    EXPECT_NEAR(c.verts[0].a, 0.8f * 255, 1);
+}
+
+TEST(SceneBatches, AChunkNeverHoldsMoreVerticesThanSixteenBitIndicesReach) {
+    content::Mesh big;
+    const int n = 40000;
+    for (int i = 0; i < n; ++i) big.positions.insert(big.positions.end(), {float(i), 0, 0});
+    for (int i = 0; i + 2 < n; i += 3) big.indices.insert(big.indices.end(), {uint16_t(i), uint16_t(i + 1), uint16_t(i + 2)});
+    big.indices.push_back(uint16_t(n + 5));  // a stray index past the vertices is dropped with its triangle
+    BatchItem it;
+    it.mesh = &big;
+    it.slot = &kSlot;
+    std::vector<Chunk> chunks;
+    Bake(it, chunks);
+    Bake(it, chunks);
+    ASSERT_EQ(chunks.size(), 2u);
+    for (const Chunk& c : chunks) {
+        EXPECT_EQ(c.verts.size(), size_t(n));
+        EXPECT_EQ(c.indices.size(), size_t(n / 3 * 3));
+        for (uint16_t i : c.indices) ASSERT_LT(i, c.verts.size());
+    }
+}
+
+TEST(SceneBatches, AStillSceneIsBakedOnceAndAMovedModelRemakesOnlyItsRegion) {
+    Ground g;
+    g.Place({1, 0, 1});
+    g.Place({2, 0, 3});
+    g.Place({2, 0, 3}, true);
+    g.Place({40, 0, 1});
+    BatchPlanner p;
+    g.Frame(p);
+    // Two regions, the first with ground and foliage: three batches.
+    ASSERT_EQ(p.Static().size(), 3u);
+    EXPECT_EQ(p.Remakes(), 3);
+    for (int f = 0; f < 50; ++f) g.Frame(p);
+    EXPECT_EQ(p.Remakes(), 3) << "nothing changed, nothing remade";
+    EXPECT_TRUE(p.Moving().empty());
+
+    // The far model starts to move: it leaves its batch (one remake) and is baked every frame.
+    for (int f = 0; f < 5; ++f) {
+        g.items[3].position.x += 0.1f;
+        g.Frame(p);
+        ASSERT_EQ(p.Moving().size(), 1u);
+        EXPECT_EQ(p.Moving()[0].chunks[0].verts.size(), 3u);
+    }
+    EXPECT_EQ(p.Remakes(), 3) << "its region held only it: the batch went, nothing was remade";
+    EXPECT_EQ(p.Static().size(), 2u);
+    // Once still for long enough it joins a static batch again, baked once more.
+    for (int f = 0; f < BatchPlanner::kSettleFrames; ++f) g.Frame(p);
+    EXPECT_TRUE(p.Moving().empty());
+    EXPECT_EQ(p.Static().size(), 3u);
+    EXPECT_EQ(p.Remakes(), 4);
+
+    // A tint change (a tree thinned over a unit) is a change too: its batch is remade without it.
+    g.items[0].tint.g = 0.5f;
+    g.Frame(p);
+    EXPECT_EQ(p.Remakes(), 5);
+    ASSERT_EQ(p.Moving().size(), 1u);
+    EXPECT_EQ(p.Moving()[0].chunks[0].verts[0].x, 1);
+}
+
+TEST(SceneBatches, AModelGoneFromTheSceneLeavesItsBatch) {
+    Ground g;
+    g.Place({1, 0, 1});
+    g.Place({2, 0, 2});
+    BatchPlanner p;
+    g.Frame(p);
+    ASSERT_EQ(p.Static().size(), 1u);
+    const int version = p.Static().begin()->second.version;
+    g.items.pop_back();
+    g.Frame(p);
+    ASSERT_EQ(p.Static().size(), 1u);
+    EXPECT_GT(p.Static().begin()->second.version, version);
+    EXPECT_EQ(p.Static().begin()->second.chunks[0].verts.size(), 3u);
+    g.items.clear();
+    g.Frame(p);
+    EXPECT_TRUE(p.Static().empty());
+}
+
+TEST(SceneBatches, BlendedModelsKeepTheirOrderAndSplitOnlyWhereTheTextureChanges) {
+    Ground g;
+    const AtlasSlot other{9, 0, 0, 1, 1};
+    g.Place({0, 0, 0});
+    g.Place({1, 0, 0});
+    g.Place({2, 0, 0}).slot = &other;
+    g.Place({3, 0, 0});
+    std::vector<Batch> out;
+    BakeInOrder(g.items, out);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0].texture, 7u);
+    EXPECT_EQ(out[0].chunks[0].verts.size(), 6u);
+    EXPECT_EQ(out[1].texture, 9u);
+    EXPECT_EQ(out[2].texture, 7u);
+    EXPECT_FLOAT_EQ(out[2].chunks[0].verts[0].x, 3);
+}
+
+TEST(TextureAtlas, PicturesArePackedApartWithinTheirPagesAndSpillToAnother) {
+    std::vector<content::TextureImage> imgs(7);
+    const int sizes[][2] = {{60, 60}, {30, 20}, {100, 10}, {60, 60}, {10, 60}, {200, 4}, {40, 40}};
+    std::vector<std::pair<std::string, const content::TextureImage*>> pics;
+    for (size_t i = 0; i < imgs.size(); ++i) {
+        imgs[i].w = sizes[i][0];
+        imgs[i].h = sizes[i][1];
+        pics.push_back({"p" + std::to_string(i), &imgs[i]});
+    }
+    const int side = 128, pad = 2;
+    const AtlasPlan plan = PlanAtlas(pics, side, pad);
+    // The 200 wide one cannot fit; the rest do, on more than one page.
+    ASSERT_EQ(plan.places.size(), 6u);
+    EXPECT_GE(plan.pages, 2);
+    for (size_t a = 0; a < plan.places.size(); ++a) {
+        const AtlasPlan::Place& p = plan.places[a];
+        EXPECT_NE(p.name, "p5");
+        EXPECT_GE(p.x - pad, 0);
+        EXPECT_GE(p.y - pad, 0);
+        EXPECT_LE(p.x + p.w + pad, side);
+        EXPECT_LE(p.y + p.h + pad, side);
+        for (size_t b = a + 1; b < plan.places.size(); ++b) {
+            const AtlasPlan::Place& q = plan.places[b];
+            const bool apart = p.page != q.page || p.x + p.w + pad <= q.x - pad || q.x + q.w + pad <= p.x - pad ||
+                               p.y + p.h + pad <= q.y - pad || q.y + q.h + pad <= p.y - pad;
+            EXPECT_TRUE(apart) << p.name << " overlaps " << q.name;
+        }
+    }
+}
+
+TEST(TextureAtlas, ABorderRepeatsThePicturesEdges) {
+    content::TextureImage img;
+    img.w = 2;
+    img.h = 2;
+    img.rgba = {10, 0, 0, 255, 20, 0, 0, 255, 30, 0, 0, 255, 40, 0, 0, 255};
+    const int side = 8, pad = 2;
+    std::vector<unsigned char> page(side * side * 4, 0);
+    CopyIntoPage(img, {"x", 0, 2, 2, 2, 2}, side, pad, page);
+    auto red = [&](int x, int y) { return int(page[(y * side + x) * 4]); };
+    EXPECT_EQ(red(2, 2), 10);
+    EXPECT_EQ(red(3, 3), 40);
+    EXPECT_EQ(red(0, 0), 10);  // the corner of the border takes the picture's corner
+    EXPECT_EQ(red(5, 2), 20);  // right of the picture: its right column
+    EXPECT_EQ(red(2, 5), 30);  // below it: its bottom row
+    EXPECT_EQ(red(5, 5), 40);
+    EXPECT_EQ(red(6, 6), 0);   // past the border, untouched
+}
+
+}  // namespace
+}  // namespace tf::gl
