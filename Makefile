@@ -61,15 +61,16 @@ $(WEB_NPM): web/package-lock.json
 web-test: browser-deps web-build $(WEB_NPM)
 	cd web && npm test
 
-# What a browser downloads for the web build and how soon the first frame is up.
+# What a browser downloads for the web build, how soon the first frame is up and how fast frames come
+# in a battle; COMPARE_WEB=DIR measures another build beside it, alternately.
 web-metrics: browser-deps web-build $(WEB_NPM)
-	node bench/web_metrics.mjs --build build-web
+	node bench/web_metrics.mjs --build build-web $(if $(COMPARE_WEB),--compare $(COMPARE_WEB))
 
 # Every benchmark, the simulator over all missions, and the desktop and web measurements that can
 # run here; then one table of each speed and size target beside its figure. Reports, never fails
-# on a figure.
+# on a figure. COMPARE_GAME=PATH measures another build's battle beside this one's.
 bench: build
-	python3 bench/report.py --build build/release
+	python3 bench/report.py --build build/release $(if $(COMPARE_GAME),--compare-game $(COMPARE_GAME))
 
 clean:
 	rm -rf build build-web

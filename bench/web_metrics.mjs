@@ -1,8 +1,12 @@
 #!/usr/bin/env node
 // What a browser downloads for the web build, raw, gzip -9 and brotli, and how long a cold load
 // takes to the first interactive frame in headless chromium (median of several loads, each in a
-// fresh browser context with an empty cache). Reports only; never fails on a figure.
-//   node bench/web_metrics.mjs [--build DIR] [--runs N]
+// fresh browser context with an empty cache). Then the intervals between the frames of an idle
+// battle and of a camera pan, at 1366 x 768 and on a phone (390 x 844, 3 device pixels per CSS
+// pixel, touch); with --compare the same of another build, the two run alternately in one run.
+// Reports only; never fails on a figure.
+//   node bench/web_metrics.mjs [--build DIR] [--runs N] [--compare OTHER_DIR] [--frame-seconds S]
+//                              [--frame-runs N]
 // playwright-core comes from web/node_modules (make web-metrics installs it) or NODE_PATH.
 import { readFile, readdir } from 'node:fs/promises';
 import path from 'node:path';
@@ -11,6 +15,9 @@ import { parseArgs } from 'node:util';
 import zlib from 'node:zlib';
 
 import { launchChromium } from '../web/tests/support/browser.mjs';
+import {
+  Fingers, TURN_MS, clickControl, controlAt, openGame, playersPulse, readState, waitState,
+} from '../web/tests/support/game.mjs';
 import { serve } from '../web/tests/support/server.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -18,8 +25,13 @@ const { values: opts } = parseArgs({
   options: {
     build: { type: 'string', default: process.env.TF_WEB_BUILD ?? path.join(here, '../build-web') },
     runs: { type: 'string', default: '5' },
+    compare: { type: 'string' },
+    'frame-seconds': { type: 'string', default: '6' },
+    'frame-runs': { type: 'string', default: '1' },
   },
 });
+const frameSeconds = Number(opts['frame-seconds']);
+const frameRuns = Number(opts['frame-runs']);
 const runs = Number(opts.runs);
 if (!Number.isInteger(runs) || runs < 1) {
   console.error('--runs: a whole number of loads, 1 or more');
@@ -104,3 +116,94 @@ console.log(`first interactive frame, median of ${runs} cold loads:`);
 console.log(`  tfFirstFrameMs            ${ms(loads.map((l) => l.firstFrame))}`);
 console.log(`  from navigationStart      ${ms(loads.map((l) => l.fromNavStart))}`);
 console.log(`  wall clock from goto      ${ms(loads.map((l) => l.wall))}`);
+
+// --- frame intervals -------------------------------------------------------------------------
+
+const PROFILES = [
+  { name: '1366x768', context: { viewport: { width: 1366, height: 768 } }, touch: false },
+  {
+    name: 'phone 390x844 @3',
+    context: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+    touch: true,
+  },
+];
+
+// The page's animation frames for `seconds`: the gaps between them, in ms.
+async function intervals(page, seconds) {
+  const t = await page.evaluate((ms) => new Promise((resolve) => {
+    const stamps = [];
+    const end = performance.now() + ms;
+    const step = (now) => {
+      stamps.push(now);
+      if (now < end) requestAnimationFrame(step);
+      else resolve(stamps);
+    };
+    requestAnimationFrame(step);
+  }), seconds * 1000);
+  return t.slice(1).map((x, i) => x - t[i]);
+}
+
+const pct = (xs, p) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length ? s[Math.min(s.length - 1, Math.ceil((p / 100) * s.length) - 1)] : NaN;
+};
+
+// One battle of a build on one profile: started from the start screen, left idle, then panned by
+// a held arrow key.
+async function battleFrames(browser, dir, profile) {
+  const server = await serve(dir);
+  const context = await browser.newContext(profile.context);
+  try {
+    const page = await context.newPage();
+    const s = await openGame(page, `${server.url}?seed=11`);
+    if (profile.touch) await (await Fingers.on(page)).tap(controlAt(s, 'Btn_Start'));
+    else await clickControl(page, s, 'Btn_Start');
+    await waitState(page, "the player's pulse", playersPulse, TURN_MS);
+    await intervals(page, 1);  // the battle's first frames make its pictures
+    const idle = await intervals(page, frameSeconds);
+    await page.keyboard.down('ArrowRight');
+    const pan = await intervals(page, frameSeconds);
+    await page.keyboard.up('ArrowRight');
+    const draws = (await readState(page)).draws ?? null;
+    return { idle, pan, draws };
+  } finally {
+    await context.close();
+    await server.close();
+  }
+}
+
+if (Number.isInteger(frameRuns) && frameRuns > 0 && frameSeconds > 0) {
+  const builds = [['this', opts.build], ...(opts.compare ? [['other', opts.compare]] : [])];
+  const fb = await launchChromium();
+  const got = {};
+  try {
+    for (const profile of PROFILES)
+      for (let r = 0; r < frameRuns; ++r)
+        for (const [name, dir] of builds) {
+          const key = `${profile.name}|${name}`;
+          const one = await battleFrames(fb, dir, profile);
+          got[key] ??= { idle: [], pan: [], draws: one.draws };
+          got[key].idle.push(...one.idle);
+          got[key].pan.push(...one.pan);
+        }
+  } finally {
+    await fb.close();
+  }
+  console.log();
+  console.log(`frame intervals over ${frameSeconds} s each, ${frameRuns} run(s) per build, alternately:`);
+  console.log(`  ${'profile'.padEnd(18)}${'build'.padEnd(7)}${'idle median'.padStart(12)}${'p95'.padStart(9)}` +
+    `${'pan median'.padStart(12)}${'p95'.padStart(9)}   draw calls`);
+  for (const profile of PROFILES)
+    for (const [name] of builds) {
+      const g = got[`${profile.name}|${name}`];
+      const f = (x) => `${x.toFixed(1)}`.padStart(9);
+      console.log(`  ${profile.name.padEnd(18)}${name.padEnd(7)}${f(pct(g.idle, 50)).padStart(12)}${f(pct(g.idle, 95))}` +
+        `${f(pct(g.pan, 50)).padStart(12)}${f(pct(g.pan, 95))}   ${g.draws ? g.draws.calls : '-'}`);
+    }
+  if (opts.compare)
+    for (const profile of PROFILES) {
+      const a = got[`${profile.name}|this`], b = got[`${profile.name}|other`];
+      console.log(`  ${profile.name}: the other build's median interval over this one's: idle ` +
+        `${(pct(b.idle, 50) / pct(a.idle, 50)).toFixed(2)}x, pan ${(pct(b.pan, 50) / pct(a.pan, 50)).toFixed(2)}x`);
+    }
+}
