@@ -141,6 +141,52 @@ TEST(BattleChecks, EachBrokenRuleIsNamed) {
     }
 }
 
+// The loader and the checks after every pulse keep one list: a battle the checks call broken
+// cannot be saved (a save is refused when it would not load) and one they pass can.
+TEST(BattleChecks, WhatTheChecksCallBrokenTheCheckpointRefuses) {
+    auto& units = GameManagerCS::Units;
+    auto& map = GameManagerCS::Map;
+    auto& gs = GameManagerCS::GameStats;
+    const std::pair<const char*, std::function<void()>> breaks[] = {
+        {"nothing", [] {}},
+        {"a unit in play at hex -1",
+         [&] {
+             map[units[FirstOfSide(1)].Cell].Unit = -1;
+             units[FirstOfSide(1)].Cell = -1;
+         }},
+        {"more command points than the turn gave", [&] { gs.CurCmndPts[1] = gs.MaxCmndPts[1] + 1; }},
+        {"a negative command point maximum",
+         [&] {
+             gs.MaxCmndPts[2] = -2;
+             gs.CurCmndPts[2] = -2;
+         }},
+        {"negative fire points", [&] { gs.CurFirePts[2] = -1; }},
+        {"leaving for points where the mission gives none",
+         [&] {
+             const int u = FirstOfSide(2);
+             map[units[u].Cell].Unit = -1;
+             units[u].Cell = -1;
+             units[u].Status = -1;
+         }},
+        {"points nobody earned", [&] { gs.VictoryPts[2] += 10; }},
+        {"an eliminated unit keeps its hex",
+         [&] {
+             units[FirstOfSide(2)].Status = 0;
+             gs.VictoryPts[1] += 10;
+         }},
+        {"two units on one hex", [&] { units[FirstOfSide(2)].Cell = units[FirstOfSide(1)].Cell; }},
+    };
+    for (const auto& [what, apply] : breaks) {
+        BattleRunner runner(Mission(0), 52);
+        runner.SetUp();
+        apply();
+        BattleChecks checks;
+        const bool broken = !checks.Look().empty();
+        EXPECT_EQ(broken, std::string(what) != "nothing") << what;
+        EXPECT_EQ(runner.GetHost().IO().SaveGame(), !broken) << what;
+    }
+}
+
 TEST(BattleChecks, PointsFromKillsExitsAndTheObjectiveAreAccountedFor) {
     BattleRunner runner(Mission(2), 8);
     runner.SetUp();

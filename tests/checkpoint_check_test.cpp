@@ -103,6 +103,24 @@ const Spoil kRefusedCases[] = {
     {"two units in one hex",
      [](PrefStore& p, int, const Values& v) { p.SetInt("UNT1_Hex", IntOf(v, "UNT0_Hex")); }},
     {"the whole store gone", [](PrefStore& p, int, const Values&) { p.DeleteAll(); }},
+    // What the checks after every pulse call broken, the loader refuses too.
+    {"a unit in play off the map", [](PrefStore& p, int, const Values&) { p.SetInt("UNT5_Hex", -1); }},
+    {"more command points than the turn gave",
+     [](PrefStore& p, int, const Values& v) { p.SetInt("GS_CCP1", IntOf(v, "GS_MCP1") + 1); }},
+    {"a negative command point maximum",
+     [](PrefStore& p, int, const Values&) {
+         p.SetInt("GS_MCP2", -2);
+         p.SetInt("GS_CCP2", -2);
+     }},
+    {"negative fire points", [](PrefStore& p, int, const Values&) { p.SetInt("GS_CFP1", -1); }},
+    {"a unit that left for points where the mission gives none",
+     [](PrefStore& p, int, const Values& v) {
+         p.SetInt("UNT0_Sts", -1);
+         p.SetInt("UNT0_Hex", -1);
+         p.SetInt("GS_VCP1", IntOf(v, "GS_VCP1") + 10);
+     }},
+    {"points nobody earned", [](PrefStore& p, int, const Values& v) { p.SetInt("GS_VCP2", IntOf(v, "GS_VCP2") + 10); }},
+    {"an empty weapon code", [](PrefStore& p, int, const Values&) { p.SetString("UNT2_WpnNam", ""); }},
 };
 
 TEST_F(StoredCheckPoint, DamagedCheckpointsAreRefusedAndChangeNothing) {
@@ -150,11 +168,6 @@ TEST_F(StoredCheckPoint, OddButHarmlessValuesStillLoad) {
              p.SetString("MAP576_TYP", "?");
          },
          [] { EXPECT_EQ(GM::GameStats.RptTxt, (std::vector<std::string>{"one", "two"})); }},
-        {"a unit in play off the map", [](PrefStore& p, int) { p.SetInt("UNT5_Hex", -1); },
-         [] {
-             EXPECT_FALSE(GM::Units[5].UntObj);
-             for (const MapType& m : GM::Map) EXPECT_NE(m.Unit, 5);
-         }},
         {"the hex's own unit field is never read", [](PrefStore& p, int) { p.SetInt("MAP0_Unt", 12345); },
          [] { EXPECT_NE(GM::Map[0].Unit, 12345); }},
     };

@@ -87,7 +87,8 @@ Shaken Shake(Host& host) {
              ckpt::FirstOfSide(1, 0), ckpt::FirstOfSide(2, 0), ckpt::FirstOfSide(2, 1)};
     host.Actions().ZapUnit(s.eliminated, 0);
     host.Game().SetUnitDisplay(s.eliminated);
-    host.Actions().ZapUnit(s.exfiltrated, -1);
+    // None of these missions scores an exit: the unit leaves without points, as the rules would have it.
+    host.Actions().ZapUnit(s.exfiltrated, -2);
     host.Game().SetUnitDisplay(s.exfiltrated);
     host.Actions().CheckActionCost(s.acted, "MVE", true);
     units[s.acted].MVC = 2;
@@ -95,7 +96,10 @@ Shaken Shake(Host& host) {
     units[s.seen].IsKnown = true;
     host.UI().SetUnitSightedStatus(s.seen, true);
     host.UI().SetUnitSightedStatus(s.unseen, false);
-    if (gs.VicObj.Hex >= 0) gs.VicObj.Cap = 1;
+    if (gs.VicObj.Hex >= 0) {
+        gs.VicObj.Cap = 1;
+        gs.VictoryPts[1] += gs.VicObj.Val;
+    }
     gs.CurTurn = 3;
     gs.Contact = 7;
     gs.RptTxt = {"Bravo Squad: Kowalski opens fire...", "", "a tab\there, a line\nbreak"};
@@ -276,7 +280,8 @@ TEST(CheckPoint, SaveWritesTheKeysInFormatOrderAndCommitsOnce) {
     ckpt::StartMission(host, 5, 0, 0);
     auto& gs = GM::GameStats;
     gs.RptTxt = {"a", "b"};
-    gs.VictoryPts[2] = 30;
+    for (int kill = 0; kill < 3; ++kill) host.Actions().ZapUnit(ckpt::FirstOfSide(1), 0);
+    ASSERT_EQ(gs.VictoryPts[2], 30);
     GM::Units[1].IsKnown = true;
     GM::Units[1].Sighted = false;
     GM::Units[2].Grenades = 3;

@@ -1,8 +1,7 @@
 #include "storage/checkpoint_check.h"
 
-#include <set>
-
 #include "core/general_functions.h"
+#include "storage/battle_invariants.h"
 #include "storage/checkpoint_keys.h"
 
 namespace tf::checkpoint {
@@ -102,29 +101,17 @@ bool ReadUnits(const Reader& rd, std::vector<UnitType>& units) {
     return true;
 }
 
-// The two generic rows are legal: they are the decoys.
-bool KnownWeapon(const std::string& code) {
-    return code == "US" || code == "VC" || GeneralFunctions::GetTextureForWpn(code) > 1;
-}
-
-// Out of play means off the map; in play, one unit to a hex.
-bool UnitsPlaced(const std::vector<UnitType>& units) {
-    std::set<int> taken;
-    for (const UnitType& u : units) {
-        if (!KnownWeapon(u.WpnName)) return false;
-        if (u.Status <= 0) {
-            if (u.Cell != -1) return false;
-        } else if (u.Cell >= 0 && !taken.insert(u.Cell).second) {
-            return false;
-        }
+// What loading would make of the stored units: each weapon's row, and each hex naming the unit
+// in play that stands on it. The stored hex records name nobody.
+void PlaceUnits(CheckPoint& cp) {
+    for (MapType& hex : cp.map) hex.Unit = -1;
+    for (int udx = 0; udx < int(cp.units.size()); ++udx) {
+        UnitType& u = cp.units[udx];
+        u.Wpn = GeneralFunctions::GetTextureForWpn(u.WpnName);
+        // A second unit on a hex is left out here, so that the check finds it standing where it is not named.
+        if (u.Status > 0 && u.Cell >= 0 && u.Cell < int(cp.map.size()) && cp.map[u.Cell].Unit == -1)
+            cp.map[u.Cell].Unit = udx;
     }
-    return true;
-}
-
-// A placed objective has a kind and a capture state; without one there is nothing to capture.
-bool ObjectiveConsistent(const ObjectiveType& obj) {
-    if (obj.Hex < 0) return obj.Cap == -1;
-    return obj.Typ >= 1 && obj.Cap >= 0;
 }
 
 }  // namespace
@@ -135,8 +122,9 @@ bool ReadCheckPoint(const PrefStore& prefs, CheckPoint& out) {
     CheckPoint cp;
     if (!rd.Text(kMarkerKey, marker) || marker != kMarkerValue) return false;
     if (!ReadStats(rd, cp.stats) || !ReadReport(rd, cp.report)) return false;
-    if (!ReadObjective(rd, cp.stats.VicObj) || !ObjectiveConsistent(cp.stats.VicObj)) return false;
-    if (!ReadMap(rd, cp.map) || !ReadUnits(rd, cp.units) || !UnitsPlaced(cp.units)) return false;
+    if (!ReadObjective(rd, cp.stats.VicObj) || !ReadMap(rd, cp.map) || !ReadUnits(rd, cp.units)) return false;
+    PlaceUnits(cp);
+    if (!BattleFaults({cp.stats, cp.map, cp.units}).empty()) return false;
     out = std::move(cp);
     return true;
 }

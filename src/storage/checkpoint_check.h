@@ -18,8 +18,10 @@ struct CheckPoint {
 };
 
 // False for a missing, cut-short or damaged checkpoint: a key absent or of the wrong type, a count
-// or code out of range, an unknown weapon, a unit out of play still on the map, two units in one
-// hex, an objective that contradicts itself. `out` is meaningful only on true.
+// or code out of range, or a battle that breaks any of the rules every pulse keeps (an unknown
+// weapon, a unit in play off the map, two units in one hex, more command points than the turn
+// gave, points nobody earned, ...). `out` is meaningful only on true; its hexes then name the
+// units standing on them.
 bool ReadCheckPoint(const PrefStore& prefs, CheckPoint& out);
 
 }  // namespace tf::checkpoint
