@@ -3,6 +3,7 @@
 #include "interface/display_keeper.h"
 #include "interface/log_panel.h"
 #include "interface/preview_panel.h"
+#include "interface/why_not_tips.h"
 #include "interface/ui_manager.h"
 #include "platform/ui/adaptive_layout.h"
 
@@ -30,7 +31,7 @@ SceneRef TextIn(Scene& s, const std::string& name, const SceneRef& parent, Layou
     return t;
 }
 
-void BuildPreview(Platform& pf, ui::AdaptiveLayouts& adapt) {
+void BuildPreview(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
     Scene& s = pf.Scn();
     // On the right above the command row; on a narrow screen across the top of the unit panel.
     const Layout wide{20, 150, 560, 300, BottomRight};
@@ -48,7 +49,18 @@ void BuildPreview(Platform& pf, ui::AdaptiveLayouts& adapt) {
     aim->SetActive(false);
 
     SceneRef keeper = s.Create("PreviewKeeper");
-    auto& panel = keeper->AddComponent<PreviewPanel>(pf);
+    auto& panel = keeper->AddComponent<PreviewPanel>(pf, ui);
+    // Small marks along a marked move's path, as many as the longest move has steps.
+    SceneRef path = s.Create("PathMarks");
+    for (int i = 0; i < 12; ++i) {
+        SceneRef step = s.Create("PathStep " + std::to_string(i), path.get());
+        step->visual = std::make_unique<Visual>();
+        step->visual->mesh = "marker_action";
+        step->visual->texture = "marker_action";
+        step->scale = {0.45f, 1, 0.45f};
+        step->SetActive(false);
+        panel.steps.push_back(step);
+    }
     panel.panel = p;
     panel.text = t;
     panel.aim = aim;
@@ -106,10 +118,11 @@ void BuildLog(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
 
 void BuildInsightScene(Platform& pf, UIManagerCS& ui) {
     pf.Scn().Create("DisplayKeeper")->AddComponent<DisplayKeeper>(ui);
+    pf.Scn().Create("WhyNotTips")->AddComponent<WhyNotTips>(ui);
     SceneObject* layouts = pf.Scn().Find("ScreenLayouts");
     auto* adapt = layouts ? layouts->GetComponent<ui::AdaptiveLayouts>() : nullptr;
     if (!adapt) return;
-    BuildPreview(pf, *adapt);
+    BuildPreview(pf, ui, *adapt);
     BuildLog(pf, ui, *adapt);
 }
 

@@ -26,6 +26,7 @@ void MapCell::OnPointerPress() {
     const auto& gs = GameManagerCS::GameStats;
     const MapType& hex = GameManagerCS::Map[Cell];
     UIManagerCS& ui = *UI();
+    ui.PressedHex = Cell;
     const int hot = gs.HotUnit;
     // A move takes two presses on a reachable hex: the first marks it, the second goes.
     if (hot >= 0 && hex.canMoveTo) {

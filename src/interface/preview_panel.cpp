@@ -1,11 +1,15 @@
 #include "interface/preview_panel.h"
 
 #include "core/game_manager.h"
+#include "interface/command_reasons.h"
+#include "interface/ui_manager.h"
 #include "map/map_functions.h"
 
 namespace tf {
 
 namespace {
+
+constexpr int kGrenade = 2, kFireSupport = 8;
 
 bool PlayersTurn() {
     const GameStatsClass& gs = GameManagerCS::GameStats;
@@ -13,16 +17,27 @@ bool PlayersTurn() {
            gs.HotUnit < int(GameManagerCS::Units.size());
 }
 
+bool OnMap(int c) { return c >= 0 && c < int(GameManagerCS::Map.size()); }
+
+void Append(std::string& out, const std::string& part) {
+    if (!part.empty()) out += (out.empty() ? "" : "\n\n") + part;
+}
+
 }  // namespace
 
 std::string PreviewPanel::Lines() const {
     if (!PlayersTurn()) return "";
-    const int u = GameManagerCS::GameStats.HotUnit;
+    const GameStatsClass& gs = GameManagerCS::GameStats;
+    const int u = gs.HotUnit;
     std::string out;
-    for (const AttackPreview& p : {PreviewAttack(u), PreviewGrenade(u), PreviewFireSupport(u)}) {
-        const std::string t = PreviewText(p);
-        if (!t.empty()) out += (out.empty() ? "" : "\n\n") + t;
-    }
+    if (OnMap(gs.ActHex)) Append(out, MoveHint(u, gs.ActHex));
+    const int pressed = ui_.PressedHex;
+    if (OnMap(pressed) && pressed != gs.ActHex)
+        if (const std::string why = WhyNotThere(u, pressed); !why.empty())
+            Append(out, "Cannot move to " + MapFunctions::GetHexRowColStr(pressed) + ": " + why + ".");
+    for (const AttackPreview& p : {PreviewAttack(u), PreviewGrenade(u), PreviewFireSupport(u)}) Append(out, PreviewText(p));
+    if (aiming_ == kGrenade) Append(out, "Grenade: press a hex within 2 hexes to aim it.");
+    if (aiming_ == kFireSupport) Append(out, "Fire Support: press the hex to call it on.");
     return out;
 }
 
@@ -34,10 +49,40 @@ int PreviewPanel::AimedHex() const {
     return -1;
 }
 
+// G or F with no target hex yet asks for one; a hex marked, or another unit, ends the request.
+void PreviewPanel::TakeAimingKeys() {
+    const GameStatsClass& gs = GameManagerCS::GameStats;
+    if (!PlayersTurn() || gs.HotUnit != unit_ || OnMap(gs.ActHex)) aiming_ = -1;
+    unit_ = PlayersTurn() ? gs.HotUnit : -1;
+    if (unit_ < 0 || !pf_.input) {
+        ui_.PressedHex = -1;
+        return;
+    }
+    for (const auto& [key, cmd] : {std::pair<int, int>{'G', kGrenade}, {'F', kFireSupport}})
+        if (pf_.input->KeyPressed(key) && WhyNot(unit_, cmd).rfind("needs a target hex", 0) == 0) aiming_ = cmd;
+}
+
+void PreviewPanel::ShowPath() {
+    const GameStatsClass& gs = GameManagerCS::GameStats;
+    std::vector<int> path;
+    if (PlayersTurn() && OnMap(gs.ActHex) && GameManagerCS::Map[gs.ActHex].canMoveTo) {
+        const int from = GameManagerCS::Units[gs.HotUnit].Cell;
+        for (int h = gs.ActHex; OnMap(h) && h != from && path.size() < steps.size(); h = GameManagerCS::Map[h].visitedFrom)
+            path.push_back(h);
+    }
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (!steps[i]) continue;
+        if (i < path.size()) steps[i]->SetWorldPosition(MapFunctions::GetHexPosVec(path[i]));
+        steps[i]->SetActive(i < path.size());
+    }
+}
+
 void PreviewPanel::Update(float) {
+    TakeAimingKeys();
     const std::string lines = Lines();
     if (text && text->text) text->text->text = lines;
     if (panel) panel->SetActive(!lines.empty());
+    ShowPath();
     const int hex = AimedHex();
     if (!aim) return;
     if (hex >= 0) aim->SetWorldPosition(MapFunctions::GetHexPosVec(hex));

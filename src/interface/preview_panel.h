@@ -1,27 +1,39 @@
 #pragma once
-// Keeps the attack preview on screen in step with the battle: each frame it reads what the selected
-// unit's commands would do and shows it beside a marker on the unit they would strike.
+// Keeps the previews on screen in step with the battle: each frame it reads what the selected
+// unit's commands would do and shows it beside a marker on the unit they would strike, the path
+// and price of a marked move, why a pressed hex cannot be reached, and, after the Grenade or Fire
+// Support key is pressed without a target hex, a request for one.
 
 #include <string>
+#include <vector>
 
 #include "interface/attack_preview.h"
 #include "platform/platform.h"
 
 namespace tf {
 
+class UIManagerCS;
+
 class PreviewPanel : public Component {
 public:
-    explicit PreviewPanel(Platform& pf) : pf_(pf) {}
+    PreviewPanel(Platform& pf, UIManagerCS& ui) : pf_(pf), ui_(ui) {}
 
-    SceneRef panel, text, aim;  // the panel, its lines and the marker on the unit struck
+    SceneRef panel, text, aim;    // the panel, its lines and the marker on the unit struck
+    std::vector<SceneRef> steps;  // the marks along a marked move's path
 
     void Update(float dt) override;
-    // What the panel shows now: the attack first, then a grenade or fire support at the action hex.
+    // What the panel shows now: the move, the attack, then a grenade or fire support at the action hex.
     std::string Lines() const;
     int AimedHex() const;
 
 private:
+    void TakeAimingKeys();
+    void ShowPath();
+
     Platform& pf_;
+    UIManagerCS& ui_;
+    int aiming_ = -1;   // the command waiting for a target hex
+    int unit_ = -1;     // the selected unit the requests were made for
 };
 
 }  // namespace tf

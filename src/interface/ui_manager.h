@@ -40,6 +40,7 @@ public:
     SceneRef UPnl_Nam, UPnl_Cls, UPnl_Sts, UPnl_Atk, UPnl_Xtra;
     SceneRef UnitImg;                     // the unit picture
     int PanelUnit = -1;                   // whose lines the unit panel shows, -1 none
+    int PressedHex = -1;                  // the hex the player pressed last, -1 none
     std::vector<std::string> UIUnits;     // unit pictures by weapon index; [1] also an unknown enemy
     std::vector<SceneRef> LdrIcons;       // [0] leader, [1] radio
     int AmbientClip = 15;                 // the looping jungle sound

@@ -23,6 +23,8 @@ public:
 
     // Command points and chain of command.
     bool CheckActionCost(int udx, const std::string& act, bool apply);
+    // What the action would cost the unit now, one point more out of command; -1 for no unit.
+    static int ActionPrice(int udx, const std::string& act);
     void SetCmndPts();
     void SetCmndPtsForTurn();
     int GetUnitHQ(int udx);

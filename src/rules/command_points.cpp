@@ -38,13 +38,19 @@ int PoolForUnits(int n) {
 
 }  // namespace
 
+int ActionManagerCS::ActionPrice(int udx, const std::string& act) {
+    const auto& units = GameManagerCS::Units;
+    if (udx < 0 || udx >= static_cast<int>(units.size())) return -1;
+    return BasePrice(act) + (units[udx].InCmnd ? 0 : 1);
+}
+
 bool ActionManagerCS::CheckActionCost(int udx, const std::string& act, bool apply) {
     auto& units = GameManagerCS::Units;
     if (udx < 0 || udx >= static_cast<int>(units.size())) return false;
     UnitType& u = units[udx];
     if (!IsSide(u.Side)) return false;
     auto& pool = GameManagerCS::GameStats.CurCmndPts;
-    const int price = BasePrice(act) + (u.InCmnd ? 0 : 1);
+    const int price = ActionPrice(udx, act);
     if (pool[u.Side] < price) return false;
     if (!apply) return true;
     u.TrnAct = true;

@@ -1,0 +1,23 @@
+#pragma once
+// A closed command button's tooltip says why it is closed, below the button's own tip.
+
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace tf {
+
+class UIManagerCS;
+
+class WhyNotTips : public Component {
+public:
+    explicit WhyNotTips(UIManagerCS& ui) : ui_(ui) {}
+    void Update(float dt) override;
+
+private:
+    UIManagerCS& ui_;
+    std::vector<std::string> own_;  // each button's tip before any reason was added
+};
+
+}  // namespace tf
