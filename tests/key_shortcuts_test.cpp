@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/key_codes.h"
 #include "tanglefire.h"
 
@@ -85,7 +87,9 @@ TEST(KeyShortcuts, AnOpenListKeepsTheKeys) {
 
 TEST(KeyShortcuts, TooltipsNameTheKeyAndThePrice) {
     Battle b;
-    EXPECT_EQ(b.Btn("Btn_Mine").tooltip, "Claymore [M] - 3 pts, +1 out of command");
+    // A closed command adds why on a line of its own below.
+    const std::string mine = b.Btn("Btn_Mine").tooltip;
+    EXPECT_EQ(mine.substr(0, mine.find('\n')), "Claymore [M] - 3 pts, +1 out of command");
     EXPECT_EQ(b.Btn("Btn_EndTurn").tooltip, "End Turn [Enter]");
     EXPECT_EQ(b.Btn("Btn_NextUnit").tooltip, "Next Unit [N]");
     EXPECT_EQ(b.Btn("Btn_CenterMap").tooltip, "Centre [Home]");
