@@ -7,13 +7,16 @@ WEB_PACKAGES := emscripten fonttools brotli fonts-dejavu-core python3
 # node that brings npm along conflicts with it.
 BROWSER_PACKAGES := chromium nodejs $(if $(shell command -v npm 2>/dev/null),,npm)
 PORT ?= 8080
+# The fuzz target's compiler and its libFuzzer runtime.
+FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
+FUZZ_SECONDS ?= 600
 # WERROR=ON turns compiler warnings into errors, as CI builds.
 WERROR ?= OFF
 
-.PHONY: deps web-deps browser-deps build play test asan-test web-build web web-test web-metrics bench clean
+.PHONY: deps web-deps browser-deps fuzz-deps fuzz build play test asan-test web-build web web-test web-metrics bench clean
 
-deps web-deps browser-deps: LIST = $(if $(filter web-deps,$@),$(WEB_PACKAGES),$(if $(filter browser-deps,$@),$(BROWSER_PACKAGES),$(PACKAGES)))
-deps web-deps browser-deps:
+deps web-deps browser-deps fuzz-deps: LIST = $(if $(filter web-deps,$@),$(WEB_PACKAGES),$(if $(filter browser-deps,$@),$(BROWSER_PACKAGES),$(if $(filter fuzz-deps,$@),$(FUZZ_PACKAGES),$(PACKAGES))))
+deps web-deps browser-deps fuzz-deps:
 	@missing=""; for p in $(LIST); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
@@ -71,6 +74,16 @@ web-metrics: browser-deps web-build $(WEB_NPM)
 # on a figure. COMPARE_GAME=PATH measures another build's battle beside this one's.
 bench: build
 	python3 bench/report.py --build build/release $(if $(COMPARE_GAME),--compare-game $(COMPARE_GAME))
+
+# The preference file and checkpoint reader under libFuzzer with ASan and UBSan, for FUZZ_SECONDS,
+# starting from a checkpoint of every mission; inputs it finds are kept in build/fuzz/corpus.
+fuzz: deps fuzz-deps
+	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DTF_FUZZ=ON \
+	  -DTF_BUILD_TESTS=OFF >/dev/null
+	cmake --build build/fuzz -j $(JOBS) --target tanglefire-store-fuzz tanglefire-fuzz-seeds
+	build/fuzz/tanglefire-fuzz-seeds build/fuzz/seeds
+	mkdir -p build/fuzz/corpus
+	build/fuzz/tanglefire-store-fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build/fuzz/corpus build/fuzz/seeds
 
 clean:
 	rm -rf build build-web
