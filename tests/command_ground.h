@@ -24,6 +24,8 @@ struct CommandGround : HandBuiltBattle {
         host.UI().SetUIPnlStatus(true);
         // Every hex has been seen, so there is nothing left to recon and no draw for it.
         for (MapType& m : GameManagerCS::Map) m.Visible = true;
+        // End Turn ends the turn at once here; its question is tested on its own.
+        host.IO().askEndTurn = false;
     }
 
     // A ready, in-command team with a full load.

@@ -30,6 +30,11 @@ TEST(KeyShortcuts, EnterEndsTheTurnLikeTheButton) {
     ASSERT_EQ(gs.Status, "ACTIVE");
     ASSERT_TRUE(b.Btn("Btn_EndTurn").interactable);
     ASSERT_GT(gs.CurCmndPts[1], 0);
+    const int left = gs.CurCmndPts[1];
+    b.Press(kEnter);
+    // The first press asks, as the button does; the second answers yes.
+    EXPECT_EQ(gs.CurCmndPts[1], left);
+    EXPECT_TRUE(b.host.UI().IsAsking());
     b.Press(kEnter);
     EXPECT_EQ(gs.CurCmndPts[1], 0);
 }

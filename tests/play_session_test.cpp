@@ -208,8 +208,13 @@ TEST(PlaySession, FromTheStartScreenThroughTheFirstTurn) {
     EXPECT_EQ(p.Pulses(), pulses + 4);
     p.WaitForOwnPulse();
 
-    // End turn: both sides are spent, so the next turn opens at once with the player.
+    // End turn: it asks first while points are left; then both sides are spent, so the next turn
+    // opens at once with the player.
+    const int left = gs.CurCmndPts[1];
     ASSERT_TRUE(p.Click(EndTurn));
+    EXPECT_EQ(p.Text("Txt_Confirm"), "End turn with " + std::to_string(left) + " command points left?");
+    EXPECT_EQ(gs.CurCmndPts[1], left);
+    ASSERT_TRUE(p.Click("Btn_ConfirmYes"));
     EXPECT_EQ(gs.CurCmndPts[1], 0);
     p.host.Advance(1.0f / 60);
     EXPECT_EQ(gs.CurTurn, 2);

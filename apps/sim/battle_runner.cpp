@@ -10,7 +10,7 @@
 namespace tf::sim {
 
 BattleRunner::BattleRunner(const SimArgs& choices, uint64_t seed)
-    : choices_(choices), seed_(seed), host_(HostOptions{seed, ""}) {}
+    : choices_(choices), seed_(seed), host_(HostOptions{seed, "", false}) {}
 
 void BattleRunner::SetUp() {
     host_.Start();

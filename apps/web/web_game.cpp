@@ -12,6 +12,7 @@
 #include "core/host.h"
 #include "platform/al/openal_audio.h"
 #include "platform/gl/renderer.h"
+#include "platform/prefixed_storage.h"
 #include "platform/session/game_session.h"
 #include "platform/web/local_storage.h"
 #include "platform/web/web_services.h"
@@ -33,6 +34,9 @@ struct WebGame {
     gl::Renderer renderer;
     LocalStorage storage;
     std::unique_ptr<TextPrefStore> prefs;
+    // The resume slot: a key of its own beside the preferences.
+    PrefixedStorage resumeStorage{storage, "resume."};
+    std::unique_ptr<TextPrefStore> resume;
     std::unique_ptr<Host> host;
     WebServices services;
     std::unique_ptr<Audio> audio;
@@ -107,6 +111,8 @@ int RunWeb() {
     game->host = std::make_unique<Host>(HostOptions{game->opts.seed, ""});
     Host& host = *game->host;
     host.Pf().prefs = game->prefs.get();
+    game->resume = std::make_unique<TextPrefStore>(game->resumeStorage);
+    host.Pf().resume = game->resume.get();
     if (!game->prefs->LoadWarning().empty()) emscripten_log(EM_LOG_WARN, "tanglefire: %s", game->prefs->LoadWarning().c_str());
     host.Pf().app = &game->services;
     game->audio = MakeOpenALAudio();

@@ -137,17 +137,45 @@ void BuildStartScreen(Builder& b, UIManagerCS& ui) {
     // One row of buttons; two on a narrow screen.
     const float by = 700;
     auto button = [&](const char* name, const char* label, int i, bool open) {
-        SceneRef btn = b.Btn(name, p, label, Layout{60 + 200.0f * i, by, 180, 56, TopLeft, 28}, open);
+        SceneRef btn = b.Btn(name, p, label, Layout{60 + 170.0f * i, by, 160, 56, TopLeft, 28}, open);
         b.Adapt(btn, Layout{24 + 217.0f * (i % 3), 866 + 80.0f * (i / 3), 206, 74, TopLeft, 28});
         return btn;
     };
-    SceneRef start = button("Btn_Start", "Start", 0, true);
+    // Open once the start screen finds an unfinished battle in the resume slot.
+    ui.ContinueBtn = button("Btn_Continue", "Continue", 0, false);
+    Builder::OnClick(ui.ContinueBtn, [&ui] { ui.ContinueBattle(); });
+    SceneRef start = button("Btn_Start", "Start", 1, true);
     start->button->onClick = [&ui] { ui.StartBattle(); };
-    ui.LoadBtn = button("LoadBtn", "Load", 1, false);
+    ui.LoadBtn = button("LoadBtn", "Load", 2, false);
     Builder::OnClick(ui.LoadBtn, [&ui] { ui.LoadCheckPoint(); });
-    Builder::OnClick(button("Btn_About", "About", 2, true), [&ui] { ui.ShowAbout(); });
-    Builder::OnClick(button("Btn_Help", "Help", 3, true), [&ui] { ui.OnLoadHelp(); });
-    Builder::OnClick(button("Btn_Quit", "Quit", 4, true), [&ui] { ui.OnQuitGame(); });
+    Builder::OnClick(button("Btn_About", "About", 3, true), [&ui] { ui.ShowAbout(); });
+    Builder::OnClick(button("Btn_Help", "Help", 4, true), [&ui] { ui.OnLoadHelp(); });
+    Builder::OnClick(button("Btn_Quit", "Quit", 5, true), [&ui] { ui.AskQuit(); });
+}
+
+// A question over everything else. Its shade is an invisible picture across the whole screen, so a
+// press anywhere but on the question's own buttons lands nowhere.
+void BuildConfirmBox(Builder& b, UIManagerCS& ui) {
+    ui.ConfirmBox = b.Node("ConfirmBox", SceneRef(), Layout{0, 0, 8000, 8000, Centre});
+    ui.ConfirmBox->image = std::make_unique<Image>();
+    SceneRef p = b.Panel("UIPnl_Confirm", ui.ConfirmBox, Layout{0, 0, 900, 300, Centre});
+    b.Adapt(p, Layout{0, 0, 688, 420, Centre});
+    b.Adapt(b.Text("Txt_Confirm", p, "", Layout{40, 30, 820, 110, TopLeft, 30}), Layout{24, 24, 640, 120, TopLeft, 30});
+    struct Choice {
+        const char* name;
+        const char* label;
+        void (UIManagerCS::*handler)();
+    };
+    const Choice choices[] = {{"Btn_ConfirmYes", "Yes", &UIManagerCS::ConfirmYes},
+                              {"Btn_ConfirmNeverAsk", "Don't Ask Again", &UIManagerCS::ConfirmNeverAsk},
+                              {"Btn_ConfirmNo", "Cancel", &UIManagerCS::ConfirmNo}};
+    for (int i = 0; i < 3; ++i) {
+        SceneRef btn = b.Btn(choices[i].name, p, choices[i].label, Layout{40 + 280.0f * i, 180, 260, 76, TopLeft, 28});
+        b.Adapt(btn, i < 2 ? Layout{24 + 328.0f * i, 168, 312, 96, TopLeft, 28} : Layout{24, 296, 640, 96, TopLeft, 28});
+        auto handler = choices[i].handler;
+        Builder::OnClick(btn, [&ui, handler] { (ui.*handler)(); });
+    }
+    ui.ConfirmBox->SetActive(false);
 }
 
 void BuildSideScreens(Builder& b, UIManagerCS& ui) {
@@ -177,7 +205,7 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
     // Labelled from the stored setting once the game has read it.
     ui.SoundBtn = button("Btn_Sound", "Sound: On", 3);
     Builder::OnClick(ui.SoundBtn, [&ui] { ui.ToggleSound(); });
-    Builder::OnClick(button("Btn_SettingsQuit", "Quit", 4), [&ui] { ui.OnQuitGame(); });
+    Builder::OnClick(button("Btn_SettingsQuit", "Quit", 4), [&ui] { ui.AskQuit(); });
     Builder::OnClick(button("Btn_CloseSettings", "Resume", 5), [&ui] { ui.CloseSettings(); });
     // The keys that no button names.
     b.Adapt(b.Text("Txt_Keys", g,
@@ -278,7 +306,7 @@ void BuildCommandPanel(Builder& b, UIManagerCS& ui) {
         &UIManagerCS::AtkUnitClick,    &UIManagerCS::RallyUnitClick,        &UIManagerCS::TossGrenadeClick,
         &UIManagerCS::ReLoadUnitClick, &UIManagerCS::EntrenchUnitClick,     &UIManagerCS::CaptureObjectiveClick,
         &UIManagerCS::PlaceMineClick,  &UIManagerCS::SpotUnitClick,         &UIManagerCS::FireSupportClick,
-        &UIManagerCS::ExfiltrateClick, &UIManagerCS::EndTurn,
+        &UIManagerCS::ExfiltrateClick, &UIManagerCS::AskEndTurn,
     };
     ui.CmdButtons.clear();
     float x = 10;
@@ -327,8 +355,9 @@ void BuildAlwaysShown(Builder& b, UIManagerCS& ui) {
     ui.ReportObj = b.Text("Txt_Report", SceneRef(), "", Layout{660, 140, 1240, 40, BottomLeft, 26});
     b.Adapt(ui.ReportObj, Layout{660, 150, 600, 70, BottomLeft, 26}, Layout{16, 12, 688, 60, BottomLeft, 24});
     // The turn banner shows only while it fades.
-    ui.TurnFader = b.Text("TurnFader", SceneRef(), "", Layout{0, -200, 800, 90, Centre, 64});
-    b.Adapt(ui.TurnFader, Layout{0, -200, 688, 90, Centre, 64});
+    // Room for a second line when the turn ended because the points ran out.
+    ui.TurnFader = b.Text("TurnFader", SceneRef(), "", Layout{0, -200, 1000, 170, Centre, 64});
+    b.Adapt(ui.TurnFader, Layout{0, -200, 688, 240, Centre, 56});
     ui.TurnFader->AddComponent<FadeIt>(b.pf);
     ui.TurnFader->SetActive(false);
 }
@@ -346,6 +375,7 @@ void BuildInterfaceScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui) {
     BuildMapPanel(b, ui);
     BuildStartScreen(b, ui);
     BuildSideScreens(b, ui);
+    BuildConfirmBox(b, ui);
     ui.sndEffects.clear();
     for (int clip = 0; clip < 15; ++clip) ui.sndEffects.push_back(clip);
     ui.AmbientClip = 15;

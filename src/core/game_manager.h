@@ -60,6 +60,8 @@ public:
     int pulseCount = 0;
     // A pulse routine started by a player command is still waiting; the routine clears it on waking.
     bool plrPulsePending = false;
+    // A new turn has begun and its first player pulse has yet to keep the battle in the resume slot.
+    bool resumeDue = false;
     Routine RunNextPulse(float delay);
     void AI_Pulse();
     void PlrPulse(bool trnMsg);

@@ -32,12 +32,17 @@ Host::Host(HostOptions opts) : seed_(opts.seed ? *opts.seed : SeededRandom::Syst
         prefsWarning_ = file->LoadWarning();
         prefs_ = std::move(file);
     }
+    if (opts.resumeSlot && opts.prefsPath.empty())
+        resume_ = std::make_unique<MemoryPrefStore>();
+    else if (opts.resumeSlot)
+        resume_ = std::make_unique<FilePrefStore>(ResumePath(opts.prefsPath));
     tween_ = std::make_unique<Tweener>(*clock_);
     pf_.scene = scene_.get();
     pf_.clock = clock_.get();
     pf_.random = random_.get();
     pf_.cosmetic = cosmetic_.get();
     pf_.prefs = prefs_.get();
+    pf_.resume = resume_.get();
     pf_.audio = &audio_;
     pf_.input = &input_;
     pf_.app = &app_;

@@ -22,6 +22,9 @@ class IOManagerCS;
 struct HostOptions {
     std::optional<uint64_t> seed;  // none: seeded from the system
     std::string prefsPath;         // empty: an in-memory store
+    // A resume slot beside the preferences (in memory with them); off where battles are only
+    // counted, which need not pay for a copy of each turn.
+    bool resumeSlot = true;
 };
 
 class Host {
@@ -55,6 +58,9 @@ public:
     Scene& GetScene() { return *scene_; }
     Clock& GetClock() { return *clock_; }
     PrefStore& Prefs() { return *prefs_; }
+    PrefStore* Resume() { return resume_.get(); }
+    // The resume slot's file for a preference file.
+    static std::string ResumePath(const std::string& prefsPath) { return prefsPath + ".resume"; }
     Input& GetInput() { return input_; }
     headless::RecordingAudio& GetAudio() { return audio_; }
     headless::RecordingApp& GetApp() { return app_; }
@@ -70,6 +76,7 @@ private:
     std::unique_ptr<Random> random_;
     std::unique_ptr<Random> cosmetic_;
     std::unique_ptr<PrefStore> prefs_;
+    std::unique_ptr<PrefStore> resume_;
     std::unique_ptr<Tweener> tween_;
     Input input_;
     headless::RecordingAudio audio_;

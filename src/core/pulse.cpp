@@ -4,6 +4,7 @@
 #include "interface/ui_manager.h"
 #include "opponent/ai_manager.h"
 #include "rules/action_manager.h"
+#include "storage/io_manager.h"
 
 namespace tf {
 
@@ -18,16 +19,19 @@ Routine GameManagerCS::RunNextPulse(float delay) {
     // Both decisions below go by the pools as they stood here, not as the turn reset leaves them.
     const int u = gs.CurCmndPts[1];
     const int v = gs.CurCmndPts[2];
+    if (u <= 0) UI().PlayerOutOfPoints(v <= 0);
     if (u <= 0 && v <= 0) {
         if (Actions().IsMsnOver() >= 1) {
             Actions().SetSighting(false, true);
             gs.Status = "OVER";
+            IO().ClearResume();
             co_await pf_.Time().Wait(1.0f);
             UI().EndBattle();
             co_return;
         }
         gs.CurTurn += 1;
         ReSetTurn();
+        resumeDue = true;
     }
     const int r = pf_.Rng().Range(0, 100);
     gs.HotSide = r <= 49 ? 1 : 2;
@@ -50,6 +54,9 @@ void GameManagerCS::AI_Pulse() {
 
 void GameManagerCS::PlrPulse(bool trnMsg) {
     auto& gs = GameStats;
+    // Kept before assist can act, so a resumed battle starts the turn afresh.
+    if (resumeDue) IO().SaveResume();
+    resumeDue = false;
     if (gs.AssistOn) {
         AI_Assist();
         return;

@@ -28,11 +28,13 @@ void GameManagerCS::Start() {
     if (initCheckPoint) {
         pf_.Prefs().DeleteAll();
         pf_.Prefs().Save();
+        IO().ClearResume();
     }
     GeneralFunctions::InitWeapons();
     IO().GetQualitySetting();
     SetGraphicsQuality();
     IO().GetSoundSetting();
+    IO().GetEndTurnSetting();
     UI().SetSoundUI();
     SetStartScreenDefaults(GameStats);
     UI().AmbientSound(true);

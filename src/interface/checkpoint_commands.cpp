@@ -17,13 +17,22 @@ void UIManagerCS::SaveCheckPoint() {
 
 // The load comes first: until it has succeeded nothing on screen may change.
 void UIManagerCS::LoadCheckPoint() {
-    if (!IO().LoadGame()) return;
+    if (IO().LoadGame()) ResumeLoadedBattle();
+}
+
+void UIManagerCS::ContinueBattle() {
+    if (IO().LoadResume()) ResumeLoadedBattle();
+}
+
+// The battle now in play is the one a closed window should come back to.
+void UIManagerCS::ResumeLoadedBattle() {
     if (GameStart) GameStart->SetActive(false);
     if (GameSettings) GameSettings->SetActive(false);
     SetUIPnlStatus(true);
     if (kEndTurnButton < int(CmdButtons.size()) && CmdButtons[kEndTurnButton] && CmdButtons[kEndTurnButton]->button)
         CmdButtons[kEndTurnButton]->button->interactable = true;
     Game().ReStartGame();
+    IO().SaveResume();
 }
 
 }  // namespace tf

@@ -16,6 +16,9 @@ struct Shortcut {
 };
 
 const Shortcut kShortcuts[] = {
+    // An open question takes Enter and Esc before anything behind it.
+    {keys::Enter, "Btn_ConfirmYes", nullptr}, {keys::KeypadEnter, "Btn_ConfirmYes", nullptr},
+    {keys::Escape, "Btn_ConfirmNo", nullptr},
     {'A', "Btn_Attack", "1 pt"},      {'R', "Btn_Rally", "1 pt if it fails"},
     {'G', "Btn_Grenade", "1 pt"},     {'O', "Btn_Reload", "1 pt"},
     {'E', "Btn_Entrench", "4 pts"},   {'C', "Btn_Capture", "1 pt"},

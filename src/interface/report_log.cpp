@@ -45,16 +45,34 @@ void UIManagerCS::CheckReport() {
     ShowLine(*this, next);
 }
 
+namespace {
+constexpr const char* kOutOfPoints = "No command points left";
+
+void ShowBanner(const SceneRef& fader, const std::string& text) {
+    if (!fader) return;
+    if (fader->text) fader->text->text = text;
+    if (auto* fade = fader->GetComponent<FadeIt>()) fade->StartFade();
+}
+}  // namespace
+
 void UIManagerCS::TurnMessage(bool rptMsg) {
     const std::string text = "US Turn: " + std::to_string(GameManagerCS::GameStats.CurTurn);
     if (rptMsg) AddToReport(text, false);
     PlayClip(kTurnClip, 0.5f);
-    if (TurnFader) {
-        if (TurnFader->text) TurnFader->text->text = text;
-        if (auto* fader = TurnFader->GetComponent<FadeIt>()) fader->StartFade();
-    }
+    ShowBanner(TurnFader, outOfPointsOnBanner_ ? std::string(kOutOfPoints) + "\n" + text : text);
+    endTurnPressed_ = outOfPointsNoted_ = outOfPointsOnBanner_ = false;
     if (kEndTurnButton < int(CmdButtons.size()) && CmdButtons[kEndTurnButton] && CmdButtons[kEndTurnButton]->button)
         CmdButtons[kEndTurnButton]->button->interactable = true;
+}
+
+void UIManagerCS::PlayerOutOfPoints(bool turnEndsNow) {
+    if (outOfPointsNoted_) return;
+    outOfPointsNoted_ = true;
+    if (endTurnPressed_) return;
+    if (turnEndsNow)
+        outOfPointsOnBanner_ = true;
+    else
+        ShowBanner(TurnFader, kOutOfPoints);
 }
 
 void UIManagerCS::IntroReport() {

@@ -20,6 +20,7 @@ void UIManagerCS::ShowGameStartScreen() {
     Show(GameSettings, false);
     Show(GameStart, true);
     if (LoadBtn && LoadBtn->button) LoadBtn->button->interactable = IO().HaveCheckPoint();
+    if (ContinueBtn && ContinueBtn->button) ContinueBtn->button->interactable = IO().HaveResume();
 }
 
 void UIManagerCS::KillButtons() {

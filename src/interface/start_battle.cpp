@@ -1,5 +1,6 @@
 #include "core/game_manager.h"
 #include "interface/ui_manager.h"
+#include "storage/io_manager.h"
 
 namespace tf {
 
@@ -8,6 +9,7 @@ void UIManagerCS::StartBattle() {
     SetUIPnlStatus(true);
     Game().InitGame();
     Game().SelectFirstUnit(1);
+    IO().SaveResume();
 }
 
 }  // namespace tf

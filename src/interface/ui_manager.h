@@ -2,6 +2,7 @@
 // The battle interface: markers and selection, the unit panel and command buttons, the report log
 // and game information, the screens, hex and unit sighting display, effects and sound.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,9 @@ public:
     void AddToReport(const std::string& text, bool add) override;
     void CheckReport();
     void TurnMessage(bool rptMsg);
+    // The pulse routine found side 1's pool empty. When the points ran out by themselves, not by
+    // End Turn, the banner says so: at once, or on the next turn's banner when the turn ends now.
+    void PlayerOutOfPoints(bool turnEndsNow);
     void IntroReport();
     void DisplayGameInfo() override;
     void SetMissionText(int mdx);
@@ -113,6 +117,19 @@ public:
     void OnQuitGame();
     void OnLoadHelp();
 
+    // Questions before a step the player may regret. While one is open the battle is paused; the
+    // answer puts back the status it found and only then takes the step.
+    SceneRef ConfirmBox;
+    // Quit during a battle asks once; elsewhere it quits.
+    void AskQuit();
+    // End Turn asks while points are left and a unit could still act, unless told not to ask again.
+    void AskEndTurn();
+    void ConfirmYes();
+    void ConfirmNo();
+    // Yes, and the question is not asked again (stored).
+    void ConfirmNeverAsk();
+    bool IsAsking() const;
+
     // The start screen's selectors: each stores the chosen index.
     void MissionSelect(int index);
     void JungleDensity(int index);
@@ -125,6 +142,9 @@ public:
     // The settings panel's save and the load buttons; a refused load leaves every screen as it was.
     void SaveCheckPoint();
     void LoadCheckPoint();
+    // The start screen's Continue: the battle of the resume slot, open only while it holds one.
+    SceneRef ContinueBtn;
+    void ContinueBattle();
 
     // Hex and unit display. The two sighted operations write the battle's flags as the battle's
     // own do; the Show operations only draw what the flags say.
@@ -181,6 +201,16 @@ public:
     void LinkManagers();
 
 private:
+    void ResumeLoadedBattle();
+    void Ask(const std::string& question, std::function<void()> onYes, bool mayStopAsking);
+    void Answer(bool yes);
+
+    bool endTurnPressed_ = false;
+    bool outOfPointsNoted_ = false;
+    bool outOfPointsOnBanner_ = false;
+    std::function<void()> onYes_;
+    std::string statusBeforeAsk_;
+
     Platform& pf_;
     GameManagerCS* gm_ = nullptr;
     ActionManagerCS* actions_ = nullptr;

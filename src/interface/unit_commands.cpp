@@ -110,6 +110,7 @@ void UIManagerCS::ExfiltrateClick() {
 
 void UIManagerCS::EndTurn() {
     if (!IsCmndOpen()) return;
+    endTurnPressed_ = true;
     GameManagerCS::GameStats.CurCmndPts[1] = 0;
     PlrCmndPulse(kAtOnce);
 }

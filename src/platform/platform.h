@@ -20,6 +20,9 @@ public:
     Random* random = nullptr;    // the rules' draws
     Random* cosmetic = nullptr;  // variation the rules do not name
     PrefStore* prefs = nullptr;
+    // The battle as it stood at the start of the player's latest turn, kept apart from the
+    // checkpoint so a closed window or tab can carry on; none where nothing is kept (the simulator).
+    PrefStore* resume = nullptr;
     Audio* audio = nullptr;
     Input* input = nullptr;
     AppServices* app = nullptr;

@@ -24,6 +24,10 @@ public:
     bool soundOn = true;
     void GetSoundSetting();
     void SaveSoundSetting();
+    // Whether End Turn asks while points are left; on until the player says not to ask again.
+    bool askEndTurn = true;
+    void GetEndTurnSetting();
+    void SaveEndTurnSetting();
     // True only for a whole checkpoint that LoadGame would accept.
     bool HaveCheckPoint();
 
@@ -32,6 +36,14 @@ public:
     // that is missing or damaged.
     bool SaveGame();
     bool LoadGame();
+
+    // The resume slot: the battle as it stood when the player's latest turn began, in the
+    // checkpoint's format but a store of its own, so the player's checkpoint is never touched.
+    // Each save replaces the whole slot in one commit. Without a slot (the simulator) they do nothing.
+    bool SaveResume();
+    bool HaveResume();
+    bool LoadResume();
+    void ClearResume();
 
     // Single values under a key of the caller's, each committed at once.
     void SaveInt(const std::string& key, int v);
@@ -50,6 +62,8 @@ public:
     void LinkManagers();
 
 private:
+    bool LoadFrom(const PrefStore& store);
+
     Platform& pf_;
     GameManagerCS* gm_ = nullptr;
     UIManagerCS* ui_ = nullptr;

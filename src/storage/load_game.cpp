@@ -100,10 +100,14 @@ void RebuildHexMarkers(GameManagerCS& gm) {
 
 }  // namespace
 
-bool IOManagerCS::LoadGame() {
+bool IOManagerCS::LoadGame() { return LoadFrom(pf_.Prefs()); }
+
+bool IOManagerCS::LoadResume() { return pf_.resume && LoadFrom(*pf_.resume); }
+
+bool IOManagerCS::LoadFrom(const PrefStore& store) {
     CheckPoint cp;
     if (!gm_ || !ui_) return false;
-    if (!ReadCheckPoint(pf_.Prefs(), cp)) {
+    if (!ReadCheckPoint(store, cp)) {
         ui_->AddToReport("Checkpoint could not be loaded...", false);
         return false;
     }

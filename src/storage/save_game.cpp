@@ -62,19 +62,37 @@ void WriteCheckPoint(PrefStore& prefs) {
     WriteUnits(prefs, GameManagerCS::Units);
 }
 
+bool ReadsBack() {
+    MemoryPrefStore trial;
+    WriteCheckPoint(trial);
+    CheckPoint readBack;
+    return ReadCheckPoint(trial, readBack);
+}
+
 }  // namespace
 
 // A battle that would not read back is not written over the checkpoint already there. Keys of an
 // earlier, larger checkpoint stay behind: the counts say where this one ends. The single commit at
 // the end makes the checkpoint land whole or not at all.
 bool IOManagerCS::SaveGame() {
-    MemoryPrefStore trial;
-    WriteCheckPoint(trial);
-    CheckPoint readBack;
-    if (!ReadCheckPoint(trial, readBack)) return false;
+    if (!ReadsBack()) return false;
     PrefStore& prefs = pf_.Prefs();
     WriteCheckPoint(prefs);
     return prefs.Save();
+}
+
+// The slot holds nothing but the one battle, so it is emptied before it is written.
+bool IOManagerCS::SaveResume() {
+    if (!pf_.resume || !ReadsBack()) return false;
+    pf_.resume->DeleteAll();
+    WriteCheckPoint(*pf_.resume);
+    return pf_.resume->Save();
+}
+
+void IOManagerCS::ClearResume() {
+    if (!pf_.resume || pf_.resume->Values().empty()) return;
+    pf_.resume->DeleteAll();
+    pf_.resume->Save();
 }
 
 }  // namespace tf

@@ -7,6 +7,7 @@ namespace tf {
 namespace {
 const char* const kQualityKey = "TF_GQ";
 const char* const kSoundKey = "TF_SND";
+const char* const kEndTurnAskKey = "TF_EndTurnAsk";
 }  // namespace
 
 void IOManagerCS::GetQualitySetting() {
@@ -39,10 +40,26 @@ void IOManagerCS::SaveSoundSetting() {
     pf_.Prefs().Save();
 }
 
+// Only a stored 0 stops the question.
+void IOManagerCS::GetEndTurnSetting() {
+    const PrefStore& prefs = pf_.Prefs();
+    askEndTurn = !prefs.IsInt(kEndTurnAskKey) || prefs.GetInt(kEndTurnAskKey, 1) != 0;
+}
+
+void IOManagerCS::SaveEndTurnSetting() {
+    pf_.Prefs().SetInt(kEndTurnAskKey, askEndTurn ? 1 : 0);
+    pf_.Prefs().Save();
+}
+
 // Loading is offered only for a checkpoint that would load.
 bool IOManagerCS::HaveCheckPoint() {
     checkpoint::CheckPoint cp;
     return checkpoint::ReadCheckPoint(pf_.Prefs(), cp);
+}
+
+bool IOManagerCS::HaveResume() {
+    checkpoint::CheckPoint cp;
+    return pf_.resume && checkpoint::ReadCheckPoint(*pf_.resume, cp);
 }
 
 }  // namespace tf

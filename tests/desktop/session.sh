@@ -97,12 +97,18 @@ wait_for 10 "/units/$pick/Cell" "$cell"
 wait_until 90 "the player's next pulse" commanding "$pulses"
 turn=$(q /CurTurn)
 click $(control Btn_EndTurn)
+# Points are left, so the game asks first.
+wait_until 5 "the end-turn question" sh -c "[ \"\$($query $state /controls/Btn_ConfirmYes/4)\" = true ]"
+click $(control Btn_ConfirmYes)
 wait_for 120 /CurTurn $((turn + 1))
 wait_for 60 /Status ACTIVE
 
 click $(control Btn_Settings)
 wait_for 5 /Status PAUSED
 click $(control Btn_SettingsQuit)
+# Quitting a battle asks once.
+wait_until 5 "the quit question" sh -c "[ \"\$($query $state /controls/Btn_ConfirmYes/4)\" = true ]"
+click $(control Btn_ConfirmYes)
 n=100
 while kill -0 $pid 2>/dev/null && [ $n -gt 0 ]; do sleep 0.1; n=$((n - 1)); done
 kill -0 $pid 2>/dev/null && fail "the game did not quit"

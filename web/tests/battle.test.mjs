@@ -6,7 +6,7 @@ import { after, before, describe } from 'node:test';
 
 import {
   TURN_MS, cells, click, clickControl, commandsAfter, control, firstOpen, movesInView, openGame, playersPulse,
-  pos, readState, reloadGame, saveFromSettings, shot, unitsInView, waitState,
+  pos, pressAndConfirm, readState, reloadGame, saveFromSettings, shot, unitsInView, waitState,
 } from './support/game.mjs';
 import { steps } from './support/steps.mjs';
 import { openSuite } from './support/suite.mjs';
@@ -64,7 +64,7 @@ describe('a battle in the browser, by mouse', () => {
   step('end turn passes to the next turn', async () => {
     // The player commands again once the pulse after the move has come and gone.
     const s = await waitState(page, "the player's next pulse", commandsAfter(pulses), TURN_MS);
-    await clickControl(page, s, 'Btn_EndTurn');
+    await pressAndConfirm(page, s, 'Btn_EndTurn');
     await waitState(page, `turn ${s.CurTurn + 1}`, (t) => t.CurTurn === s.CurTurn + 1, TURN_MS);
     const t = await waitState(page, 'the battle going on', (t) => t.Status === 'ACTIVE', TURN_MS);
     assert.ok(t.pulses > s.pulses, 'pulses went on');

@@ -144,6 +144,16 @@ export async function clickControl(page, state, name) {
   await click(page, controlAt(state, name));
 }
 
+// Presses `name` and, when the game asks first (End Turn with points left, Quit in a battle),
+// answers yes with `press`; gives the state after the answer.
+export async function pressAndConfirm(page, state, name, press = (at) => click(page, at)) {
+  await press(controlAt(state, name));
+  const asked = await waitState(page, `the answer to ${name}`, (s) => s.controls.Btn_ConfirmYes || s.Status !== 'PAUSED');
+  if (!asked.controls.Btn_ConfirmYes) return asked;
+  await press(controlAt(asked, 'Btn_ConfirmYes'));
+  return waitState(page, 'the question closed', (s) => !s.controls.Btn_ConfirmYes);
+}
+
 // Fingers through the browser's own touch input, each list of points one touch event.
 export class Fingers {
   constructor(page, cdp) {

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/prefixed_storage.h"
+#include "tanglefire.h"
+
+namespace tf {
+namespace {
+
+using GM = GameManagerCS;
+namespace fs = std::filesystem;
+
+struct TempDir {
+    std::string path;
+    TempDir() {
+        char name[] = "/tmp/tf-resume-XXXXXX";
+        path = ::mkdtemp(name);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    std::string Prefs() const { return path + "/prefs"; }
+};
+
+// Where every unit stands and how it is, and the turn: what a resumed battle must give back.
+struct Snapshot {
+    int turn = 0, pts = 0;
+    std::vector<std::vector<int>> units;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Take() {
+    Snapshot s{GM::GameStats.CurTurn, GM::GameStats.CurCmndPts[1], {}};
+    for (const UnitType& u : GM::Units) s.units.push_back({u.Side, u.Cell, u.Status, u.Ammo, u.Grenades});
+    return s;
+}
+
+bool Click(Host& host, const char* name) {
+    Button& b = *host.Find(name)->button;
+    if (!b.interactable || !host.Find(name)->ActiveInHierarchy()) return false;
+    b.onClick();
+    return true;
+}
+
+bool Open(Host& host, const char* name) { return host.Find(name)->button->interactable; }
+
+// Ends the player's turn without its question and plays on until the player commands again.
+void PlayATurn(Host& host) {
+    const int turn = GM::GameStats.CurTurn;
+    host.IO().askEndTurn = false;
+    ASSERT_TRUE(Click(host, "Btn_EndTurn"));
+    for (int frame = 0; frame < 60 * 600 && !(GM::GameStats.CurTurn > turn && host.UI().IsCmndOpen()); ++frame)
+        host.Frame(1.0f / 60);
+    ASSERT_TRUE(host.UI().IsCmndOpen());
+    ASSERT_EQ(GM::GameStats.CurTurn, turn + 1);
+}
+
+TEST(ResumeSlot, AClosedGameContinuesFromTheStartOfTheLatestTurnAndLeavesTheCheckpointAlone) {
+    TempDir dir;
+    Snapshot atTurnStart;
+    {
+        Host first(HostOptions{31, dir.Prefs()});
+        first.Start();
+        EXPECT_FALSE(Open(first, "Btn_Continue"));
+        ASSERT_TRUE(Click(first, "Btn_Start"));
+        first.Advance(0.2f);
+        PlayATurn(first);
+        atTurnStart = Take();
+        ASSERT_EQ(atTurnStart.pts, GM::GameStats.MaxCmndPts[1]);
+        // The player's own moves after that are not kept until the next turn begins.
+        GM::GameStats.CurCmndPts[1] -= 1;
+    }
+    ASSERT_TRUE(fs::exists(Host::ResumePath(dir.Prefs())));
+    Host second(HostOptions{32, dir.Prefs()});
+    second.Start();
+    EXPECT_FALSE(second.Prefs().HasKey("TF_NAM")) << "the player's checkpoint slot was written";
+    EXPECT_FALSE(Open(second, "LoadBtn"));
+    ASSERT_TRUE(Click(second, "Btn_Continue"));
+    EXPECT_EQ(GM::GameStats.Status, "ACTIVE");
+    EXPECT_FALSE(second.Find("GameStart")->activeSelf());
+    EXPECT_TRUE(second.UI().IsCmndOpen());
+    EXPECT_EQ(Take(), atTurnStart);
+}
+
+TEST(ResumeSlot, ItIsKeptApartFromTheCheckpoint) {
+    Host host(HostOptions{33, ""});
+    host.Start();
+    host.UI().StartBattle();
+    host.Advance(0.2f);
+    host.UI().ShowSettings();
+    host.UI().SaveCheckPoint();
+    const auto checkpoint = host.Prefs().Values();
+    PlayATurn(host);
+    EXPECT_EQ(host.Prefs().Values(), checkpoint) << "a new turn changed the player's checkpoint";
+    // The slot holds the new turn; the checkpoint still the first.
+    EXPECT_EQ(host.Resume()->GetInt("GS_CRT"), 2);
+    EXPECT_EQ(host.Prefs().GetInt("GS_CRT"), 1);
+}
+
+TEST(ResumeSlot, KeepingTheBattleDrawsNoRandomNumber) {
+    Host host(HostOptions{34, ""});
+    host.Start();
+    host.UI().StartBattle();
+    host.Advance(0.2f);
+    host.SetRandom(std::make_unique<ScriptedRandom>(std::vector<double>{}));
+    EXPECT_NO_THROW(EXPECT_TRUE(host.IO().SaveResume()));
+}
+
+TEST(ResumeSlot, ABattleThatEndsEmptiesTheSlotAndContinueCloses) {
+    Host host(HostOptions{35, ""});
+    host.Start();
+    host.UI().StartBattle();
+    host.Advance(0.2f);
+    ASSERT_TRUE(host.IO().HaveResume());
+    GM::GameStats.MaxTurn = GM::GameStats.CurTurn;
+    host.IO().askEndTurn = false;
+    ASSERT_TRUE(Click(host, "Btn_EndTurn"));
+    for (int frame = 0; frame < 60 * 600 && GM::GameStats.Status != "OVER"; ++frame) host.Frame(1.0f / 60);
+    ASSERT_EQ(GM::GameStats.Status, "OVER");
+    EXPECT_FALSE(host.IO().HaveResume());
+    host.Advance(1.5f);
+    ASSERT_TRUE(Click(host, "Btn_AAR_Close"));
+    EXPECT_FALSE(Open(host, "Btn_Continue"));
+}
+
+TEST(ResumeSlot, ADamagedSlotIsNotOfferedAndTheGameStartsAsUsual) {
+    TempDir dir;
+    {
+        std::ofstream bad(Host::ResumePath(dir.Prefs()));
+        bad << "tanglefire-prefs 1\nTF_NAM\ts\tY\nGS_MT\ti\tnot a number\n";
+    }
+    Host host(HostOptions{36, dir.Prefs()});
+    host.Start();
+    EXPECT_FALSE(Open(host, "Btn_Continue"));
+    host.UI().ContinueBattle();
+    EXPECT_EQ(GM::GameStats.Status, "OPTIONS");
+    ASSERT_TRUE(Click(host, "Btn_Start"));
+    EXPECT_EQ(GM::GameStats.Status, "ACTIVE");
+    EXPECT_TRUE(host.IO().HaveResume());
+}
+
+// The process is killed outright mid-turn, with no chance to save anything on its way out.
+TEST(ResumeSlot, ABattleOutlivesAKilledProcess) {
+    TempDir dir;
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        Host host(HostOptions{37, dir.Prefs()});
+        host.Start();
+        host.UI().StartBattle();
+        host.Advance(0.2f);
+        PlayATurn(host);
+        const std::vector<int> cells = [] {
+            std::vector<int> c;
+            for (const UnitType& u : GM::Units) c.push_back(u.Cell);
+            return c;
+        }();
+        GM::GameStats.CurCmndPts[1] = 1;  // mid-turn: this is lost, the turn's start is not
+        const int count = int(cells.size());
+        [[maybe_unused]] ssize_t w = ::write(pipeFds[1], &count, sizeof count);
+        w = ::write(pipeFds[1], cells.data(), sizeof(int) * cells.size());
+        ::raise(SIGKILL);
+        ::_exit(3);
+    }
+    ::close(pipeFds[1]);
+    int count = 0;
+    std::vector<int> cells;
+    if (::read(pipeFds[0], &count, sizeof count) == sizeof count && count > 0 && count < 1000) {
+        cells.resize(count);
+        ASSERT_EQ(::read(pipeFds[0], cells.data(), sizeof(int) * count), ssize_t(sizeof(int) * count));
+    }
+    ::close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the battle did not run to the kill";
+    ASSERT_FALSE(cells.empty());
+
+    Host host(HostOptions{38, dir.Prefs()});
+    host.Start();
+    ASSERT_TRUE(Click(host, "Btn_Continue"));
+    EXPECT_EQ(GM::GameStats.CurTurn, 2);
+    EXPECT_EQ(GM::GameStats.CurCmndPts[1], GM::GameStats.MaxCmndPts[1]);
+    std::vector<int> now;
+    for (const UnitType& u : GM::Units) now.push_back(u.Cell);
+    EXPECT_EQ(now, cells);
+}
+
+struct BrowserStorage : TextStorage {
+    std::map<std::string, std::string> values;
+    bool Read(const std::string& key, std::string& out) override {
+        auto it = values.find(key);
+        if (it == values.end()) return false;
+        out = it->second;
+        return true;
+    }
+    bool Write(const std::string& key, const std::string& text) override {
+        values[key] = text;
+        return true;
+    }
+};
+
+TEST(ResumeSlot, InOneBrowserStorageTheSlotAndThePreferencesKeepToTheirOwnKeys) {
+    BrowserStorage storage;
+    PrefixedStorage slotStorage(storage, "resume.");
+    {
+        TextPrefStore prefs(storage), slot(slotStorage);
+        prefs.SetString("TF_NAM", "Y");
+        slot.SetInt("GS_CRT", 4);
+        ASSERT_TRUE(prefs.Save() && slot.Save());
+    }
+    TextPrefStore prefs(storage), slot(slotStorage);
+    EXPECT_EQ(prefs.GetString("TF_NAM"), "Y");
+    EXPECT_FALSE(prefs.HasKey("GS_CRT"));
+    EXPECT_EQ(slot.GetInt("GS_CRT"), 4);
+    EXPECT_FALSE(slot.HasKey("TF_NAM"));
+    // A damaged slot is set aside under its own key; the preferences read on as before.
+    storage.values["resume.store"] = "garbage";
+    TextPrefStore damaged(slotStorage), still(storage);
+    EXPECT_FALSE(damaged.LoadWarning().empty());
+    EXPECT_EQ(storage.values["resume.store.corrupt"], "garbage");
+    EXPECT_EQ(still.GetString("TF_NAM"), "Y");
+}
+
+}  // namespace
+}  // namespace tf
