@@ -98,7 +98,7 @@ wait_until 90 "the player's next pulse" commanding "$pulses"
 turn=$(q /CurTurn)
 click $(control Btn_EndTurn)
 # Points are left, so the game asks first.
-wait_until 5 "the end-turn question" sh -c "[ \"\$($query $state /controls/Btn_ConfirmYes/4)\" = true ]"
+wait_for 5 /controls/Btn_ConfirmYes/4 1
 click $(control Btn_ConfirmYes)
 wait_for 120 /CurTurn $((turn + 1))
 wait_for 60 /Status ACTIVE
@@ -107,7 +107,7 @@ click $(control Btn_Settings)
 wait_for 5 /Status PAUSED
 click $(control Btn_SettingsQuit)
 # Quitting a battle asks once.
-wait_until 5 "the quit question" sh -c "[ \"\$($query $state /controls/Btn_ConfirmYes/4)\" = true ]"
+wait_for 5 /controls/Btn_ConfirmYes/4 1
 click $(control Btn_ConfirmYes)
 n=100
 while kill -0 $pid 2>/dev/null && [ $n -gt 0 ]; do sleep 0.1; n=$((n - 1)); done
