@@ -1,6 +1,7 @@
 #include "content/scene_builder.h"
 #include "core/game_manager.h"
 #include "interface/display_keeper.h"
+#include "interface/game_speed.h"
 #include "interface/log_panel.h"
 #include "interface/preview_panel.h"
 #include "interface/why_not_tips.h"
@@ -114,6 +115,18 @@ void BuildLog(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
     log.opener = opener;
 }
 
+// Below the settings panel's own buttons, and shown with it.
+void BuildSettings(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
+    if (!ui.GameSettings) return;
+    Scene& s = pf.Scn();
+    const Layout at{60, 650, 580, 60, TopLeft, 28};
+    SceneRef speed = ButtonIn(s, "Btn_GameSpeed", ui.GameSettings, "Game speed: Normal", at);
+    adapt.Add(speed, ui::LayoutSet{at, at, Layout{24, 740, 640, 76, TopLeft, 28}});
+    auto& setting = s.Create("GameSpeed")->AddComponent<GameSpeedSetting>(pf);
+    setting.button = speed;
+    speed->button->onClick = [&setting] { setting.Next(); };
+}
+
 }  // namespace
 
 void BuildInsightScene(Platform& pf, UIManagerCS& ui) {
@@ -124,6 +137,7 @@ void BuildInsightScene(Platform& pf, UIManagerCS& ui) {
     if (!adapt) return;
     BuildPreview(pf, ui, *adapt);
     BuildLog(pf, ui, *adapt);
+    BuildSettings(pf, ui, *adapt);
 }
 
 }  // namespace tf::content

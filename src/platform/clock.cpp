@@ -83,8 +83,13 @@ void Clock::Resume(Waiter& w) {
     }
 }
 
+void Clock::SetSpeed(float speed) {
+    if (speed > 0 && std::isfinite(speed)) speed_ = speed;
+}
+
 void Clock::Step(float dt) {
     if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;
+    dt *= speed_;
     // Only waits begun before this frame may end in it, so a zero wait cannot spin.
     const uint64_t seqLimit = seq_;
     dt_ = dt;

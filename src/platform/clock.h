@@ -77,6 +77,11 @@ public:
     int OnFrame(std::function<void(float)> fn);
     void RemoveFrame(int id);
 
+    // Game speed: each frame's seconds count this many times over, so every wait and every frame
+    // callback's time scale together. Below or at 0, or not finite, is refused (the speed stays).
+    void SetSpeed(float speed);
+    float Speed() const { return speed_; }
+
     // One frame of dt seconds. An error thrown by a routine or callback propagates from here; what
     // had not run yet this frame stays pending.
     void Step(float dt);
@@ -96,6 +101,7 @@ private:
     double time_ = 0;
     float dt_ = 0;
     float frame_;
+    float speed_ = 1;
     uint64_t frames_ = 0;
     uint64_t seq_ = 0;
     int nextFrameId_ = 1;
