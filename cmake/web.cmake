@@ -59,4 +59,5 @@ target_link_options(tanglefire PRIVATE
 
 # Our page goes next to the script it loads.
 add_custom_command(TARGET tanglefire POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html)
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/how-to-play.html ${CMAKE_BINARY_DIR}/how-to-play.html)

@@ -126,3 +126,25 @@ TEST(LaunchOptions, AnErrorLineQuotesAShortPieceOfTheArgument) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+// Every option the usage line names has a line of its own in the help that says what it takes.
+TEST(LaunchHelp, ExplainsEveryOptionOfTheUsageLine) {
+    const std::string usage = LaunchUsage(), help = LaunchHelp();
+    EXPECT_EQ(help.rfind(usage, 0), 0u);
+    int named = 0;
+    for (size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at + 2)) {
+        const size_t end = usage.find_first_of(" ]", at);
+        const std::string flag = usage.substr(at, end - at);
+        ++named;
+        EXPECT_NE(help.find("\n  " + flag + " "), std::string::npos) << flag;
+    }
+    EXPECT_GE(named, 15);
+    EXPECT_NE(help.find("--help, -h"), std::string::npos);
+    EXPECT_NE(help.find("--mission N   mission: 0 Search and Destroy ... 6 MAC-V-SOG Recondo (0 to 6)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tf

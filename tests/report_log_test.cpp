@@ -208,6 +208,7 @@ TEST(ReportLog, ScreenshotKeySavesTheScreenAtTwiceItsSize) {
     log.host.GetInput().keysPressed.push_back(83);
     log.Frame();
     EXPECT_EQ(log.host.GetApp().screenshots, std::vector<std::string>{"nam.png"});
+    EXPECT_EQ(log.host.Report().back(), "Screenshot saved to nam.png");
     log.Frame();
     EXPECT_EQ(log.host.GetApp().screenshots.size(), 1u);
 }

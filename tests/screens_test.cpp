@@ -165,6 +165,13 @@ TEST(Screens, HelpOpensTheManualOnTheMakersSite) {
     }
 }
 
+TEST(Screens, HelpOpensTheShippedManualByDefault) {
+    StartScreen s;
+    s.Click("Btn_Help");
+    EXPECT_EQ(s.host.GetApp().manualsOpened, 1);
+    EXPECT_TRUE(s.host.GetApp().urls.empty());
+}
+
 TEST(Screens, QuitEndsTheApplication) {
     StartScreen s;
     EXPECT_FALSE(s.host.GetApp().quitRequested);

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (parsed.opts.help) {
-        std::cout << tf::LaunchUsage() << "\n";
+        std::cout << tf::LaunchHelp() << "\n";
         return 0;
     }
     try {

@@ -115,13 +115,13 @@ void BuildLog(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
     log.opener = opener;
 }
 
-// Below the settings panel's own buttons, and shown with it.
+// In the settings panel below its own buttons, and shown with it.
 void BuildSettings(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
     if (!ui.GameSettings) return;
     Scene& s = pf.Scn();
-    const Layout at{60, 650, 580, 60, TopLeft, 28};
+    const Layout at{60, 490, 580, 60, TopLeft, 28};
     SceneRef speed = ButtonIn(s, "Btn_GameSpeed", ui.GameSettings, "Game speed: Normal", at);
-    adapt.Add(speed, ui::LayoutSet{at, at, Layout{24, 740, 640, 76, TopLeft, 28}});
+    adapt.Add(speed, ui::LayoutSet{at, at, Layout{24, 548, 640, 76, TopLeft, 28}});
     auto& setting = s.Create("GameSpeed")->AddComponent<GameSpeedSetting>(pf);
     setting.button = speed;
     speed->button->onClick = [&setting] { setting.Next(); };

@@ -188,8 +188,9 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
     Builder::OnClick(closeAbout, [&ui] { ui.CloseAbout(); });
     ui.GameAbout->SetActive(false);
 
-    ui.GameSettings = b.Panel("GameSettings", SceneRef(), Layout{0, 0, 700, 640, Centre});
-    b.Adapt(ui.GameSettings, Layout{0, 0, 688, 730, Centre});
+    // Room below Resume for the settings of the battle screen's own panels.
+    ui.GameSettings = b.Panel("GameSettings", SceneRef(), Layout{0, 0, 700, 720, Centre});
+    b.Adapt(ui.GameSettings, Layout{0, 0, 688, 820, Centre});
     const SceneRef& g = ui.GameSettings;
     // A column of buttons, the last set a little apart; taller for a finger on a narrow screen.
     auto button = [&](const char* name, const char* label, int i, bool open = true) {
@@ -210,10 +211,10 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
     // The keys that no button names.
     b.Adapt(b.Text("Txt_Keys", g,
                    "Keys: arrows pan the map, + and - or PgUp and PgDn zoom, Home centres it. Enter ends the "
-                   "turn, N or Tab selects the next unit, U assists, S saves a screenshot, Esc resumes. Each "
-                   "command button shows its own key.",
-                   Layout{60, 490, 580, 130, TopLeft, 20}),
-            Layout{24, 548, 640, 160, TopLeft, 24});
+                   "turn, N or Tab selects the next unit, U assists, S saves a screenshot, L opens the battle "
+                   "log, Esc resumes. Each command button shows its own key.",
+                   Layout{60, 570, 580, 130, TopLeft, 20}),
+            Layout{24, 640, 640, 160, TopLeft, 24});
     g->SetActive(false);
 
     ui.BattleOver = b.Panel("BattleOver", SceneRef(), Layout{0, 0, 1000, 620, Centre});

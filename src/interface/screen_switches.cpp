@@ -50,6 +50,10 @@ void UIManagerCS::OnQuitGame() {
 
 void UIManagerCS::OnLoadHelp() {
     if (!pf_.app) return;
+    if (ManualHost.empty()) {
+        pf_.app->OpenManual();
+        return;
+    }
     std::string host = ManualHost;
     while (!host.empty() && host.back() == '/') host.pop_back();
     pf_.app->OpenURL(host + kManualPath + kManualFile);

@@ -48,7 +48,9 @@ public:
     SceneRef TurnFader;
     std::vector<std::string> MsnIcons;    // 3 mission pictures
     SceneRef MsnIcon;                     // where the mission picture is shown
-    std::string ManualHost = "https://tanglefire.example";  // the maker's site; a setting
+    // Where the manual is looked up: empty for the one shipped with the game, or a site whose
+    // docs folder holds it; a setting.
+    std::string ManualHost;
 
     void Awake() override;
     // Keyboard shortcuts for the command, stepping, assist and settings buttons.

@@ -39,7 +39,8 @@ void UIManagerCS::Start() {
 }
 
 void UIManagerCS::Update(float dt) {
-    if (pf_.input && pf_.app && pf_.input->KeyPressed(kScreenshotKey)) pf_.app->Screenshot("nam.png", kScreenshotScale);
+    if (pf_.input && pf_.app && pf_.input->KeyPressed(kScreenshotKey) && pf_.app->Screenshot("nam.png", kScreenshotScale))
+        AddToReport("Screenshot saved to " + pf_.app->LastScreenshot(), true);
     HandleShortcuts();
     CheckReport();
 }

@@ -29,6 +29,32 @@ std::string LaunchUsage() {
            "[--us-fire F] [--vc-fire F] [--vc-morale L]] (the set-up flags take tanglefire-sim's ranges)";
 }
 
+std::string LaunchHelp() {
+    auto choice = [](const char* flag, const char* what) {
+        const ChoiceFlag* f = FindChoiceFlag(flag);
+        return std::string("  ") + flag + " N   " + what + " (" + (f ? ChoiceAllowed(*f) : "") + ")\n";
+    };
+    return LaunchUsage() + "\n\n" +
+           "  --help, -h       print this help and exit\n"
+           "  --seed N         replay a battle: the same seed and the same commands give the same battle (" +
+           kSeedAllowed + ")\n" +
+           "  --prefs PATH     keep the settings and the checkpoint in this file instead of the data folder\n"
+           "  --size WxH       open the window at this size, from " + std::to_string(kMinSide) + "x" +
+           std::to_string(kMinSide) + " to " + std::to_string(kMaxWidth) + "x" + std::to_string(kMaxHeight) + "\n" +
+           "  --frame-stats    print frame times when the window closes\n"
+           "  --smoke FRAMES   draw this many frames and quit (1 to " + std::to_string(kMaxSmokeFrames) + ")\n" +
+           "  --shot PNG       with --smoke, save the last frame to this file\n"
+           "  --state-file PATH  write a summary of the game's state to this file as it runs\n"
+           "  --start-battle   skip the start screen and begin a battle with the set-up below\n" +
+           choice("--mission", "mission: 0 Search and Destroy ... 6 MAC-V-SOG Recondo") +
+           choice("--jungle", "jungle: light, normal, dense") + choice("--us-troops", "US troops: squad, platoon") +
+           choice("--vc-troops", "NVA-VC troops: squad, platoon") +
+           choice("--us-fire", "US fire support: none to heavy") +
+           choice("--vc-fire", "NVA-VC fire support: none to heavy") +
+           choice("--vc-morale", "NVA-VC morale: low, average, high") +
+           "Keys in the game: see How to play (the Help button), or the settings panel.";
+}
+
 LaunchParse ParseLaunchOptions(const std::vector<std::string>& args) {
     LaunchParse r;
     LaunchOptions& o = r.opts;

@@ -38,5 +38,7 @@ inline constexpr int kMaxWidth = 7680, kMaxHeight = 4320;
 // Arguments after the program name.
 LaunchParse ParseLaunchOptions(const std::vector<std::string>& args);
 std::string LaunchUsage();
+// The usage line and a line for every option: what it does and what it takes.
+std::string LaunchHelp();
 
 }  // namespace tf

@@ -55,7 +55,11 @@ public:
     virtual ~AppServices() = default;
     virtual void Quit() = 0;
     virtual bool OpenURL(const std::string& url) = 0;
+    // Opens the "How to play" manual shipped with the game; false where there is none.
+    virtual bool OpenManual() { return false; }
     virtual bool Screenshot(const std::string& file, int scale) = 0;
+    // Where the last screenshot asked for is saved; empty before any.
+    virtual std::string LastScreenshot() const { return ""; }
     virtual void SetCursor(const std::string& name) = 0;
 };
 
@@ -92,8 +96,14 @@ public:
         screenshots.push_back(file);
         return true;
     }
+    std::string LastScreenshot() const override { return screenshots.empty() ? "" : screenshots.back(); }
     void SetCursor(const std::string& name) override { cursor = name; }
+    bool OpenManual() override {
+        ++manualsOpened;
+        return true;
+    }
     bool quitRequested = false;
+    int manualsOpened = 0;
     std::vector<std::string> urls;
     std::vector<std::string> screenshots;
     std::string cursor;

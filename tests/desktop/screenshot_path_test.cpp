@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/glfw/desktop_services.h"
@@ -40,6 +41,21 @@ TEST(ScreenshotPath, AReadOnlyFolderSendsItToPicturesOrHome) {
         EXPECT_EQ(ScreenshotPath("nam.png"), std::string(pics) + "/nam.png");
         unsetenv("XDG_PICTURES_DIR");
         rmdir(pics);
+    });
+}
+
+TEST(ScreenshotPath, AScreenshotNeverTakesTheNameOfAnEarlierOne) {
+    InFolder(0700, [](const std::string& dir) {
+        const std::string first = dir + "/nam.png";
+        EXPECT_EQ(FreeShotPath(first, {}), first);
+        FILE* f = fopen(first.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        fclose(f);
+        EXPECT_EQ(FreeShotPath(first, {}), dir + "/nam-2.png");
+        // One still waiting to be written counts as taken too.
+        EXPECT_EQ(FreeShotPath(first, {{dir + "/nam-2.png", 2}}), dir + "/nam-3.png");
+        EXPECT_EQ(FreeShotPath(dir + "/shot", {{dir + "/shot", 1}}), dir + "/shot-2");
+        unlink(first.c_str());
     });
 }
 

@@ -46,19 +46,58 @@ bool DesktopServices::OpenURL(const std::string& url) {
     return true;
 }
 
+// The manual is installed beside the game's program.
+std::string ShippedManualPath() {
+    char exe[4096];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0) return "";
+    std::string dir(exe, size_t(n));
+    dir = dir.substr(0, dir.rfind('/') + 1);
+    const std::string path = dir + "how-to-play.html";
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? path : "";
+}
+
+bool DesktopServices::OpenManual() {
+    const std::string path = ShippedManualPath();
+    if (path.empty()) return false;
+    std::string prog = "xdg-open", arg = path;
+    char* argv[] = {prog.data(), arg.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
+    children_.push_back(pid);
+    return true;
+}
+
 void DesktopServices::Reap() {
     children_.erase(std::remove_if(children_.begin(), children_.end(),
                                    [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; }),
                     children_.end());
 }
 
+// The first of name, name-2, name-3 ... (before the extension) that is neither on disk nor waiting.
+std::string FreeShotPath(const std::string& path, const std::vector<ShotRequest>& waiting) {
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.rfind('.');
+    const bool ext = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const std::string stem = ext ? path.substr(0, dot) : path, tail = ext ? path.substr(dot) : "";
+    for (int n = 1;; ++n) {
+        const std::string candidate = n == 1 ? path : stem + "-" + std::to_string(n) + tail;
+        struct stat st;
+        const bool queued = std::any_of(waiting.begin(), waiting.end(),
+                                        [&](const ShotRequest& r) { return r.file == candidate; });
+        if (!queued && stat(candidate.c_str(), &st) != 0) return candidate;
+    }
+}
+
 bool DesktopServices::Screenshot(const std::string& file, int scale) {
     if (file.empty()) return false;
-    shots_.push_back({ScreenshotPath(file), std::clamp(scale, 1, 8)});
+    shots_.push_back({FreeShotPath(ScreenshotPath(file), shots_), std::clamp(scale, 1, 8)});
     return true;
 }
 
 std::vector<ShotRequest> DesktopServices::TakeShots() {
+    if (!shots_.empty()) last_ = shots_.back().file;
     std::vector<ShotRequest> out;
     out.swap(shots_);
     return out;

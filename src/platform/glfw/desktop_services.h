@@ -25,7 +25,9 @@ public:
     void Quit() override { quit_ = true; }
     // Hands an http or https address to xdg-open, with no shell in between.
     bool OpenURL(const std::string& url) override;
+    bool OpenManual() override;
     bool Screenshot(const std::string& file, int scale) override;
+    std::string LastScreenshot() const override { return shots_.empty() ? last_ : shots_.back().file; }
     void SetCursor(const std::string& name) override;
 
     bool QuitRequested() const override { return quit_; }
@@ -42,10 +44,12 @@ private:
     bool quit_ = false;
     std::vector<ShotRequest> shots_;
     std::vector<pid_t> children_;
+    std::string last_;  // the last screenshot written
 };
 
 // Where a screenshot named `file` goes: as given when it names a folder or the current folder is
 // writable; otherwise in the pictures folder ($XDG_PICTURES_DIR, then ~/Pictures), else in home.
 std::string ScreenshotPath(const std::string& file);
+std::string FreeShotPath(const std::string& path, const std::vector<ShotRequest>& waiting);
 
 }  // namespace tf::desktop

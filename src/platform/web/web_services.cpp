@@ -55,6 +55,9 @@ EM_JS(void, tf_set_cursor, (int wait), {
 
 bool WebServices::OpenURL(const std::string& url) { return IsOpenableURL(url) && tf_open_url(url.c_str()) != 0; }
 
+// The manual is a page of our own beside the game's page.
+bool WebServices::OpenManual() { return tf_open_url("how-to-play.html") != 0; }
+
 bool WebServices::Screenshot(const std::string& file, int scale) {
     if (file.empty()) return false;
     shots_.push_back({file, std::clamp(scale, 1, 4)});

@@ -13,6 +13,7 @@ public:
     void Quit() override { quit_ = true; }
     // http and https only, opened with no link back to the game's page.
     bool OpenURL(const std::string& url) override;
+    bool OpenManual() override;
     bool Screenshot(const std::string& file, int scale) override;
     void SetCursor(const std::string& name) override;
 
