@@ -1,5 +1,6 @@
 #include "content/scene_builder.h"
 #include "core/game_manager.h"
+#include "interface/battle_hints.h"
 #include "interface/display_keeper.h"
 #include "interface/game_speed.h"
 #include "interface/log_panel.h"
@@ -127,6 +128,25 @@ void BuildSettings(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
     speed->button->onClick = [&setting] { setting.Next(); };
 }
 
+// On the right under the log button; on a narrow screen under the game panel.
+void BuildHints(Platform& pf, ui::AdaptiveLayouts& adapt) {
+    Scene& s = pf.Scn();
+    const Layout wide{20, 250, 600, 120, TopRight};
+    SceneRef p = PanelAt(s, "UIPnl_Hints", wide);
+    adapt.Add(p, ui::LayoutSet{wide, wide, Layout{16, 244, 500, 170, TopLeft}});
+    const Layout lines{14, 8, 420, 104, TopLeft, 20};
+    SceneRef t = TextIn(s, "Txt_Hint", p, lines);
+    adapt.Add(t, ui::LayoutSet{lines, lines, Layout{12, 8, 300, 154, TopLeft, 24}});
+    const Layout hide{446, 30, 140, 60, TopLeft, 20};
+    SceneRef b = ButtonIn(s, "Btn_HideHints", p, "Hide hints", hide);
+    adapt.Add(b, ui::LayoutSet{hide, hide, Layout{320, 44, 168, 84, TopLeft, 24}});
+    auto& hints = s.Create("Hints")->AddComponent<BattleHints>(pf);
+    hints.panel = p;
+    hints.text = t;
+    b->button->onClick = [&hints] { hints.Dismiss(); };
+    p->SetActive(false);
+}
+
 }  // namespace
 
 void BuildInsightScene(Platform& pf, UIManagerCS& ui) {
@@ -138,6 +158,7 @@ void BuildInsightScene(Platform& pf, UIManagerCS& ui) {
     BuildPreview(pf, ui, *adapt);
     BuildLog(pf, ui, *adapt);
     BuildSettings(pf, ui, *adapt);
+    BuildHints(pf, *adapt);
 }
 
 }  // namespace tf::content
