@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -14,6 +15,7 @@ namespace {
 struct FakeStorage : TextStorage {
     std::map<std::string, std::string> values;
     bool full = false;
+    size_t quota = SIZE_MAX;  // bytes of every value together
     int writes = 0;
     bool Read(const std::string& key, std::string& out) override {
         auto it = values.find(key);
@@ -23,9 +25,24 @@ struct FakeStorage : TextStorage {
     }
     bool Write(const std::string& key, const std::string& text) override {
         ++writes;
-        if (full) return false;
+        if (full || Used() - (values.count(key) ? values[key].size() : 0) + text.size() > quota) return false;
         values[key] = text;
         return true;
+    }
+    bool Copy(const std::string& from, const std::string& to) override {
+        auto it = values.find(from);
+        return it != values.end() && Write(to, std::string(it->second));
+    }
+    void Remove(const std::string& key) override { values.erase(key); }
+    std::vector<std::string> Keys() override {
+        std::vector<std::string> keys;
+        for (const auto& [k, v] : values) keys.push_back(k);
+        return keys;
+    }
+    size_t Used() const {
+        size_t n = 0;
+        for (const auto& [k, v] : values) n += v.size();
+        return n;
     }
 };
 
@@ -66,12 +83,70 @@ TEST(TextPrefs, WhatCannotBeReadIsSetAsideAndTheStoreStartsEmpty) {
         TextPrefStore prefs(storage);
         EXPECT_TRUE(prefs.Values().empty()) << c.what;
         EXPECT_EQ(!prefs.LoadWarning().empty(), c.warned) << c.what;
-        if (c.warned) EXPECT_EQ(storage.values[TextPrefStore::kAsideKey], c.text) << c.what;
+        if (c.warned) EXPECT_EQ(storage.values["store.corrupt.1"], c.text) << c.what;
+        if (c.warned) EXPECT_NE(prefs.LoadWarning().find("kept them as store.corrupt.1 "), std::string::npos) << c.what;
         // The next save replaces the damaged value and leaves the set-aside copy alone.
         prefs.SetInt("TF_GQ", 1);
         ASSERT_TRUE(prefs.Save()) << c.what;
         EXPECT_EQ(TextPrefStore(storage).GetInt("TF_GQ"), 1) << c.what;
-        if (c.warned) EXPECT_EQ(storage.values[TextPrefStore::kAsideKey], c.text) << c.what;
+        if (c.warned) EXPECT_EQ(storage.values["store.corrupt.1"], c.text) << c.what;
+    }
+}
+
+// Each damaged value gets a key of its own; the newest few stay, and an old-style copy is left be.
+TEST(TextPrefs, EachDamagedValueIsKeptUnderItsOwnKey) {
+    FakeStorage storage;
+    storage.values["store.corrupt"] = "from an older build";
+    const int rounds = TextPrefStore::kAsideKept + 2;
+    for (int n = 1; n <= rounds; ++n) {
+        storage.values[TextPrefStore::kKey] = "damaged " + std::to_string(n);
+        TextPrefStore prefs(storage);
+        EXPECT_NE(prefs.LoadWarning().find("store.corrupt." + std::to_string(n) + " "), std::string::npos)
+            << prefs.LoadWarning();
+        prefs.SetInt("TF_GQ", n);
+        ASSERT_TRUE(prefs.Save());
+    }
+    for (int n = 1; n <= rounds; ++n) {
+        const std::string key = "store.corrupt." + std::to_string(n);
+        if (n > rounds - TextPrefStore::kAsideKept)
+            EXPECT_EQ(storage.values.at(key), "damaged " + std::to_string(n));
+        else
+            EXPECT_EQ(storage.values.count(key), 0u) << key;
+    }
+    EXPECT_EQ(storage.values.at("store.corrupt"), "from an older build");
+}
+
+// Room for a copy of a large damaged value: older copies make way; with none left to give way, the
+// damaged value stays where it is and no save may replace it.
+TEST(TextPrefs, ADamagedValueTooLargeToCopyIsNeverReplaced) {
+    const std::string big(1000, 'd');
+    struct Case {
+        const char* what;
+        size_t quota;
+        std::vector<std::string> older;  // copies set aside before
+        bool kept;
+    } cases[] = {
+        {"room enough", 5000, {}, true},
+        {"room once the older copies go", 2100, {"old one", std::string(600, 'o')}, true},
+        {"no room at all", 1500, {}, false},
+    };
+    for (const Case& c : cases) {
+        FakeStorage storage;
+        for (size_t i = 0; i < c.older.size(); ++i) storage.values["store.corrupt." + std::to_string(i + 1)] = c.older[i];
+        storage.values[TextPrefStore::kKey] = big;
+        storage.quota = c.quota;
+        TextPrefStore prefs(storage);
+        EXPECT_EQ(prefs.Attached(), c.kept) << c.what;
+        const std::string aside = "store.corrupt." + std::to_string(c.older.size() + 1);
+        prefs.SetInt("TF_GQ", 2);
+        EXPECT_EQ(prefs.Save(), c.kept) << c.what;
+        if (c.kept) {
+            EXPECT_EQ(storage.values.at(aside), big) << c.what;
+            EXPECT_NE(prefs.LoadWarning().find(aside), std::string::npos) << c.what;
+        } else {
+            EXPECT_EQ(storage.values.at(TextPrefStore::kKey), big) << c.what;
+            EXPECT_NE(prefs.LoadWarning().find("no room"), std::string::npos) << c.what;
+        }
     }
 }
 

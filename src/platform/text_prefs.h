@@ -4,6 +4,7 @@
 // a write the backend refuses (storage full or blocked) leaves the previous commit whole.
 
 #include <string>
+#include <vector>
 
 #include "platform/prefs.h"
 
@@ -16,19 +17,36 @@ public:
     virtual bool Read(const std::string& key, std::string& out) = 0;
     // False when the value could not be stored; the old one then stays.
     virtual bool Write(const std::string& key, const std::string& text) = 0;
+    // The value under `from` stored under `to` as well, exactly as it is, without passing through
+    // the game. False, with nothing changed, when it does not fit.
+    virtual bool Copy(const std::string& from, const std::string& to) = 0;
+    virtual void Remove(const std::string& key) = 0;
+    // Every key stored.
+    virtual std::vector<std::string> Keys() = 0;
+    // The key as the player would find it in the storage.
+    virtual std::string Where(const std::string& key) const { return key; }
 };
 
 class TextPrefStore : public PrefStore {
 public:
     static constexpr const char* kKey = "store";
-    // A stored value that is not a whole store is moved aside, never overwritten by a save.
+    // A stored value that is not a whole store is copied aside to `store.corrupt.N`, a new N each
+    // time, never overwritten by a save; the last few are kept. Where there is no room for the
+    // copy even without the older ones, the value stays where it is and the store runs in memory:
+    // every Save fails until the player makes room.
     static constexpr const char* kAsideKey = "store.corrupt";
+    static constexpr int kAsideKept = 3;
 
     explicit TextPrefStore(TextStorage& storage);
     bool Save() override;
+    // False when the store runs in memory only and every Save fails.
+    bool Attached() const { return attached_; }
 
 private:
     TextStorage& storage_;
+    bool attached_ = true;
+
+    void SetAside();
 };
 
 }  // namespace tf

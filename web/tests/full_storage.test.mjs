@@ -9,38 +9,12 @@ import {
   waitState,
 } from './support/game.mjs';
 import { steps } from './support/steps.mjs';
+import { fillStorage } from './support/storage.mjs';
 import { openSuite } from './support/suite.mjs';
 
 const viewport = { width: 1280, height: 720 };
 const JUNK = 'junk-filler:';
 const PLATOON = 1;
-
-// Fills the origin's storage with junk under keys of its own until not one more character fits;
-// gives the number of junk keys.
-function fillStorage(prefix) {
-  let n = 0;
-  for (let size = 1 << 20; size >= 1;) {
-    try {
-      localStorage.setItem(prefix + n, 'x'.repeat(size));
-      ++n;
-    } catch {
-      size >>= 1;
-    }
-  }
-  if (n === 0) return 0;
-  // A new key costs its own length too: the last few characters go onto the last value.
-  const last = prefix + (n - 1);
-  let value = localStorage.getItem(last);
-  for (let grow = 64; grow >= 1;) {
-    try {
-      localStorage.setItem(last, value + 'x'.repeat(grow));
-      value += 'x'.repeat(grow);
-    } catch {
-      grow >>= 1;
-    }
-  }
-  return n;
-}
 
 function gameEntries(junkPrefix) {
   const out = {};

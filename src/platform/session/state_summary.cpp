@@ -65,6 +65,7 @@ std::string StateSummary(Host& host, const WindowView& view) {
         if (GameManagerCS::Map[c].canMoveTo) moves.push_back({{"Cell", c}, {"at", Where(view, MapFunctions::GetHexPosVec(c))}});
     const std::vector<std::string>& report = host.Report();
     const SceneObject* info = host.Find("Txt_MapInfo");
+    const SceneObject* shown = host.Find("Txt_Report");
     json j = {
         {"Status", gs.Status},
         {"MissionType", gs.MissionType},
@@ -86,6 +87,7 @@ std::string StateSummary(Host& host, const WindowView& view) {
         {"hovered", view.hovered ? view.hovered->name : std::string()},
         {"hexInfo", info && info->text ? info->text->text : std::string()},
         {"lastReport", report.empty() ? std::string() : report.back()},
+        {"reportLine", shown && shown->text ? shown->text->text : std::string()},
         {"seed", host.Seed()},
     };
     if (view.draws.calls >= 0)

@@ -1,5 +1,6 @@
 #pragma once
-// The browser's localStorage under the game's own key prefix.
+// The browser's localStorage under the game's own key prefix. Values pass whole, NUL characters
+// included, as UTF-8 on the game's side.
 
 #include "platform/text_prefs.h"
 
@@ -12,6 +13,11 @@ public:
     bool Read(const std::string& key, std::string& out) override;
     // False when the browser refuses: quota exceeded, storage blocked or absent.
     bool Write(const std::string& key, const std::string& text) override;
+    bool Copy(const std::string& from, const std::string& to) override;
+    void Remove(const std::string& key) override;
+    // The game's keys, without the prefix.
+    std::vector<std::string> Keys() override;
+    std::string Where(const std::string& key) const override { return kPrefix + key; }
 };
 
 }  // namespace tf::web

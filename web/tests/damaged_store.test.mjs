@@ -1,0 +1,69 @@
+// A stored value the game cannot read is copied aside under a key of its own and the start
+// screen says where; a NUL inside a stored text survives a reload and the start-up save; and a
+// damaged value too large to copy into what is left of the quota stays where it is.
+import assert from 'node:assert/strict';
+import { after, before, describe } from 'node:test';
+
+import { openGame, reloadGame, shot, waitState } from './support/game.mjs';
+import { steps } from './support/steps.mjs';
+import { fillStorage } from './support/storage.mjs';
+import { openSuite } from './support/suite.mjs';
+
+const STORE = 'tanglefire:store';
+const JUNK = 'junk-filler:';
+const kept = (n) => `The stored settings and checkpoint could not be read; kept them as tanglefire:store.corrupt.${n} and started afresh`;
+
+const get = (page, key) => page.evaluate((k) => localStorage.getItem(k), key);
+const put = (page, key, value) => page.evaluate(([k, v]) => localStorage.setItem(k, v), [key, value]);
+
+describe('a stored value that cannot be read', () => {
+  let server, page, close;
+  const step = steps();
+
+  before(async () => ({ server, page, close } = await openSuite({ viewport: { width: 1280, height: 720 } })));
+  after(() => close?.());
+
+  step('is copied aside and the start screen says where', async () => {
+    await openGame(page, server.url);
+    await put(page, STORE, 'tanglefire-prefs 1\ni\tTF_GQ\t2\n');
+    const s = await reloadGame(page);
+    assert.equal(s.lastReport, kept(1));
+    assert.equal(await get(page, `${STORE}.corrupt.1`), 'tanglefire-prefs 1\ni\tTF_GQ\t2\n');
+    assert.match(await get(page, STORE), /^tanglefire-prefs 1\n/, 'the start-up save wrote a fresh store');
+    // Each start-up line shows a second after the one before.
+    await waitState(page, 'the warning on the report line', (t) => t.reportLine === `// ${kept(1)}`);
+    await shot(page, 'damaged-1-start-screen-warning');
+  });
+
+  step('a second damaged value gets a key of its own', async () => {
+    await put(page, STORE, 'damaged\u0000twice');
+    const s = await reloadGame(page);
+    assert.equal(s.lastReport, kept(2));
+    assert.equal(await get(page, `${STORE}.corrupt.2`), 'damaged\u0000twice');
+    assert.equal(await get(page, `${STORE}.corrupt.1`), 'tanglefire-prefs 1\ni\tTF_GQ\t2\n');
+  });
+
+  step('a NUL inside a stored text survives the reload and the start-up save', async () => {
+    await put(page, STORE, 'tanglefire-prefs 1\ni\tTF_GQ\t0\ns\tTF_Note\tbefore\u0000after\nend\t2\n');
+    const s = await reloadGame(page);
+    assert.equal(s.lastReport, 'Tanglefire: VietNam', 'read as a whole store, no warning');
+    const stored = await get(page, STORE);
+    assert.match(stored, /\ni\tTF_SND\t1\n/, 'the start-up save rewrote the store');
+    assert.ok(stored.includes('s\tTF_Note\tbefore\u0000after\n'), JSON.stringify(stored));
+    assert.match(stored, /\ni\tTF_GQ\t0\n/);
+  });
+
+  step('a damaged value larger than the room left stays where it is', async () => {
+    await page.evaluate(() => {
+      for (const k of Object.keys(localStorage)) if (k.startsWith('tanglefire:store.corrupt')) localStorage.removeItem(k);
+    });
+    const big = 'damaged:' + 'd'.repeat(1 << 20);
+    await put(page, STORE, big);
+    assert.ok((await page.evaluate(fillStorage, JUNK)) > 0, 'junk went in');
+    const s = await reloadGame(page);
+    assert.match(s.lastReport, /no room to set them aside; they are left as they are and nothing will be saved/);
+    assert.equal(await get(page, STORE), big, 'the start-up saves did not replace it');
+    await waitState(page, 'the warning on the report line', (t) => t.reportLine === `// ${s.lastReport}`);
+    await shot(page, 'damaged-2-no-room-warning');
+  });
+});
