@@ -211,6 +211,16 @@ struct BrowserStorage : TextStorage {
         values[key] = text;
         return true;
     }
+    bool Copy(const std::string& from, const std::string& to) override {
+        auto it = values.find(from);
+        return it != values.end() && Write(to, std::string(it->second));
+    }
+    void Remove(const std::string& key) override { values.erase(key); }
+    std::vector<std::string> Keys() override {
+        std::vector<std::string> keys;
+        for (const auto& [k, v] : values) keys.push_back(k);
+        return keys;
+    }
 };
 
 TEST(ResumeSlot, InOneBrowserStorageTheSlotAndThePreferencesKeepToTheirOwnKeys) {
@@ -231,7 +241,8 @@ TEST(ResumeSlot, InOneBrowserStorageTheSlotAndThePreferencesKeepToTheirOwnKeys) 
     storage.values["resume.store"] = "garbage";
     TextPrefStore damaged(slotStorage), still(storage);
     EXPECT_FALSE(damaged.LoadWarning().empty());
-    EXPECT_EQ(storage.values["resume.store.corrupt"], "garbage");
+    EXPECT_EQ(storage.values["resume.store.corrupt.1"], "garbage");
+    EXPECT_EQ(storage.values.count("store.corrupt.1"), 0u);
     EXPECT_EQ(still.GetString("TF_NAM"), "Y");
 }
 

@@ -32,7 +32,9 @@ int RunDesktop(const LaunchOptions& opts) {
     content::PaintAhead ahead;
     // The store comes first: it says where the window stood when the player last quit.
     Host host(HostOptions{opts.seed, opts.prefsPath.empty() ? FilePrefStore::DefaultPath() : opts.prefsPath});
-    if (!host.PrefsWarning().empty()) std::cerr << "tanglefire: " << host.PrefsWarning() << "\n";
+    const PrefStore* const stores[] = {&host.Prefs(), host.Pf().resume};
+    for (const PrefStore* store : stores)
+        if (store && !store->LoadWarning().empty()) std::cerr << "tanglefire: " << store->LoadWarning() << "\n";
     const std::optional<WindowGeometry> stored = LoadWindowGeometry(host.Prefs());
     const WindowRequest request{opts.width, opts.height, opts.sizeGiven};
     Window window;

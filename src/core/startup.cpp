@@ -41,10 +41,12 @@ void GameManagerCS::Start() {
     UI().AddToReport("", false);
     UI().AddToReport("Tanglefire: VietNam", true);
     // The player hears of a store that was set aside or cannot be used, not only a log.
-    if (std::string w = pf_.Prefs().LoadWarning(); !w.empty()) {
-        w[0] = char(std::toupper(static_cast<unsigned char>(w[0])));
-        UI().AddToReport(w, false);
-    }
+    const PrefStore* const stores[] = {&pf_.Prefs(), pf_.resume};
+    for (const PrefStore* store : stores)
+        if (std::string w = store ? store->LoadWarning() : ""; !w.empty()) {
+            w[0] = char(std::toupper(static_cast<unsigned char>(w[0])));
+            UI().AddToReport(w, false);
+        }
 }
 
 }  // namespace tf
