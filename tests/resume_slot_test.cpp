@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_text_storage.h"
 #include "platform/prefixed_storage.h"
 #include "tanglefire.h"
 
@@ -199,32 +200,8 @@ TEST(ResumeSlot, ABattleOutlivesAKilledProcess) {
     EXPECT_EQ(now, cells);
 }
 
-struct BrowserStorage : TextStorage {
-    std::map<std::string, std::string> values;
-    bool Read(const std::string& key, std::string& out) override {
-        auto it = values.find(key);
-        if (it == values.end()) return false;
-        out = it->second;
-        return true;
-    }
-    bool Write(const std::string& key, const std::string& text) override {
-        values[key] = text;
-        return true;
-    }
-    bool Copy(const std::string& from, const std::string& to) override {
-        auto it = values.find(from);
-        return it != values.end() && Write(to, std::string(it->second));
-    }
-    void Remove(const std::string& key) override { values.erase(key); }
-    std::vector<std::string> Keys() override {
-        std::vector<std::string> keys;
-        for (const auto& [k, v] : values) keys.push_back(k);
-        return keys;
-    }
-};
-
 TEST(ResumeSlot, InOneBrowserStorageTheSlotAndThePreferencesKeepToTheirOwnKeys) {
-    BrowserStorage storage;
+    fixtures::FakeStorage storage;
     PrefixedStorage slotStorage(storage, "resume.");
     {
         TextPrefStore prefs(storage), slot(slotStorage);
