@@ -36,15 +36,16 @@ std::string ScreenshotPath(const std::string& file) {
 
 DesktopServices::~DesktopServices() { Reap(); }
 
-bool DesktopServices::OpenURL(const std::string& url) {
-    if (!IsOpenableURL(url)) return false;
-    std::string prog = "xdg-open", arg = url;
+bool DesktopServices::OpenWithDesktop(const std::string& what) {
+    std::string prog = "xdg-open", arg = what;
     char* argv[] = {prog.data(), arg.data(), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
     children_.push_back(pid);
     return true;
 }
+
+bool DesktopServices::OpenURL(const std::string& url) { return IsOpenableURL(url) && OpenWithDesktop(url); }
 
 // The manual is installed beside the game's program.
 std::string ShippedManualPath() {
@@ -60,13 +61,7 @@ std::string ShippedManualPath() {
 
 bool DesktopServices::OpenManual() {
     const std::string path = ShippedManualPath();
-    if (path.empty()) return false;
-    std::string prog = "xdg-open", arg = path;
-    char* argv[] = {prog.data(), arg.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
-    children_.push_back(pid);
-    return true;
+    return !path.empty() && OpenWithDesktop(path);
 }
 
 void DesktopServices::Reap() {

@@ -40,6 +40,9 @@ public:
     void Reap();
 
 private:
+    // Hands a file or an address to the desktop's opener.
+    bool OpenWithDesktop(const std::string& what);
+
     Window* window_;
     bool quit_ = false;
     std::vector<ShotRequest> shots_;
