@@ -18,6 +18,7 @@
 #include "core/host.h"
 #include "core/pulse_delays.h"
 #include "core/records.h"
+#include "core/vocabulary.h"
 #include "interface/map_cell.h"
 #include "interface/ui_manager.h"
 #include "map/map_functions.h"

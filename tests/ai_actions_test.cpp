@@ -12,8 +12,6 @@ namespace {
 using openground::CellAt;
 using openground::OpenGround;
 
-constexpr int kAK47 = 3;
-
 int Row5(int col) { return CellAt(5, col); }
 
 bool Has(const std::vector<std::string>& lines, const std::string& line) {

@@ -12,9 +12,6 @@ namespace {
 using GM = GameManagerCS;
 using handbuilt::CellAt;
 
-constexpr int kM16 = 2;
-constexpr int kAK47 = 3;
-
 // The player's pulse of a fresh turn, one VC unit to the north; US units are added per test.
 struct AssistBattle : handbuilt::HandBuiltBattle {
     int vc;

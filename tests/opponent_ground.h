@@ -50,7 +50,4 @@ struct Field : created::Ground {
     AIManagerCS& AI() { return host.AI(); }
 };
 
-// Weapon rows of the table.
-constexpr int kM16 = 2, kAK47 = 3, kM60 = 4, kRPD = 5, kM79 = 6, kRPG = 7;
-
 }  // namespace tf::opponent

@@ -12,8 +12,6 @@ namespace {
 using openground::CellAt;
 using openground::OpenGround;
 
-constexpr int kAK47 = 3;
-
 // Along row 5 the distance between two units is their column difference.
 int Row5(int col) { return CellAt(5, col); }
 

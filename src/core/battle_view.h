@@ -7,20 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/vocabulary.h"
 #include "platform/scene.h"
 
 namespace tf {
-
-// The effect codes a view shows on a hex.
-enum class Effect : int {
-    MuzzleFlash = 0,
-    TargetDust = 1,
-    SmallExplosion = 2,
-    FireSupportImpact = 3,
-    USSmoke = 4,
-    VCSmoke = 5,
-    BloodSpatter = 6,
-};
 
 class BattleView {
 public:

@@ -60,7 +60,7 @@ void GameManagerCS::InitGame() {
 
     UI().AudioEffect("HUEY");
     UI().IntroReport();
-    gs.Status = "ACTIVE";
+    gs.Status = kStatusActive;
     UI().DisplayGameInfo();
     UI().CenterMap();
 }

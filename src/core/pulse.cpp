@@ -23,7 +23,7 @@ Routine GameManagerCS::RunNextPulse(float delay) {
     if (u <= 0 && v <= 0) {
         if (Actions().IsMsnOver() >= 1) {
             Actions().SetSighting(false, true);
-            gs.Status = "OVER";
+            gs.Status = kStatusOver;
             IO().ClearResume();
             co_await pf_.Time().Wait(1.0f);
             UI().EndBattle();
@@ -61,7 +61,7 @@ void GameManagerCS::PlrPulse(bool trnMsg) {
         AI_Assist();
         return;
     }
-    gs.Status = "ACTIVE";
+    gs.Status = kStatusActive;
     if (HandleCursor* cursor = HandleCursor::OnMainCamera(pf_.Scn())) cursor->SetDefault();
     SelectFirstUnit(1);
     UI().DisplayGameInfo();
@@ -86,7 +86,7 @@ void GameManagerCS::AI_Assist() {
 
 void GameManagerCS::AI_AssistStart() {
     // Assist hands out pulses of its own, so it waits like any command for a pending one.
-    if (GameStats.Status == "ACTIVE" && !plrPulsePending) AI_Assist();
+    if (GameStats.Status == kStatusActive && !plrPulsePending) AI_Assist();
 }
 
 }  // namespace tf

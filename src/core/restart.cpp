@@ -13,7 +13,7 @@ void GameManagerCS::ReStartGame() {
     // A copy: replaying must never feed the stored lines back into themselves.
     const std::vector<std::string> stored = gs.RptTxt;
     for (const std::string& line : stored) UI().AddToReport(line, false);
-    gs.Status = "ACTIVE";
+    gs.Status = kStatusActive;
     Actions().SetSighting(false, false);
     UI().TurnMessage(false);
     UI().DisplayGameInfo();

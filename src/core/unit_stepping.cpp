@@ -25,7 +25,7 @@ void GameManagerCS::SelectFirstUnit(int sde) {
 }
 
 void GameManagerCS::SelectNextUnit() {
-    if (GameStats.Status != "ACTIVE") return;
+    if (GameStats.Status != kStatusActive) return;
     const int from = GameStats.HotUnit < 0 ? 0 : GameStats.HotUnit + 1;
     for (int udx = from; udx < int(Units.size()); ++udx) {
         if (Units[udx].Side == 1 && Units[udx].Status > 0) {

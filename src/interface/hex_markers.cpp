@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "interface/ui_manager.h"
 #include "map/map_functions.h"
 #include "opponent/ai_manager.h"
@@ -6,8 +7,6 @@
 namespace tf {
 
 namespace {
-
-bool OnMap(int cell) { return cell >= 0 && cell < static_cast<int>(GameManagerCS::Map.size()); }
 
 void Hide(const SceneRef& marker) {
     if (marker) marker->SetActive(false);
@@ -25,13 +24,13 @@ void UIManagerCS::SetHotHex(int cell) {
     GameStatsClass& gs = GameManagerCS::GameStats;
     Hide(HotHex);
     gs.HotHex = -1;
-    if (!OnMap(cell) || GameManagerCS::Map[cell].Unit < 0) return;
+    if (!HexAt(cell) || GameManagerCS::Map[cell].Unit < 0) return;
     PlaceOn(HotHex, cell);
     gs.HotHex = cell;
 }
 
 void UIManagerCS::SetTrgHex(int cell) {
-    if (OnMap(cell))
+    if (HexAt(cell))
         PlaceOn(TrgHex, cell);
     else
         Hide(TrgHex);
@@ -42,7 +41,7 @@ void UIManagerCS::SetActionHex(int udx, int cell) {
     Hide(ActHex);
     gs.ActHex = -1;
     if (udx < 0 || cell < 0) return;
-    if (udx >= static_cast<int>(GameManagerCS::Units.size()) || !OnMap(cell)) return;
+    if (udx >= static_cast<int>(GameManagerCS::Units.size()) || !HexAt(cell)) return;
     if (GameManagerCS::Units[udx].TrnAct) return;
 
     int blkPts = 0, dist = 0;

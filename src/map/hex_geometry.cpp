@@ -11,7 +11,7 @@ namespace tf {
 namespace {
 
 int CellCount() { return GameManagerCS::maxRw * GameManagerCS::maxCl; }
-bool OnMap(int cell) { return cell >= 0 && cell < CellCount(); }
+bool InGrid(int cell) { return cell >= 0 && cell < CellCount(); }
 
 constexpr int kNoDistance = hexgrid::kNoDistance;
 
@@ -49,7 +49,7 @@ void MapFunctions::GetAdjHexes(int cell, std::vector<int>& out) {
 }
 
 bool MapFunctions::IsAdjacent(int src, int dst) {
-    if (!OnMap(src) || !OnMap(dst)) return false;
+    if (!InGrid(src) || !InGrid(dst)) return false;
     if (hexgrid::TableFits()) {
         for (int a : hexgrid::kNeighbours[src])
             if (a == dst) return true;

@@ -10,8 +10,8 @@ namespace tf {
 namespace {
 
 int CellCount() { return GameManagerCS::maxRw * GameManagerCS::maxCl; }
-bool OnMap(int cell) { return cell >= 0 && cell < CellCount(); }
-int Kept(int cell) { return OnMap(cell) ? cell : -1; }
+bool InGrid(int cell) { return cell >= 0 && cell < CellCount(); }
+int Kept(int cell) { return InGrid(cell) ? cell : -1; }
 
 constexpr int kNoDistance = 999;
 
@@ -20,7 +20,7 @@ constexpr int kNoDistance = 999;
 // The neighbour rule worked out per call; the table holds the same answers for the battle grid.
 void MapFunctions::GetAdjHexesPlain(int cell, std::vector<int>& out) {
     out.assign(6, -1);
-    if (!OnMap(cell)) return;
+    if (!InGrid(cell)) return;
     const int w = GameManagerCS::maxCl;
     int row, col;
     GetRowCol(cell, row, col);
@@ -40,7 +40,7 @@ void MapFunctions::GetAdjHexesPlain(int cell, std::vector<int>& out) {
 // The walk as the rules give it, each diagonal step read off a fresh neighbour list.
 int MapFunctions::LineDistPlain(int sHx, int tHx, std::vector<int>& path) {
     path.clear();
-    if (!OnMap(sHx) || !OnMap(tHx)) return kNoDistance;
+    if (!InGrid(sHx) || !InGrid(tHx)) return kNoDistance;
     int rt, ct;
     GetRowCol(tHx, rt, ct);
     int s = sHx, steps = 0;

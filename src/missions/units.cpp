@@ -39,7 +39,7 @@ UnitType NewUnit(int side, const std::string& wpnStr, const std::string& name, i
     return u;
 }
 
-bool OnMap(int cell) { return cell >= 0 && cell < GameManagerCS::maxRw * GameManagerCS::maxCl; }
+bool InGrid(int cell) { return cell >= 0 && cell < GameManagerCS::maxRw * GameManagerCS::maxCl; }
 
 }  // namespace
 
@@ -50,7 +50,7 @@ int GameManagerCS::CreateUnit(int side, const std::string& wpnStr, const std::st
 
     const size_t tdx = side == 1 ? 0 : 1;
     SceneRef box = side == 1 ? USForcesBox : NVAForcesBox;
-    if (OnMap(cell) && tdx < UnitTemplates.size() && UnitTemplates[tdx]) {
+    if (InGrid(cell) && tdx < UnitTemplates.size() && UnitTemplates[tdx]) {
         Vec3 pos = MapFunctions::GetHexPosVec(cell);
         pos.y = 0.7f;
         u.UntObj = Pf().Scn().Instantiate(*UnitTemplates[tdx], pos, {0, 90, 0}, box.get());
@@ -59,7 +59,7 @@ int GameManagerCS::CreateUnit(int side, const std::string& wpnStr, const std::st
 
     Units.push_back(u);
     const int udx = int(Units.size()) - 1;
-    if (OnMap(cell)) {
+    if (InGrid(cell)) {
         if (cell < int(Map.size())) Map[cell].Unit = udx;
         SetUnitDisplay(udx);
     }

@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kDenseJungle = 5;
 
-bool IsHeavyWeapon(int wpn) { return wpn == 4 || wpn == 5 || wpn == 7; }
-
 void ClearFlags(UnitType& u) {
     u.canMove = u.canRally = u.canEntrench = u.canReLoad = false;
     u.canCallFS = u.canGrenade = u.canMine = u.canRecon = u.canCaptureObj = false;

@@ -12,10 +12,6 @@ namespace tf {
 
 namespace {
 
-bool OnMap(int cell) { return cell >= 0 && cell < static_cast<int>(GameManagerCS::Map.size()); }
-
-bool IsHeavyWeapon(int wpn) { return wpn == 4 || wpn == 5 || wpn == 7; }
-
 // A crew-served weapon cannot be set up standing in water.
 bool WeaponSwamped(const UnitType& u) {
     int mvc = 0;
@@ -69,7 +65,7 @@ bool AIManagerCS::CanCallFireSupport(int udx, bool chkTrg) {
     if ((u->Side != 1 && u->Side != 2) || gs.CurFirePts[u->Side] <= 0) return false;
     if (!Actions().CheckActionCost(udx, "FSP", false)) return false;
     if (chkTrg) {
-        if (!OnMap(gs.ActHex)) return false;
+        if (!HexAt(gs.ActHex)) return false;
         int blkPts = 0, dist = 0;
         MapFunctions::HexLOS(u->Cell, gs.ActHex, blkPts, dist);
         if (dist > gs.ArtyRange) return false;
@@ -84,7 +80,7 @@ bool AIManagerCS::CanTossGrenade(int udx, bool chkTrg) {
     if (!Actions().CheckActionCost(udx, "GRN", false)) return false;
     if (!chkTrg) return true;
     const int actHex = GameManagerCS::GameStats.ActHex;
-    if (!OnMap(actHex) || MapFunctions::HexDist(u->Cell, actHex) > 2) return false;
+    if (!HexAt(actHex) || MapFunctions::HexDist(u->Cell, actHex) > 2) return false;
     u->canGrenade = true;
     return true;
 }

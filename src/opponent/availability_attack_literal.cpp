@@ -12,8 +12,6 @@ namespace tf {
 
 namespace {
 
-bool IsHeavyWeapon(int wpn) { return wpn == 4 || wpn == 5 || wpn == 7; }
-
 bool WeaponSwamped(const UnitType& u) {
     int mvc = 0;
     std::string txt;

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "opponent/ai_manager.h"
 
 namespace tf {
@@ -9,8 +10,6 @@ namespace {
 
 // No more than this many units pile onto one target before the next spreads out.
 constexpr int kPileUp = 4;
-
-bool IsUnit(int udx) { return udx >= 0 && udx < static_cast<int>(GameManagerCS::Units.size()); }
 
 int CountHolding(int trg) {
     int n = 0;
@@ -22,10 +21,10 @@ int CountHolding(int trg) {
 }  // namespace
 
 int AIManagerCS::FindTarget(int udx, bool allowAlt) {
-    if (!IsUnit(udx)) return -1;
+    if (!UnitAt(udx)) return -1;
     auto& units = GameManagerCS::Units;
     const int kept = units[udx].curTrg;
-    if (IsUnit(kept) && units[kept].Status > 0) return kept;
+    if (UnitAt(kept) && units[kept].Status > 0) return kept;
 
     int eDst = 999;
     int e = GetClosestEnemy(udx, eDst);

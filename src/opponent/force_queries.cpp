@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "map/map_functions.h"
 #include "opponent/ai_manager.h"
 
@@ -11,8 +12,6 @@ namespace {
 constexpr int kNoContact = 999;
 
 int OtherSide(int sde) { return sde == 1 ? 2 : 1; }
-
-bool IsUnit(int udx) { return udx >= 0 && udx < static_cast<int>(GameManagerCS::Units.size()); }
 
 }  // namespace
 
@@ -77,9 +76,9 @@ bool AIManagerCS::AI_InRetreat(int sde, int& enemyDst) {
 }
 
 int AIManagerCS::GetEnemySide(int udx) {
-    return IsUnit(udx) && GameManagerCS::Units[udx].Side == 1 ? 2 : 1;
+    return UnitAt(udx) && GameManagerCS::Units[udx].Side == 1 ? 2 : 1;
 }
 
-bool AIManagerCS::IsDecoy(int udx) { return IsUnit(udx) && GameManagerCS::Units[udx].Wpn == 0; }
+bool AIManagerCS::IsDecoy(int udx) { return UnitAt(udx) && GameManagerCS::Units[udx].Wpn == 0; }
 
 }  // namespace tf

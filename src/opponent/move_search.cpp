@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "map/map_functions.h"
 #include "map/move_marks.h"
 #include "opponent/ai_manager.h"
@@ -14,8 +15,6 @@ constexpr int kUnitGone = -1;
 constexpr int kUnitPinned = -2;
 constexpr int kUnitSpent = -3;
 
-bool OnMap(int cell) { return cell >= 0 && cell < static_cast<int>(GameManagerCS::Map.size()); }
-
 }  // namespace
 
 // Breadth-first, not cheapest-first: a hex keeps the cost of the first path that reaches it.
@@ -24,7 +23,7 @@ int AIManagerCS::GetAllMoves(int trp, int /*rngLimit*/, int /*buildOverlay*/) {
     auto& units = GameManagerCS::Units;
     if (trp < 0 || trp >= static_cast<int>(units.size())) return kUnitGone;
     const UnitType& u = units[trp];
-    if (u.Status < 1 || !OnMap(u.Cell)) return kUnitGone;
+    if (u.Status < 1 || !HexAt(u.Cell)) return kUnitGone;
     if (u.Status == 3) return kUnitPinned;
     if (u.TrnAct || u.MVP < 1) return kUnitSpent;
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "map/map_functions.h"
 #include "opponent/ai_manager.h"
 
@@ -13,14 +14,10 @@ namespace {
 constexpr int kNoUnitNear = 999;
 constexpr int kNoUnitNearHex = 1000;
 
-bool IsUnit(int udx) { return udx >= 0 && udx < static_cast<int>(GameManagerCS::Units.size()); }
-
-bool IsHex(int hex) { return hex >= 0 && hex < static_cast<int>(GameManagerCS::Map.size()); }
-
 // The active unit of a side nearest to a hex; the first one found keeps a tie.
 int ClosestActiveToHex(int hex, int sde, int& dst) {
     dst = kNoUnitNearHex;
-    if (!IsHex(hex)) return -1;
+    if (!HexAt(hex)) return -1;
     const auto& units = GameManagerCS::Units;
     int best = -1;
     for (int i = 0; i < static_cast<int>(units.size()); ++i) {
@@ -37,10 +34,10 @@ int ClosestActiveToHex(int hex, int sde, int& dst) {
 }  // namespace
 
 int AIManagerCS::GetBestUnitForAction(int udx, const std::string& action) {
-    if (action != "ATK" || !IsUnit(udx)) return -1;
+    if (action != "ATK" || !UnitAt(udx)) return -1;
     const std::vector<int>& canAtk = GameManagerCS::Units[udx].canAtk;
     const int actHex = GameManagerCS::GameStats.ActHex;
-    if (IsHex(actHex)) {
+    if (HexAt(actHex)) {
         const int onHex = GameManagerCS::Map[actHex].Unit;
         if (onHex >= 0 && std::find(canAtk.begin(), canAtk.end(), onHex) != canAtk.end()) return onHex;
     }
@@ -49,7 +46,7 @@ int AIManagerCS::GetBestUnitForAction(int udx, const std::string& action) {
 
 int AIManagerCS::GetClosestEnemy(int udx, int& eDst) {
     eDst = kNoUnitNear;
-    if (!IsUnit(udx)) return -1;
+    if (!UnitAt(udx)) return -1;
     const int enemySide = GetEnemySide(udx);
     const auto& units = GameManagerCS::Units;
     int best = -1;
@@ -67,7 +64,7 @@ int AIManagerCS::GetClosestEnemy(int udx, int& eDst) {
 
 int AIManagerCS::GetClosestVisibleEnemy(int udx, int& eDst) {
     eDst = kNoUnitNear;
-    if (!IsUnit(udx)) return -1;
+    if (!UnitAt(udx)) return -1;
     const int enemySide = GetEnemySide(udx);
     const auto& units = GameManagerCS::Units;
     int best = -1;
@@ -96,10 +93,10 @@ int AIManagerCS::GetClosestUnitToHex(int thx, int sde, int& clsDst) {
 }
 
 int AIManagerCS::GetClosestUnit(int udx, const std::vector<int>& untLst) {
-    if (!IsUnit(udx)) return -1;
+    if (!UnitAt(udx)) return -1;
     int best = -1, bestDst = 0;
     for (int c : untLst) {
-        if (!IsUnit(c)) continue;
+        if (!UnitAt(c)) continue;
         const int d = MapFunctions::UnitDist(udx, c);
         if (best < 0) {
             best = c;

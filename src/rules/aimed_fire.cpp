@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "map/sighted_status.h"
 #include "opponent/ai_manager.h"
 #include "rules/action_manager.h"
@@ -12,12 +13,8 @@ namespace {
 constexpr float kFlightSeconds = 2.0f;
 constexpr int kTurnsAfterContact = 20;
 
-bool IsUnit(int udx) { return udx >= 0 && udx < static_cast<int>(GameManagerCS::Units.size()); }
-
-bool IsLauncher(int wpn) { return wpn == 6 || wpn == 7; }
-
 void SpendAmmo(ActionManagerCS& am, int udx, int side, int wpn) {
-    if (!IsUnit(udx)) return;
+    if (!UnitAt(udx)) return;
     UnitType& u = GameManagerCS::Units[udx];
     u.Ammo -= 1;
     // A launcher is reloaded after every round.
@@ -31,9 +28,9 @@ void SpendAmmo(ActionManagerCS& am, int udx, int side, int wpn) {
 }  // namespace
 
 Routine ActionManagerCS::AttackUnit(int udx) {
-    if (!IsUnit(udx) || GameManagerCS::Units[udx].canAtk.empty()) co_return;
+    if (!UnitAt(udx) || GameManagerCS::Units[udx].canAtk.empty()) co_return;
     const int tgt = AI().GetBestUnitForAction(udx, "ATK");
-    if (!IsUnit(tgt)) co_return;
+    if (!UnitAt(tgt)) co_return;
 
     UnitType& firer = GameManagerCS::Units[udx];
     firer.IsKnown = true;

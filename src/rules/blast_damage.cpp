@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "rules/action_manager.h"
 
 namespace tf {
@@ -9,15 +10,13 @@ namespace {
 
 constexpr int kWreckAt = 7;
 
-bool OnMap(int hex) { return hex >= 0 && hex < static_cast<int>(GameManagerCS::Map.size()); }
-
 bool IsEntrenchment(int ip) { return ip == 1 || ip == 2; }
 bool IsBarricade(int ip) { return ip == 3 || ip == 4; }
 
 }  // namespace
 
 void ActionManagerCS::DestroyMine(int hex, const std::string& mde) {
-    if (!OnMap(hex)) return;
+    if (!HexAt(hex)) return;
     UI().ActivateEffect(-1, hex, Effect::SmallExplosion);
     MapType& m = GameManagerCS::Map[hex];
     m.BoobyTrap = 0;
@@ -27,7 +26,7 @@ void ActionManagerCS::DestroyMine(int hex, const std::string& mde) {
 }
 
 int ActionManagerCS::DestroyIPInHex(const std::string& typ, int hex) {
-    if (!OnMap(hex) || GameManagerCS::Map[hex].IP <= 0) return 0;
+    if (!HexAt(hex) || GameManagerCS::Map[hex].IP <= 0) return 0;
     // The main impact of a barrage hits harder than its spill-over or a grenade.
     const int r = Pf().Rng().Range(0, 10);
     if (r + (typ == "FS" ? 4 : 3) < kWreckAt) return 0;

@@ -1,17 +1,12 @@
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "rules/action_manager.h"
 
 namespace tf {
 
-namespace {
-
-bool IsUnit(int udx) { return udx >= 0 && udx < static_cast<int>(GameManagerCS::Units.size()); }
-
-}  // namespace
-
 void ActionManagerCS::CaptureObjective(int udx) {
     ObjectiveType& obj = GameManagerCS::GameStats.VicObj;
-    if (obj.Hex == -1 || !IsUnit(udx)) return;
+    if (obj.Hex == -1 || !UnitAt(udx)) return;
     const int side = GameManagerCS::Units[udx].Side;
     if (side != 1 && side != 2) return;
 

@@ -1,14 +1,13 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "map/map_functions.h"
 #include "rules/action_manager.h"
 
 namespace tf {
 
 namespace {
-
-bool IsUnit(int udx) { return udx >= 0 && udx < static_cast<int>(GameManagerCS::Units.size()); }
 
 bool IsSide(int sde) { return sde == 1 || sde == 2; }
 
@@ -35,7 +34,7 @@ int LeaderScore(const UnitType& u) {
 }  // namespace
 
 int ActionManagerCS::GetUnitHQ(int udx) {
-    if (!IsUnit(udx)) return -1;
+    if (!UnitAt(udx)) return -1;
     const auto& units = GameManagerCS::Units;
     const UnitType& u = units[udx];
     if (u.Status <= 0) return -1;
@@ -61,7 +60,7 @@ void ActionManagerCS::SetCmndStatus() {
 }
 
 int ActionManagerCS::ReplaceLeader(int udx) {
-    if (!IsUnit(udx)) return -1;
+    if (!UnitAt(udx)) return -1;
     auto& units = GameManagerCS::Units;
     const int side = units[udx].Side;
     int best = -1, bestScore = -1;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "rules/action_manager.h"
 
 namespace tf {
@@ -10,8 +11,6 @@ namespace {
 constexpr int kSouthEdge = 1;
 constexpr int kNorthEdge = 2;
 constexpr int kExfilPoints = 10;
-
-bool IsUnit(int udx) { return udx >= 0 && udx < static_cast<int>(GameManagerCS::Units.size()); }
 
 // Only the side whose mission is to get through scores for leaving by the far edge.
 bool ScoresOnLeaving(int side, int edge, int missionType) {
@@ -23,7 +22,7 @@ bool ScoresOnLeaving(int side, int edge, int missionType) {
 
 void ActionManagerCS::Exfiltrate(int udx) {
     // A unit already gone must not leave, and score, a second time.
-    if (!IsUnit(udx) || GameManagerCS::Units[udx].Status <= 0) return;
+    if (!UnitAt(udx) || GameManagerCS::Units[udx].Status <= 0) return;
     const UnitType& u = GameManagerCS::Units[udx];
     if (u.canExfil <= 0) return;
     const int side = u.Side, edge = u.canExfil;

@@ -1,23 +1,17 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "rules/action_manager.h"
 #include "rules/shot_odds.h"
 
 namespace tf {
 
-namespace {
-
-bool OnMap(int hex) { return hex >= 0 && hex < static_cast<int>(GameManagerCS::Map.size()); }
-bool IsUnit(int udx) { return udx >= 0 && udx < static_cast<int>(GameManagerCS::Units.size()); }
-
-}  // namespace
-
 int ActionManagerCS::AttackResults(int udx, int trgHex, const std::string& typ) {
     GameManagerCS::GameStats.Contact += 1;
     const AttackKind& kind = FindAttackKind(typ);
     const bool shows = !kind.barrage;
-    if (!OnMap(trgHex)) return 0;
+    if (!HexAt(trgHex)) return 0;
     MapType& hex = GameManagerCS::Map[trgHex];
     const int tgt = hex.Unit;
 
@@ -34,7 +28,7 @@ int ActionManagerCS::AttackResults(int udx, int trgHex, const std::string& typ) 
         if (kind.lobbed) UI().AddToReport("No Effect...", true);
         return 0;
     }
-    if (!IsUnit(tgt) || !IsUnit(udx)) return 0;
+    if (!UnitAt(tgt) || !UnitAt(udx)) return 0;
 
     Random& rng = Pf().Rng();
     const int rd = rng.Range(0, 10);

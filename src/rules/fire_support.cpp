@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "map/map_functions.h"
 #include "rules/action_manager.h"
 
@@ -10,9 +11,6 @@ namespace tf {
 namespace {
 
 constexpr float kIncomingSeconds = 1.75f;
-
-bool IsUnit(int udx) { return udx >= 0 && udx < static_cast<int>(GameManagerCS::Units.size()); }
-bool OnMap(int hex) { return hex >= 0 && hex < static_cast<int>(GameManagerCS::Map.size()); }
 
 // How far the rounds stray from the target for a scatter roll of 0 to 9: half of them land on it.
 constexpr int kScatterRange[10] = {0, 0, 0, 0, 0, 1, 1, 2, 3, 4};
@@ -26,7 +24,7 @@ int ImpactHex(Random& rng, int target) {
 }  // namespace
 
 Routine ActionManagerCS::FireSupport(int udx) {
-    if (!IsUnit(udx) || !GameManagerCS::Units[udx].canCallFS) co_return;
+    if (!UnitAt(udx) || !GameManagerCS::Units[udx].canCallFS) co_return;
     GameStatsClass& gs = GameManagerCS::GameStats;
     const int side = GameManagerCS::Units[udx].Side;
     // A stale flag must not buy a barrage the side no longer has.
@@ -43,11 +41,11 @@ Routine ActionManagerCS::FireSupport(int udx) {
 
     int n = AttackResults(udx, impact, "FS");
     // Artillery spreads over the ring around the impact; a mortar strikes its hex alone.
-    if (side == 1 && OnMap(impact)) {
+    if (side == 1 && HexAt(impact)) {
         std::vector<int> ring;
         MapFunctions::GetAdjHexes(impact, ring);
         for (int hex : ring)
-            if (OnMap(hex)) n += AttackResults(udx, hex, "FS-A");
+            if (HexAt(hex)) n += AttackResults(udx, hex, "FS-A");
     }
     if (n == 0) UI().AddToReport("No effect...", true);
 }

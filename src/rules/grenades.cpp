@@ -1,19 +1,14 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "rules/action_manager.h"
 
 namespace tf {
 
-namespace {
-
-bool IsUnit(int udx) { return udx >= 0 && udx < static_cast<int>(GameManagerCS::Units.size()); }
-
-}  // namespace
-
 void ActionManagerCS::TossGrenade(int udx) {
     // Without a grenade left there is nothing to throw, and the count must not go below zero.
-    if (!IsUnit(udx) || GameManagerCS::Units[udx].Grenades < 1) return;
+    if (!UnitAt(udx) || GameManagerCS::Units[udx].Grenades < 1) return;
     const int target = GameManagerCS::GameStats.ActHex;
     if (!CheckActionCost(udx, "GRN", true)) return;
 

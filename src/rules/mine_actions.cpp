@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "map/map_functions.h"
 #include "rules/action_manager.h"
 
@@ -11,16 +12,13 @@ namespace {
 constexpr int kNorth = 0;
 constexpr float kFuseSeconds = 1.0f;
 
-bool IsUnit(int udx) { return udx >= 0 && udx < static_cast<int>(GameManagerCS::Units.size()); }
-bool OnMap(int hex) { return hex >= 0 && hex < static_cast<int>(GameManagerCS::Map.size()); }
-
 }  // namespace
 
 void ActionManagerCS::PlaceMine(int udx) {
-    if (!IsUnit(udx) || GameManagerCS::Units[udx].Mine < 1) return;
+    if (!UnitAt(udx) || GameManagerCS::Units[udx].Mine < 1) return;
     const int hex = MapFunctions::GetStep(kNorth, GameManagerCS::Units[udx].Cell);
     // At the northern edge there is nowhere to lay it; the unit keeps its mine.
-    if (!OnMap(hex)) return;
+    if (!HexAt(hex)) return;
 
     UnitType& u = GameManagerCS::Units[udx];
     if (u.Side == 2) {
@@ -34,7 +32,7 @@ void ActionManagerCS::PlaceMine(int udx) {
 }
 
 Routine ActionManagerCS::DetonateMine(int hex, int udx) {
-    if (!OnMap(hex)) co_return;
+    if (!HexAt(hex)) co_return;
     UI().AddToReport("Land Mine...", true);
     // Only the mesh: an enemy mine's marker is switched off as a whole and stays unseen.
     SceneObject* marker = GameManagerCS::Map[hex].HexMine.get();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "map/map_functions.h"
 #include "rules/action_manager.h"
 
@@ -15,13 +16,11 @@ namespace {
 // the mine is not laid.
 constexpr int kMaxSlotDraws = 20;
 
-bool OnMap(int cell) { return cell >= 0 && static_cast<size_t>(cell) < GameManagerCS::Map.size(); }
-
 std::vector<int> CampGuards() {
     std::vector<int> out;
     const auto& units = GameManagerCS::Units;
     for (size_t i = 0; i < units.size(); ++i)
-        if (units[i].Side == 2 && OnMap(units[i].Cell) && GameManagerCS::Map[units[i].Cell].IP == 2)
+        if (units[i].Side == 2 && HexAt(units[i].Cell) && GameManagerCS::Map[units[i].Cell].IP == 2)
             out.push_back(static_cast<int>(i));
     return out;
 }
@@ -41,7 +40,7 @@ int DrawCampMineHex(Random& rng, int guard) {
     const int from = GameManagerCS::Units[guard].Cell;
     for (int n = 0; n < kMaxSlotDraws; ++n) {
         const int hex = MapFunctions::GetStep(rng.Range(2, 5), from);
-        if (OnMap(hex) && GameManagerCS::Map[hex].IP < 1) return hex;
+        if (HexAt(hex) && GameManagerCS::Map[hex].IP < 1) return hex;
     }
     return -1;
 }
@@ -49,7 +48,7 @@ int DrawCampMineHex(Random& rng, int guard) {
 }  // namespace
 
 void ActionManagerCS::PlaceMineInHex(const std::string& typ, int cell) {
-    if (!OnMap(cell) || (typ != "USMINE" && typ != "VCMINE")) return;
+    if (!HexAt(cell) || (typ != "USMINE" && typ != "VCMINE")) return;
     MapType& m = GameManagerCS::Map[cell];
     // One mine to a hex: the newer marker replaces the older one rather than piling up on it.
     if (m.HexMine) Pf().Scn().Destroy(m.HexMine);

@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "map/map_functions.h"
 #include "map/move_marks.h"
 #include "rules/action_manager.h"
@@ -11,14 +12,12 @@ namespace {
 constexpr float kGlideSeconds = 0.6f;
 constexpr float kFigureHeight = 0.7f;
 
-bool OnMap(int cell) { return cell >= 0 && cell < static_cast<int>(GameManagerCS::Map.size()); }
-
 }  // namespace
 
 void ActionManagerCS::MoveUnitToHex(int udx, int hex) {
     auto& units = GameManagerCS::Units;
     auto& map = GameManagerCS::Map;
-    if (udx < 0 || udx >= static_cast<int>(units.size()) || !OnMap(hex)) return;
+    if (udx < 0 || udx >= static_cast<int>(units.size()) || !HexAt(hex)) return;
     UnitType& u = units[udx];
 
     // An enemy moving out of sight must not give itself away by sound.
@@ -31,7 +30,7 @@ void ActionManagerCS::MoveUnitToHex(int udx, int hex) {
         Pf().tween->MoveTo(u.UntObj, to, kGlideSeconds);
     }
 
-    if (OnMap(u.Cell) && map[u.Cell].Unit == udx) map[u.Cell].Unit = -1;
+    if (HexAt(u.Cell) && map[u.Cell].Unit == udx) map[u.Cell].Unit = -1;
     u.Cell = hex;
     map[hex].Unit = udx;
 

@@ -22,8 +22,6 @@ constexpr int kCoverBonus = 2;
 constexpr int kBlindingBlkPts = 50;
 constexpr int kRollSides = 10;
 
-bool IsLauncher(int wpn) { return wpn == 6 || wpn == 7; }
-
 const WeaponsClass* WeaponOf(int wpn) {
     const auto& w = GameManagerCS::Weapons;
     return wpn >= 0 && wpn < static_cast<int>(w.size()) ? &w[wpn] : nullptr;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "map/sighted_status.h"
 #include "rules/action_manager.h"
 
@@ -14,8 +15,6 @@ void MarkWholeMap(BattleView& view, bool seen) {
     const int cells = static_cast<int>(GameManagerCS::Map.size());
     for (int h = 0; h < cells; ++h) SetHexSightedStatus(view, h, seen);
 }
-
-bool OnMap(int cell) { return cell >= 0 && static_cast<size_t>(cell) < GameManagerCS::Map.size(); }
 
 }  // namespace
 
@@ -46,7 +45,7 @@ void ActionManagerCS::SetSighting(bool init, bool force) {
     };
     for (size_t i = 0; i < units.size(); ++i) {
         const UnitType& u = units[i];
-        if (u.Side != 1 || u.Status <= 0 || !OnMap(u.Cell)) continue;
+        if (u.Side != 1 || u.Status <= 0 || !HexAt(u.Cell)) continue;
         mark(u.Cell);
         for (int cell : sightMemo_.SeenFrom(u.Cell)) mark(cell);
     }

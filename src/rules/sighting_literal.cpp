@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "map/map_functions.h"
 #include "map/sighted_status.h"
 #include "rules/action_manager.h"
@@ -26,8 +27,6 @@ void MarkSeenFrom(BattleView& view, int from) {
     }
 }
 
-bool OnMap(int cell) { return cell >= 0 && static_cast<size_t>(cell) < GameManagerCS::Map.size(); }
-
 }  // namespace
 
 // Every line walked afresh on every pass; the memo-backed pass must agree with it.
@@ -45,7 +44,7 @@ void ActionManagerCS::SetSightingLiteral(bool init, bool force) {
     // Sight only grows between turn resets, so nothing below hides a figure.
     for (size_t i = 0; i < units.size(); ++i) {
         const UnitType& u = units[i];
-        if (u.Side == 1 && u.Status > 0 && OnMap(u.Cell)) MarkSeenFrom(view, u.Cell);
+        if (u.Side == 1 && u.Status > 0 && HexAt(u.Cell)) MarkSeenFrom(view, u.Cell);
     }
 }
 
