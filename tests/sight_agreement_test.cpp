@@ -67,7 +67,10 @@ TEST(TerrainAgreement, CostFollowsTheTerrainCode) {
             EXPECT_EQ(MapFunctions::GetBaseMveCost(0, -1, true), mvc) << type << "/" << jungle;
             EXPECT_EQ(MapFunctions::GetBaseMveCost(0, -1, false), mvc) << type << "/" << jungle;
             const int open = MapFunctions::GetBlkPtsForHex(0);
-            EXPECT_EQ(open, code == 5 ? 30 : code == 4 ? 50 : code == 1 ? 15 : 5) << type << "/" << jungle;
+            // A type past the five base ones is no terrain of the table, whatever its code says.
+            const int row = jungle >= 1 ? 5 : type >= 0 && type <= 4 ? type : -1;
+            EXPECT_EQ(code, jungle >= 1 ? 5 : type) << type << "/" << jungle;
+            EXPECT_EQ(open, row == 5 ? 30 : row == 4 ? 50 : row == 1 ? 15 : 5) << type << "/" << jungle;
             m.IP = 0;
             EXPECT_EQ(MapFunctions::GetBlkPtsForHex(0), open + 10) << type << "/" << jungle;
         }

@@ -52,6 +52,8 @@ TEST_F(TerrainMap, TerrainCodeCostAndText) {
         {Clear, 0, 0, 1, "Clear"},     {Jungle, 0, 1, 2, "Jungle"},         {Path, 0, 2, 1, "Trail"},
         {Stream, 0, 3, 4, "Stream"},   {Grasses, 0, 4, 2, "Tall Grass"},    {Clear, 1, 5, 3, "Dense Jungle"},
         {Stream, 2, 5, 3, "Dense Jungle"}, {9, 0, 9, 1, "as passed"},       {9, 1, 5, 3, "Dense Jungle"},
+        // A Type past the five base types is no terrain of the table, 5 no more than any other.
+        {5, 0, 5, 1, "as passed"},         {-2, 0, -2, 1, "as passed"},     {5, 1, 5, 3, "Dense Jungle"},
     };
     for (const Case& c : cases) {
         SetTerrain(200, c.type, c.jungle);
@@ -96,6 +98,7 @@ TEST_F(TerrainMap, BasicMoveCost) {
         {"rubble", Grasses, 0, 6, 0, 0, false, 3},
         {"position code 0", Clear, 0, 0, 0, 1, false, 1},
         {"unknown position code", Jungle, 0, 7, 0, 1, false, 2},
+        {"type 5 without dense jungle", 5, 0, -1, 0, 0, true, 1},
     };
     for (const Case& c : cases) {
         Reset();
@@ -115,7 +118,7 @@ TEST_F(TerrainMap, BlockPointsOfOneHex) {
     const Case cases[] = {
         {Clear, 0, -1, 5},  {Jungle, 0, -1, 15}, {Path, 0, -1, 5},   {Stream, 0, -1, 5},
         {Grasses, 0, -1, 50}, {Clear, 1, -1, 30}, {Grasses, 0, 4, 60}, {Clear, 0, 0, 15},
-        {Jungle, 3, 6, 40},
+        {Jungle, 3, 6, 40}, {5, 0, -1, 5},       {7, 0, 1, 15},
     };
     for (const Case& c : cases) {
         SetTerrain(40, c.type, c.jungle, c.ip);

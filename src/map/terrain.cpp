@@ -27,13 +27,18 @@ const MapType* Record(int cell) {
     return cell >= 0 && cell < int(map.size()) ? &map[cell] : nullptr;
 }
 
-bool IsTableCode(int code) { return code >= 0 && code <= kDenseJungle; }
-
 int EffectiveCode(const MapType& m) { return m.Jungle >= 1 ? kDenseJungle : m.Type; }
 
-// Cost and block points straight from the code, for the callers that need no text.
-int BasicCost(int code) { return IsTableCode(code) ? kTerrain[code].cost : kUnknownTypeCost; }
-int TerrainBlkPts(int code) { return IsTableCode(code) ? kTerrain[code].blkPts : kUnknownTypeBlkPts; }
+// The table's row for a hex: dense jungle over any base type, else the base type; -1 for a Type
+// outside the five base types, which is no row, not dense jungle, even when it is 5.
+int TableRow(const MapType& m) {
+    if (m.Jungle >= 1) return kDenseJungle;
+    return m.Type >= 0 && m.Type < kDenseJungle ? m.Type : -1;
+}
+
+// Cost and block points straight from the row, for the callers that need no text.
+int BasicCost(int row) { return row >= 0 ? kTerrain[row].cost : kUnknownTypeCost; }
+int TerrainBlkPts(int row) { return row >= 0 ? kTerrain[row].blkPts : kUnknownTypeBlkPts; }
 
 // Owner side of a prepared position: even codes are side 2's, odd codes side 1's.
 int PositionSide(int ip) {
@@ -60,16 +65,16 @@ int MapFunctions::GetTerType(int hex, int& mvc, std::string& terTxt) {
         terTxt = "?";
         return -1;
     }
-    const int code = EffectiveCode(*m);
-    mvc = BasicCost(code);
-    if (IsTableCode(code)) terTxt = kTerrain[code].text;
-    return code;
+    const int row = TableRow(*m);
+    mvc = BasicCost(row);
+    if (row >= 0) terTxt = kTerrain[row].text;
+    return EffectiveCode(*m);
 }
 
 int MapFunctions::GetBaseMveCost(int hex, int udx, bool bseTerOnly) {
     const MapType* m = Record(hex);
     if (!m) return 0;
-    int cost = BasicCost(EffectiveCode(*m));
+    int cost = BasicCost(TableRow(*m));
     if (bseTerOnly) return cost;
     const UnitType* mover = UnitAt(udx);
     const UnitType* holder = UnitAt(m->Unit);
@@ -87,7 +92,7 @@ int MapFunctions::GetBaseMveCost(int hex, int udx, bool bseTerOnly) {
 int MapFunctions::GetBlkPtsForHex(int hex) {
     const MapType* m = Record(hex);
     if (!m) return 0;
-    int pts = TerrainBlkPts(EffectiveCode(*m));
+    int pts = TerrainBlkPts(TableRow(*m));
     if (m->IP >= 0) pts += kPositionBlkPts;
     return pts;
 }
