@@ -27,6 +27,7 @@ TEST(SimArgs, NoArgumentsGiveTheStartScreenChoices) {
     EXPECT_EQ(a.vcMorale, 1);
     EXPECT_FALSE(a.seed.has_value());
     EXPECT_EQ(a.battles, 1);
+    EXPECT_FALSE(a.quality.has_value());
     EXPECT_FALSE(a.setupOnly);
     EXPECT_FALSE(a.json);
     EXPECT_FALSE(a.help);
@@ -35,7 +36,7 @@ TEST(SimArgs, NoArgumentsGiveTheStartScreenChoices) {
 TEST(SimArgs, EveryFlagLandsInItsOwnField) {
     ParseResult r = Parse({"--mission", "6", "--jungle", "2", "--us-troops", "1", "--vc-troops", "1", "--us-fire", "0",
                            "--vc-fire", "3", "--vc-morale", "0", "--seed", "18446744073709551615", "--battles", "50",
-                           "--setup-only", "--json"});
+                           "--quality", "2", "--setup-only", "--json"});
     ASSERT_TRUE(r.Ok()) << r.error;
     const SimArgs& a = r.args;
     EXPECT_EQ(a.mission, 6);
@@ -49,6 +50,7 @@ TEST(SimArgs, EveryFlagLandsInItsOwnField) {
     ASSERT_TRUE(a.seed.has_value());
     EXPECT_EQ(*a.seed, 18446744073709551615ull);
     EXPECT_EQ(a.battles, 50);
+    EXPECT_EQ(a.quality, std::optional<int>(2));
     EXPECT_TRUE(a.setupOnly);
     EXPECT_TRUE(a.json);
 }
@@ -103,6 +105,9 @@ TEST(SimArgs, BadArgumentsNameTheArgumentAndWhatItAllows) {
         {{"--frobnicate"}, "--frobnicate", "--battles"},
         {{"7"}, "'7'", "--mission"},
         {{"--json=1"}, "--json", "no value"},
+        {{"--quality", "3"}, "--quality", "0 (low), 1 (medium) or 2 (high)"},
+        {{"--quality", "-1"}, "--quality", "0 (low), 1 (medium) or 2 (high)"},
+        {{"--quality"}, "--quality", "0 (low), 1 (medium) or 2 (high)"},
         {{"--battles", "2", "--jungle=9"}, "--jungle", "0 to 2"},
     };
     for (const Case& c : cases) {

@@ -37,6 +37,22 @@ TEST(SimBattle, SetUpStartsTheBattleWithTheChosenSetUp) {
     EXPECT_FALSE(GameManagerCS::Units.empty());
 }
 
+// Each dense jungle hex gets one tree more per quality step, and every tree draws its place from
+// the rules' source: the quality is part of what a seed replays.
+TEST(SimBattle, TheQualityPlantsTheTreesOfTheSeededBattle) {
+    for (int q : {0, 1, 2}) {
+        SimArgs a = Choose(0, 2, 0, false);
+        a.quality = q;
+        BattleRunner runner(a, 17);
+        runner.SetUp();
+        EXPECT_EQ(GameManagerCS::GameStats.Quality, q);
+        int dense = 0;
+        for (const MapType& m : GameManagerCS::Map) dense += m.Jungle == 1;
+        ASSERT_GT(dense, 0);
+        EXPECT_EQ(int(runner.GetHost().Game().MapJungle->ChildCount()), dense * (q + 1)) << "quality " << q;
+    }
+}
+
 TEST(SimBattle, UsStaticDefenceMovesVcFireSupportUnlessItWasChosen) {
     struct Case {
         int vcFire;

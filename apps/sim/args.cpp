@@ -28,6 +28,15 @@ std::string SetBattles(SimArgs& a, const std::string& value) {
     return "";
 }
 
+constexpr const char* kQualityAllowed = "0 (low), 1 (medium) or 2 (high)";
+
+std::string SetQuality(SimArgs& a, const std::string& value) {
+    int v = 0;
+    if (!ParseWhole(value, v) || v > 2) return BadValue("--quality", value, kQualityAllowed);
+    a.quality = v;
+    return "";
+}
+
 std::string SetSeed(SimArgs& a, const std::string& value) {
     uint64_t v = 0;
     if (!ParseSeed(value, v)) return BadValue("--seed", value, kSeedAllowed);
@@ -39,7 +48,8 @@ std::string SetSeed(SimArgs& a, const std::string& value) {
 
 std::string Usage() {
     return "usage: tanglefire-sim [--mission M] [--jungle D] [--us-troops T] [--vc-troops T] [--us-fire F]\n"
-           "                      [--vc-fire F] [--vc-morale L] [--seed S] [--battles N] [--setup-only] [--json]\n"
+           "                      [--vc-fire F] [--vc-morale L] [--quality Q] [--seed S] [--battles N] [--setup-only]\n"
+           "                      [--json]\n"
            "  --mission M     mission type 0 to 6 (default 0)\n"
            "  --jungle D      jungle density 0 light, 1 normal, 2 dense (default 1)\n"
            "  --us-troops T   US troop level 0 squad, 1 platoon (default 0)\n"
@@ -47,6 +57,9 @@ std::string Usage() {
            "  --us-fire F     US fire support 0 to 3 (default 2)\n"
            "  --vc-fire F     NVA-VC fire support 0 to 3 (default 0; mission 3 moves it to 2)\n"
            "  --vc-morale L   NVA-VC morale 0 to 2 (default 1)\n"
+           "  --quality Q     graphics quality 0 low, 1 medium, 2 high (default 1): it sets how many trees\n"
+           "                  are planted, which draws from the battle's random source, so a seed replays a\n"
+           "                  battle of the game only at the quality the game had\n"
            "  --seed S        seed of the first battle; battle k uses S + k (default: from the system)\n"
            "  --battles N     number of battles, 1 to " + std::to_string(kMaxBattles) + " (default 1)\n"
            "  --setup-only    print each battle's set-up instead of fighting it\n"
@@ -74,9 +87,9 @@ ParseResult ParseArgs(const std::vector<std::string>& argv) {
             continue;
         }
         const ChoiceFlag* choice = FindChoiceFlag(flag);
-        if (!choice && flag != "--seed" && flag != "--battles") {
+        if (!choice && flag != "--seed" && flag != "--battles" && flag != "--quality") {
             r.error = "tanglefire-sim: unknown argument '" + argv[i] + "' (allowed: " + ChoiceFlagNames() +
-                      ", --seed, --battles, --setup-only, --json, --help)";
+                      ", --quality, --seed, --battles, --setup-only, --json, --help)";
             continue;
         }
         if (!inlineValue) {
@@ -85,6 +98,7 @@ ParseResult ParseArgs(const std::vector<std::string>& argv) {
                 r.error = "tanglefire-sim: " + flag + " needs a value: " +
                           (choice ? ChoiceAllowed(*choice)
                            : flag == "--battles" ? "1 to " + std::to_string(kMaxBattles)
+                           : flag == "--quality" ? std::string(kQualityAllowed)
                                                  : std::string(kSeedAllowed));
                 continue;
             }
@@ -93,7 +107,9 @@ ParseResult ParseArgs(const std::vector<std::string>& argv) {
         if (choice)
             r.error = SetChoice(r.args, *choice, value) ? "" : BadValue(flag, value, ChoiceAllowed(*choice));
         else
-            r.error = flag == "--battles" ? SetBattles(r.args, value) : SetSeed(r.args, value);
+            r.error = flag == "--battles"   ? SetBattles(r.args, value)
+                      : flag == "--quality" ? SetQuality(r.args, value)
+                                            : SetSeed(r.args, value);
     }
     return r;
 }

@@ -18,7 +18,12 @@ void BattleRunner::SetUp() {
     host_.UI().StartBattle();
 }
 
-void BattleRunner::ApplyChoices() { ApplyBattleChoices(host_, choices_); }
+void BattleRunner::ApplyChoices() {
+    // Picked as a player would on the start screen, before the battle plants its trees.
+    SceneObject* quality = host_.Find("DD_Quality");
+    if (choices_.quality && quality && quality->dropdown) quality->dropdown->Choose(*choices_.quality);
+    ApplyBattleChoices(host_, choices_);
+}
 
 void BattleRunner::EndTurn(Host& host) {
     GameManagerCS::GameStats.CurCmndPts[1] = 0;

@@ -13,6 +13,7 @@
 #include "platform/al/openal_audio.h"
 #include "platform/gl/renderer.h"
 #include "platform/prefixed_storage.h"
+#include "platform/scene.h"
 #include "platform/session/game_session.h"
 #include "platform/web/local_storage.h"
 #include "platform/web/web_services.h"
@@ -68,6 +69,22 @@ LaunchOptions PageOptions() {
     return parsed.Ok() ? parsed.opts : LaunchOptions{};
 }
 
+// The page address's ?quality=Q (0, 1 or 2), or -1 when it gives none; anything else is -2. A
+// seed replays a battle only at the quality it was fought at, since planting draws from its source.
+EM_JS(int, tf_page_quality, (), {
+    var v = new URLSearchParams(window.location.search).get("quality");
+    if (v === null) return -1;
+    return v === "0" || v === "1" || v === "2" ? Number(v) : -2;
+});
+
+// Picked as the player would pick it on the start screen, so it is stored like their own choice.
+void ChoosePageQuality(Host& host) {
+    const int q = tf_page_quality();
+    if (q == -2) emscripten_log(EM_LOG_WARN, "tanglefire: ?quality must be 0, 1 or 2; the stored quality stays");
+    SceneObject* dd = q >= 0 ? host.Find("DD_Quality") : nullptr;
+    if (dd && dd->dropdown) dd->dropdown->Choose(q);
+}
+
 EM_JS(void, tf_page_failed, (const char* why), {
     if (window.tfFailed) window.tfFailed(UTF8ToString(why));
 });
@@ -119,6 +136,7 @@ int RunWeb() {
     host.Pf().audio = game->audio.get();
     // Started before the canvas gets its context: the stored graphics quality says whether edges are smoothed.
     host.Start();
+    ChoosePageQuality(host);
     std::string error;
     const bool smooth = content::DetailAt(host.Pf().qualityLevel).samples > 0;
     if (!game->window.Open(kCanvas, smooth, error) || !game->renderer.Init(kFontPath, error)) {
