@@ -1,7 +1,8 @@
 #pragma once
 // A view that writes down what the battle showed instead of drawing it, so a rules test can say
 // what happened: `EXPECT_EQ(view.effects, (std::vector<Shown>{{u, hex, Effect::BloodSpatter}}))`.
-// It keeps what the interface keeps of the battle's state (GameStats.HotHex and ActHex) and no more.
+// It keeps what the interface keeps of the battle's state (GameStats.HotHex and ActHex) and no more,
+// and makes none of the interface's draws: a script for it leaves out the footstep delay of a move.
 
 #include <ostream>
 #include <string>
