@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "fire_ground.h"
+#include "support/ground.h"
 #include "support/recording_view.h"
 
 namespace tf {
 namespace {
 
-using fireground::CellAt;
-using fireground::FireGround;
-using testing::RecordingView;
-using testing::Shown;
+using test::CellAt;
+using test::Ground;
+using test::RecordingView;
+using test::Shown;
 
 using Lines = std::vector<std::string>;
 
@@ -20,14 +20,14 @@ using Lines = std::vector<std::string>;
 // defence and attack rolls (0, 2) eliminate, (0, 1) panic a ready target and pin a panicked one,
 // and (3, 0) do nothing.
 struct Duel {
-    FireGround g{Stream};
+    Ground g{{.terrain = Stream}};
     RecordingView view;
     int firer, target;
     int firerCell = CellAt(4, 10), targetCell = CellAt(6, 10);
 
     explicit Duel(int tgtStatus = 1) {
-        firer = g.AddUnit(1, firerCell, 2);
-        target = g.AddUnit(2, targetCell, 3, tgtStatus);
+        firer = g.Place({.side = 1, .cell = firerCell, .wpn = kM16});
+        target = g.Place({.side = 2, .cell = targetCell, .wpn = kAK47, .status = tgtStatus});
         g.host.SetView(&view);
     }
 };
@@ -52,7 +52,7 @@ TEST(BattleView, AShotShowsItsFlashAndDustThenItsOutcomeOnTheTarget) {
     EXPECT_EQ(d.g.Unit(d.target).Status, 0);
     // The firer's counter for the spent command, then the target's for its loss.
     EXPECT_EQ(d.view.displayed, (std::vector<int>{d.firer, d.target}));
-    EXPECT_EQ(d.g.rng->Remaining(), 0u);
+    EXPECT_EQ(d.g.DrawsLeft(), 0u);
     // Nothing reached the interface while the test's view stood in for it.
     EXPECT_TRUE(d.g.NewReports().empty());
 }
@@ -85,11 +85,11 @@ TEST(BattleView, EveryOutcomeRedrawsTheTargetOnceAndOnlyAKillSpattersBlood) {
 }
 
 TEST(BattleView, TheBattleKeepsItsOwnSightingFlagsWhateverTheViewDraws) {
-    FireGround g;
+    Ground g;
     RecordingView view;
     const int hex = CellAt(3, 3);
-    const int u = g.AddUnit(2, hex, 3);
-    const int gone = g.AddUnit(2, CellAt(3, 4), 3, 0);
+    const int u = g.Place({.side = 2, .cell = hex, .wpn = kAK47});
+    const int gone = g.Place({.side = 2, .cell = CellAt(3, 4), .wpn = kAK47, .status = kEliminated});
     g.Unit(gone).Sighted = true;
 
     SetHexSightedStatus(view, hex, true);
@@ -112,7 +112,7 @@ TEST(BattleView, TheBattleKeepsItsOwnSightingFlagsWhateverTheViewDraws) {
 }
 
 TEST(BattleView, ClearingTheMoveGridWipesEveryMarkAndTheOverlayOnce) {
-    FireGround g;
+    Ground g;
     RecordingView view;
     for (int cell : {0, 300, 575}) {
         MapType& m = g.Hex(cell);

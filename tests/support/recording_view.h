@@ -10,7 +10,7 @@
 
 #include "tanglefire.h"
 
-namespace tf::testing {
+namespace tf::test {
 
 struct Shown {
     int udx;
@@ -55,4 +55,4 @@ private:
     std::vector<SceneRef> noTemplates_;
 };
 
-}  // namespace tf::testing
+}  // namespace tf::test
