@@ -85,9 +85,9 @@ TEST(LaunchOptions, BadArgumentsNameTheArgumentInOneLine) {
         {{"--seed", "--smoke", "5"}, "not the flag '--smoke'"},
         {{"--shot", "-h"}, "--shot needs"},
         {{"--start-battle", "--mission", "--jungle", "1"}, "--mission needs"},
-        {{"--size", "7681x100"}, "7680x4320"},
-        {{"--size", "100x4321"}, "7680x4320"},
-        {{"--size", "16384x16384"}, "7680x4320"},
+        {{"--size", "3841x100"}, "3840x2160"},
+        {{"--size", "100x2161"}, "3840x2160"},
+        {{"--size", "7680x4320"}, "3840x2160"},
     };
     for (const Case& c : cases) {
         const LaunchParse p = ParseLaunchOptions(c.args);
@@ -98,10 +98,10 @@ TEST(LaunchOptions, BadArgumentsNameTheArgumentInOneLine) {
 }
 
 TEST(LaunchOptions, TheLargestSizeOpensAndAFlagIsNeverAPath) {
-    const LaunchParse big = ParseLaunchOptions({"--size", "7680x4320"});
+    const LaunchParse big = ParseLaunchOptions({"--size", "3840x2160"});
     ASSERT_TRUE(big.Ok()) << big.error;
-    EXPECT_EQ(big.opts.width, 7680);
-    EXPECT_EQ(big.opts.height, 4320);
+    EXPECT_EQ(big.opts.width, 3840);
+    EXPECT_EQ(big.opts.height, 2160);
     const LaunchParse p = ParseLaunchOptions({"--prefs", "--frame-stats"});
     EXPECT_EQ(p.opts.prefsPath, "");
 }

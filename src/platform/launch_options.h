@@ -32,8 +32,9 @@ struct LaunchParse {
 };
 
 inline constexpr int kMaxSmokeFrames = 1000000;
-// The largest screens sold: a window beyond them takes long to open and to fill.
-inline constexpr int kMaxWidth = 7680, kMaxHeight = 4320;
+// A 4K screen: a window beyond it takes long to open and to fill where the GPU is slow (an 8K one
+// takes 19 s and 1.9 GB under software rendering).
+inline constexpr int kMaxWidth = 3840, kMaxHeight = 2160;
 
 // Arguments after the program name.
 LaunchParse ParseLaunchOptions(const std::vector<std::string>& args);

@@ -23,7 +23,7 @@ refused --prefs --frame-stats
 refused --state-file --smoke 5
 refused --seed --frame-stats
 refused --seed 18446744073709551616
-refused --size 7681x4320
+refused --size 3841x2160
 refused --size 16384x16384
 refused "$long"
 refused --seed "$long"
