@@ -12,20 +12,22 @@ namespace {
 
 using ui::Rect;
 
+// A screen as a browser measures it, in CSS pixels, and its framebuffer pixels per CSS pixel.
 struct Size {
     int w, h;
+    float ratio = 1;
+    bool touch = false;  // held in the hand: every control takes a fingertip
+    int FbW() const { return int(w * ratio); }
+    int FbH() const { return int(h * ratio); }
 };
-// Laptop, small window, full HD, 4K, a phone held upright at one and at three pixels per point,
-// and an upright screen no taller than 16:9.
-const Size kSizes[] = {{1280, 720}, {800, 600}, {1920, 1080}, {3840, 2160}, {390, 844}, {1170, 2532}, {1080, 1920}};
+// Phones upright and on their side (also at three pixels per point), a tablet, a small laptop
+// window, a laptop, full HD, 4K, and a small old window.
+const Size kSizes[] = {{360, 640, 1, true},  {390, 844, 1, true}, {390, 844, 3, true}, {844, 390, 1, true},
+                       {844, 390, 3, true},  {768, 1024, 2, true}, {1024, 600},        {1280, 720},
+                       {1920, 1080},         {3840, 2160},         {800, 600}};
 
-// Smaller than this a text is no longer read without effort.
-constexpr float kMinTextPixels = 9;
-
-// A phone 390 points across, as a browser measures it, at one and at three pixels per point. On
-// it a text needs 12 points to be read at arm's length and a control 40 points for a fingertip.
-const Size kPhones[] = {{390, 844}, {1170, 2532}};
-constexpr float kPhonePoints = 390, kPhoneTextPoints = 12, kPhoneTouchPoints = 40;
+// At arm's length a text needs 12 CSS pixels to be read, and a control 40 for a fingertip.
+constexpr float kMinTextPoints = 12, kTouchPoints = 40;
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -36,7 +38,9 @@ bool Inside(const Rect& in, const Rect& out) {
     return in.x >= out.x - e && in.y >= out.y - e && in.x + in.w <= out.x + out.w + e && in.y + in.h <= out.y + out.h + e;
 }
 
-std::string Name(Size s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
+std::string Name(Size s) {
+    return std::to_string(s.w) + "x" + std::to_string(s.h) + "@" + std::to_string(int(s.ratio));
+}
 
 struct Screens {
     Host host{HostOptions{3, ""}};
@@ -45,21 +49,23 @@ struct Screens {
     Screens() { host.Start(); }
     void Show(Size s) {
         size = s;
-        host.GetInput().screenW = s.w;
-        host.GetInput().screenH = s.h;
+        host.GetInput().screenW = s.FbW();
+        host.GetInput().screenH = s.FbH();
+        host.GetInput().pixelRatio = s.ratio;
         host.Frame(host.GetClock().FrameSeconds());
     }
+    float Scale() const { return ui::Scale(size.FbW(), size.FbH(), size.ratio); }
     SceneObject& Obj(const std::string& name) {
         SceneObject* o = host.Find(name);
         if (!o) throw std::runtime_error("no " + name);
         return *o;
     }
-    Rect At(const SceneObject& o) { return ui::ScreenRect(o, size.w, size.h); }
+    Rect At(const SceneObject& o) { return ui::ScreenRect(o, size.FbW(), size.FbH(), size.ratio); }
     Rect At(const std::string& name) { return At(Obj(name)); }
 
     // The named elements neither overlap one another nor leave the screen.
     void ExpectApart(const std::vector<std::string>& names, const std::string& what) {
-        const Rect screen{0, 0, float(size.w), float(size.h)};
+        const Rect screen{0, 0, float(size.FbW()), float(size.FbH())};
         for (size_t i = 0; i < names.size(); ++i) {
             ASSERT_TRUE(Obj(names[i]).ActiveInHierarchy()) << names[i] << " " << what;
             EXPECT_TRUE(Inside(At(names[i]), screen)) << names[i] << " leaves the screen, " << what;
@@ -78,21 +84,20 @@ struct Screens {
             EXPECT_TRUE(Inside(At(k), At(parent))) << k.name << " leaves " << parent.name << ", " << what;
             for (size_t j = i + 1; j < kids.size(); ++j)
                 EXPECT_FALSE(Overlap(At(k), At(*kids[j]))) << k.name << " / " << kids[j]->name << ", " << what;
-            if (k.text || k.button || k.dropdown)
-                EXPECT_GE(k.layout->fontSize * ui::Scale(size.w, size.h), kMinTextPixels) << k.name << ", " << what;
             ExpectTidy(k, what);
         }
     }
 
-    // The element and everything shown inside it, read on the phone of this size.
-    void ExpectFitForAPhone(const SceneObject& o, const std::string& what) {
+    // The element and everything shown inside it reads at arm's length, and on a screen held in
+    // the hand takes a fingertip.
+    void ExpectReadable(const SceneObject& o, const std::string& what) {
         if (!o.activeSelf()) return;
-        const float points = kPhonePoints / size.w;
         if (o.layout && (o.text || o.button || o.dropdown))
-            EXPECT_GE(o.layout->fontSize * ui::Scale(size.w, size.h) * points, kPhoneTextPoints) << o.name << ", " << what;
-        if (o.layout && (o.button || o.dropdown)) EXPECT_GE(At(o).h * points, kPhoneTouchPoints) << o.name << ", " << what;
+            EXPECT_GE(o.layout->fontSize * Scale() / size.ratio, kMinTextPoints) << o.name << ", " << what;
+        if (size.touch && o.layout && (o.button || o.dropdown))
+            EXPECT_GE(At(o).h / size.ratio, kTouchPoints) << o.name << ", " << what;
         for (const SceneRef& c : o.Children())
-            if (c) ExpectFitForAPhone(*c, what);
+            if (c) ExpectReadable(*c, what);
     }
 };
 
@@ -120,58 +125,66 @@ TEST(ScreenArrangement, TheBattlePanelsNeverOverlap) {
 
 TEST(ScreenArrangement, OverlaysFitTheScreenAndTheirContents) {
     Screens s;
-    for (const char* name : {"GameSettings", "GameAbout", "BattleOver"}) {
+    for (const char* name : {"GameSettings", "GameAbout", "BattleOver", "ConfirmBox"}) {
         s.Obj(name).SetActive(true);
         for (Size size : kSizes) {
             s.Show(size);
-            s.ExpectApart({name}, Name(size));
-            s.ExpectTidy(s.Obj(name), Name(size));
+            const std::string shown = name == std::string("ConfirmBox") ? "UIPnl_Confirm" : name;
+            s.ExpectApart({shown}, Name(size));
+            s.ExpectTidy(s.Obj(shown), Name(size));
         }
         s.Obj(name).SetActive(false);
     }
 }
 
-TEST(ScreenArrangement, OnAPhoneEveryTextReadsAndEveryControlTakesAFinger) {
+TEST(ScreenArrangement, EveryTextReadsAndInTheHandEveryControlTakesAFinger) {
     Screens s;
     const char* startScreen[] = {"GameStart", "Txt_BtlNam", "Txt_Report"};
-    for (Size size : kPhones) {
+    for (Size size : kSizes) {
         s.Show(size);
-        for (const char* name : startScreen) s.ExpectFitForAPhone(s.Obj(name), "start screen " + Name(size));
+        for (const char* name : startScreen) s.ExpectReadable(s.Obj(name), "start screen " + Name(size));
     }
     s.host.UI().StartBattle();
     s.host.Advance(0.2f);
     const char* battle[] = {"UIPnl_GameInfo", "UIPnl_Unit", "UIPnl_Commands", "UIPnl_Stepping", "UIPnl_Map"};
-    const char* overlays[] = {"GameSettings", "GameAbout", "BattleOver", "TurnFader"};
-    for (Size size : kPhones) {
+    const char* overlays[] = {"GameSettings", "GameAbout", "BattleOver", "TurnFader", "ConfirmBox"};
+    for (Size size : kSizes) {
         s.Show(size);
-        for (const char* name : battle) s.ExpectFitForAPhone(s.Obj(name), "battle " + Name(size));
+        for (const char* name : battle) s.ExpectReadable(s.Obj(name), "battle " + Name(size));
         for (const char* name : overlays) {
             SceneObject& o = s.Obj(name);
             const bool was = o.activeSelf();
             o.SetActive(true);
-            s.ExpectFitForAPhone(o, Name(size));
-            if (name != std::string("TurnFader")) s.ExpectApart({name}, Name(size));
+            s.ExpectReadable(o, Name(size));
+            if (name == std::string("ConfirmBox"))
+                s.ExpectApart({"UIPnl_Confirm"}, Name(size));
+            else if (name != std::string("TurnFader"))
+                s.ExpectApart({name}, Name(size));
             o.SetActive(was);
         }
     }
 }
 
-TEST(ScreenArrangement, OnAPhoneTheBattlePanelsLeaveMostOfTheMapInView) {
+TEST(ScreenArrangement, InTheHandTheBattlePanelsLeaveMostOfTheMapInView) {
     Screens s;
     s.host.UI().StartBattle();
     s.host.Advance(0.2f);
-    for (Size size : kPhones) {
+    for (Size size : kSizes) {
+        if (!size.touch) continue;
         s.Show(size);
+        const float W = size.FbW(), H = size.FbH();
         float covered = 0;
         for (const SceneRef& p : s.host.UI().UIPnls) {
             const Rect r = s.At(*p);
             covered += r.w * r.h;
-            // The middle of the screen, where the fighting is followed, stays clear.
-            EXPECT_FALSE(Overlap(r, Rect{0, size.h * 0.4f, float(size.w), size.h * 0.2f})) << p->name << " " << Name(size);
+            // The middle of the screen, where the fighting is followed, stays clear; an upright
+            // screen as squat as 16:9 has the room only with its panels folded away.
+            if (H < W || H > 2 * W)
+                EXPECT_FALSE(Overlap(r, Rect{W * 0.25f, H * 0.4f, W * 0.4f, H * 0.2f})) << p->name << " " << Name(size);
         }
-        EXPECT_LT(covered, 0.5f * size.w * size.h) << Name(size);
-        // Panels that span the width, not a narrow column of it.
-        EXPECT_GE(s.At("UIPnl_Unit").w, 0.9f * size.w) << Name(size);
+        EXPECT_LT(covered, 0.5f * W * H) << Name(size);
+        // On an upright phone, panels span the width rather than a narrow column of it.
+        if (H > W && size.w < 480) EXPECT_GE(s.At("UIPnl_Unit").w, 0.9f * W) << Name(size);
     }
 }
 

@@ -13,35 +13,42 @@ void ExpectRect(const Rect& r, float x, float y, float w, float h) {
     EXPECT_FLOAT_EQ(r.h, h);
 }
 
-TEST(ScreenLayout, ScaleFitsTheReferenceCanvasWithAFloor) {
+TEST(ScreenLayout, ScaleFitsTheClassCanvasWithAFloorInCssPixels) {
     struct Case {
         int w, h;
-        float scale;
+        float ratio, scale;
     };
     const Case cases[] = {
-        {1920, 1080, 1.0f},       {3840, 2160, 2.0f},  {1280, 720, 2.0f / 3.0f},
-        {2400, 1080, 1.0f},       {1920, 1600, 1.0f},  {800, 600, kMinScale},
-        {0, 0, kMinScale},        {-5, 720, kMinScale},
+        {1920, 1080, 1, 1.0f},        {3840, 2160, 1, 2.0f},   {1280, 720, 1, 2.0f / 3.0f},
+        {2400, 1080, 1, 1.0f},        {1920, 1600, 1, 1.0f},   {0, 0, 1, kMinScale},
+        {-5, 720, 1, kMinScale},
+        // Short landscape: the 1280 x 720 canvas.
+        {1024, 600, 1, 0.8f},         {800, 600, 1, 0.625f},   {844, 390, 1, 390 / 720.0f},
+        {600, 300, 1, kMinScale},
         // Portrait: the 720 x 1280 narrow canvas fits across, or down on a squat screen.
-        {1080, 1920, 1.5f},       {1170, 2532, 1.625f}, {390, 844, 390 / 720.0f},
-        {600, 900, 900 / 1280.0f},
-        // A tiny landscape window is narrow too; it and a very thin portrait one sit at the floor.
-        {600, 400, kMinScale},    {300, 844, kMinScale},
+        {1080, 1920, 1, 1.5f},        {390, 844, 1, 390 / 720.0f}, {600, 900, 1, 900 / 1280.0f},
+        {300, 844, 1, kMinScale},
+        // Three pixels to the point: the same layout, three times the pixels.
+        {1170, 2532, 3, 3 * 390 / 720.0f}, {2532, 1170, 3, 3 * 390 / 720.0f}, {900, 600, 3, 3 * kMinScale},
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(Scale(c.w, c.h), c.scale) << c.w << "x" << c.h;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(Scale(c.w, c.h, c.ratio), c.scale) << c.w << "x" << c.h << "@" << c.ratio;
 }
 
-TEST(ScreenLayout, TheScreenClassFollowsTheRoomAcross) {
+TEST(ScreenLayout, TheScreenClassFollowsTheShapeInCssPixels) {
     struct Case {
         int w, h;
+        float ratio;
         ScreenClass c;
     };
     const Case cases[] = {
-        {1920, 1080, ScreenClass::Wide},  {1280, 720, ScreenClass::Wide},    {3840, 2160, ScreenClass::Wide},
-        {800, 600, ScreenClass::Medium},  {640, 480, ScreenClass::Medium},   {390, 844, ScreenClass::Narrow},
-        {1170, 2532, ScreenClass::Narrow}, {1080, 1920, ScreenClass::Narrow}, {600, 900, ScreenClass::Narrow},
+        {1920, 1080, 1, ScreenClass::Wide},  {1280, 720, 1, ScreenClass::Wide},    {3840, 2160, 1, ScreenClass::Wide},
+        {1024, 600, 1, ScreenClass::Short},  {800, 600, 1, ScreenClass::Short},    {844, 390, 1, ScreenClass::Short},
+        {2532, 1170, 3, ScreenClass::Short}, {2560, 1440, 2, ScreenClass::Wide},   {2560, 1440, 3, ScreenClass::Short},
+        {390, 844, 1, ScreenClass::Narrow},  {1170, 2532, 3, ScreenClass::Narrow}, {1536, 2048, 2, ScreenClass::Narrow},
+        {600, 900, 1, ScreenClass::Narrow},  {1280, 720, 0, ScreenClass::Wide},
     };
-    for (const Case& c : cases) EXPECT_EQ(ClassOf(c.w, c.h), c.c) << c.w << "x" << c.h;
+    for (const Case& c : cases) EXPECT_EQ(ClassOf(c.w, c.h, c.ratio), c.c) << c.w << "x" << c.h << "@" << c.ratio;
 }
 
 TEST(ScreenLayout, EachAnchorMeasuresInwardsFromItsCorner) {

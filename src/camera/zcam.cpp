@@ -114,7 +114,7 @@ bool ZCam::IsPointerOverUIObject() const {
     if (!pf_.input || !pf_.scene) return false;
     const Input& in = *pf_.input;
     if (in.pointerOverUI) return true;
-    for (const ui::Widget& w : ui::CollectWidgets(pf_.Scn(), in.screenW, in.screenH))
+    for (const ui::Widget& w : ui::CollectWidgets(pf_.Scn(), in.screenW, in.screenH, in.pixelRatio))
         if (ui::CatchesPointer(*w.obj) && w.rect.Contains(in.pointerX, in.pointerY)) return true;
     return false;
 }

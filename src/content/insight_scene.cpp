@@ -38,10 +38,11 @@ void BuildPreview(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
     // On the right above the command row; on a narrow screen across the top of the unit panel.
     const Layout wide{20, 150, 560, 300, BottomRight};
     SceneRef p = PanelAt(s, "UIPnl_Preview", wide);
-    adapt.Add(p, ui::LayoutSet{wide, Layout{20, 240, 560, 300, BottomRight}, Layout{16, 584, 688, 250, BottomLeft}});
+    // On a short screen above the unit panel.
+    adapt.Add(p, ui::LayoutSet{wide, Layout{12, 250, 560, 220, BottomLeft}, Layout{16, 584, 688, 250, BottomLeft}});
     const Layout lines{16, 12, 528, 276, TopLeft, 20};
     SceneRef t = TextIn(s, "Txt_Preview", p, lines);
-    adapt.Add(t, ui::LayoutSet{lines, lines, Layout{12, 8, 664, 234, TopLeft, 24}});
+    adapt.Add(t, ui::LayoutSet{lines, Layout{16, 10, 528, 200, TopLeft, 24}, Layout{12, 8, 664, 234, TopLeft, 24}});
     p->SetActive(false);
 
     SceneRef aim = s.Create("AimMarker");
@@ -82,10 +83,11 @@ void BuildLog(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
     const Layout openerAt{20, 170, 190, 70, TopRight};
     SceneRef opener = s.Create("UIPnl_LogButton");
     opener->layout = std::make_unique<Layout>(openerAt);
-    adapt.Add(opener, ui::LayoutSet{openerAt, openerAt, Layout{16, 244, 168, 84, TopRight}});
+    // On a short screen above the stepping buttons.
+    adapt.Add(opener, ui::LayoutSet{openerAt, Layout{322, 188, 160, 80, BottomRight}, Layout{16, 244, 168, 84, TopRight}});
     const Layout btnAt{0, 0, 190, 70, TopLeft, 20};
     SceneRef open = ButtonIn(s, "Btn_Log", opener, "Log", btnAt);
-    adapt.Add(open, ui::LayoutSet{btnAt, btnAt, Layout{0, 0, 168, 84, TopLeft, 24}});
+    adapt.Add(open, ui::LayoutSet{btnAt, Layout{0, 0, 160, 80, TopLeft, 24}, Layout{0, 0, 168, 84, TopLeft, 24}});
     open->button->tooltip = "Battle log [L]";
     opener->SetActive(false);
 
@@ -98,14 +100,15 @@ void BuildLog(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
     heading->text->text = "Battle Log";
     const Layout lines{24, 66, 992, 540, TopLeft, 22};
     SceneRef t = TextIn(s, "Txt_Log", p, lines);
-    adapt.Add(t, ui::LayoutSet{lines, lines, Layout{16, 66, 656, 1000, TopLeft, 24}});
+    adapt.Add(t, ui::LayoutSet{lines, Layout{24, 66, 992, 530, TopLeft, 24}, Layout{16, 66, 656, 1000, TopLeft, 24}});
     auto& log = s.Create("LogKeeper")->AddComponent<LogPanel>(pf, ui);
     const char* buttons[][2] = {{"Btn_LogOlder", "Older"}, {"Btn_LogNewer", "Newer"}, {"Btn_LogClose", "Close"}};
     void (LogPanel::*handlers[])() = {&LogPanel::Older, &LogPanel::Newer, &LogPanel::Toggle};
     for (int i = 0; i < 3; ++i) {
         const Layout at{24 + 250.0f * i, 620, 230, 60, TopLeft, 24};
         SceneRef b = ButtonIn(s, buttons[i][0], p, buttons[i][1], at);
-        adapt.Add(b, ui::LayoutSet{at, at, Layout{16 + 224.0f * i, 1084, 208, 84, TopLeft, 24}});
+        adapt.Add(b, ui::LayoutSet{at, Layout{24 + 250.0f * i, 610, 230, 80, TopLeft, 24},
+                                   Layout{16 + 224.0f * i, 1084, 208, 84, TopLeft, 24}});
         auto handler = handlers[i];
         b->button->onClick = [&log, handler] { (log.*handler)(); };
     }
@@ -122,7 +125,7 @@ void BuildSettings(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
     Scene& s = pf.Scn();
     const Layout at{60, 490, 580, 60, TopLeft, 28};
     SceneRef speed = ButtonIn(s, "Btn_GameSpeed", ui.GameSettings, "Game speed: Normal", at);
-    adapt.Add(speed, ui::LayoutSet{at, at, Layout{24, 548, 640, 76, TopLeft, 28}});
+    adapt.Add(speed, ui::LayoutSet{at, Layout{24, 288, 464, 76, TopLeft, 28}, Layout{24, 552, 640, 80, TopLeft, 28}});
     auto& setting = s.Create("GameSpeed")->AddComponent<GameSpeedSetting>(pf);
     setting.button = speed;
     speed->button->onClick = [&setting] { setting.Next(); };

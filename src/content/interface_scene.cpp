@@ -25,12 +25,19 @@ struct Builder {
     Scene& s;
     ui::AdaptiveLayouts& adapt;
 
-    // The element's layout on a screen of medium width and on a narrow one.
-    const SceneRef& Adapt(const SceneRef& o, Layout medium, Layout narrow) {
-        adapt.Add(o, ui::LayoutSet{*o->layout, medium, narrow});
+    // The element's layout on a short landscape screen and on a narrow one.
+    const SceneRef& Adapt(const SceneRef& o, Layout shortScreen, Layout narrow) {
+        adapt.Add(o, ui::LayoutSet{*o->layout, shortScreen, narrow});
         return o;
     }
     const SceneRef& Adapt(const SceneRef& o, Layout narrow) { return Adapt(o, *o->layout, narrow); }
+    // Only the short screen's layout; a selector's caption follows its box.
+    const SceneRef& Short(const SceneRef& o, Layout at) {
+        adapt.SetShort(o, at);
+        if (SceneObject* label = o->dropdown ? o->FindInTree("Label") : nullptr)
+            adapt.SetShort(label->Ref(), Layout{0, 0, at.w, at.h, TopLeft, at.fontSize});
+        return o;
+    }
 
     SceneRef Node(const std::string& name, const SceneRef& parent, Layout at) {
         SceneRef o = s.Create(name, parent.get());
@@ -96,11 +103,15 @@ const std::vector<std::string> kFireSupport = {"None", "Light", "Moderate", "Hea
 void BuildStartScreen(Builder& b, UIManagerCS& ui) {
     // Clear of the mission line above it and the report line below it.
     ui.GameStart = b.Panel("GameStart", SceneRef(), Layout{0, -60, 1100, 780, Centre});
-    b.Adapt(ui.GameStart, Layout{0, -20, 1100, 780, Centre}, Layout{0, -10, 688, 1040, Centre});
+    // On a short screen the selectors stand in two columns below the mission and report lines.
+    b.Adapt(ui.GameStart, Layout{0, 82, 1240, 540, Centre}, Layout{0, -10, 688, 1080, Centre});
     const SceneRef& p = ui.GameStart;
-    b.Adapt(b.Text("Txt_Title", p, "Tanglefire: VietNam", Layout{40, 30, 1020, 70, TopLeft, 48}),
-            Layout{24, 16, 640, 64, TopLeft, 48});
-    b.Adapt(b.Text("Txt_SitRep", p, "", Layout{40, 110, 1020, 90, TopLeft, 24}), Layout{24, 84, 640, 120, TopLeft, 24});
+    b.Short(b.Adapt(b.Text("Txt_Title", p, "Tanglefire: VietNam", Layout{40, 30, 1020, 70, TopLeft, 48}),
+                    Layout{24, 16, 640, 64, TopLeft, 48}),
+            Layout{24, 8, 1192, 58, TopLeft, 48});
+    b.Short(b.Adapt(b.Text("Txt_SitRep", p, "", Layout{40, 110, 1020, 90, TopLeft, 24}),
+                    Layout{24, 84, 640, 120, TopLeft, 24}),
+            Layout{24, 66, 1192, 62, TopLeft, 24});
     // Label column on the left, selectors on the right, one row each.
     struct Row {
         const char* label;
@@ -124,21 +135,27 @@ void BuildStartScreen(Builder& b, UIManagerCS& ui) {
         {"Graphics", "DD_Quality", &kQuality, 1, &UIManagerCS::GraphicsQuality},
     };
     float y = 220, ny = 212;
+    int row = 0;
     for (const Row& r : rows) {
-        b.Adapt(b.Text(std::string("Lbl_") + r.name, p, r.label, Layout{60, y, 380, 50, TopLeft, 26}),
-                Layout{24, ny, 260, 74, TopLeft, 24});
+        const float sx = row < 4 ? 24 : 626, sy = 134 + 80.0f * (row % 4);
+        ++row;
+        b.Short(b.Adapt(b.Text(std::string("Lbl_") + r.name, p, r.label, Layout{60, y, 380, 50, TopLeft, 26}),
+                        Layout{24, ny, 260, 80, TopLeft, 24}),
+                Layout{sx, sy, 250, 74, TopLeft, 24});
         SceneRef d = b.Selector(r.name, p, *r.options, r.value, Layout{460, y, 560, 50, TopLeft, 26},
-                                Layout{296, ny, 368, 74, TopLeft, 24});
+                                Layout{296, ny, 368, 80, TopLeft, 24});
+        b.Short(d, Layout{sx + 258, sy, 332, 74, TopLeft, 24});
         auto handler = r.handler;
         Builder::Bind(d, [&ui, handler](int v) { (ui.*handler)(v); });
         y += 58;
-        ny += 80;
+        ny += 84;
     }
     // One row of buttons; two on a narrow screen.
     const float by = 700;
     auto button = [&](const char* name, const char* label, int i, bool open) {
         SceneRef btn = b.Btn(name, p, label, Layout{60 + 170.0f * i, by, 160, 56, TopLeft, 28}, open);
-        b.Adapt(btn, Layout{24 + 217.0f * (i % 3), 866 + 80.0f * (i / 3), 206, 74, TopLeft, 28});
+        b.Adapt(btn, Layout{24 + 200.0f * i, 456, 190, 74, TopLeft, 28},
+                Layout{24 + 217.0f * (i % 3), 888 + 88.0f * (i / 3), 206, 80, TopLeft, 28});
         return btn;
     };
     // Open once the start screen finds an unfinished battle in the resume slot.
@@ -184,19 +201,21 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
     b.Adapt(b.Text("Txt_About", ui.GameAbout, "Tanglefire: VietNam", Layout{40, 40, 820, 440, TopLeft, 26}),
             Layout{24, 24, 640, 560, TopLeft, 26});
     SceneRef closeAbout = b.Btn("Btn_CloseAbout", ui.GameAbout, "Close", Layout{360, 510, 180, 56, TopLeft, 28});
-    b.Adapt(closeAbout, Layout{244, 600, 200, 76, TopLeft, 28});
+    b.Adapt(closeAbout, Layout{360, 500, 180, 80, TopLeft, 28}, Layout{244, 600, 200, 80, TopLeft, 28});
     Builder::OnClick(closeAbout, [&ui] { ui.CloseAbout(); });
     ui.GameAbout->SetActive(false);
 
     // Room below Resume for the settings of the battle screen's own panels.
     ui.GameSettings = b.Panel("GameSettings", SceneRef(), Layout{0, 0, 700, 720, Centre});
-    b.Adapt(ui.GameSettings, Layout{0, 0, 688, 820, Centre});
+    b.Adapt(ui.GameSettings, Layout{0, 0, 1000, 560, Centre}, Layout{0, 0, 688, 820, Centre});
     const SceneRef& g = ui.GameSettings;
     // A column of buttons, the last set a little apart; taller for a finger on a narrow screen.
     auto button = [&](const char* name, const char* label, int i, bool open = true) {
         const float apart = i == 5 ? 1 : 0;
         SceneRef btn = b.Btn(name, g, label, Layout{60, 40 + 70.0f * i + 10 * apart, 580, 60, TopLeft, 28}, open);
-        b.Adapt(btn, Layout{24, 24 + 84.0f * i + 12 * apart, 640, 76, TopLeft, 28});
+        // Two columns on a short screen.
+        b.Adapt(btn, Layout{24 + 488.0f * (i % 2), 24 + 88.0f * (i / 2), 464, 76, TopLeft, 28},
+                Layout{24, 24 + 86.0f * i + 12 * apart, 640, 80, TopLeft, 28});
         return btn;
     };
     Builder::OnClick(button("Btn_Save", "Save", 0), [&ui] { ui.SaveCheckPoint(); });
@@ -214,24 +233,25 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
                    "turn, N or Tab selects the next unit, U assists, S saves a screenshot, L opens the battle "
                    "log, Esc resumes. Each command button shows its own key.",
                    Layout{60, 570, 580, 130, TopLeft, 20}),
-            Layout{24, 640, 640, 160, TopLeft, 24});
+            Layout{24, 376, 952, 160, TopLeft, 24}, Layout{24, 640, 640, 160, TopLeft, 24});
     g->SetActive(false);
 
     ui.BattleOver = b.Panel("BattleOver", SceneRef(), Layout{0, 0, 1000, 620, Centre});
-    b.Adapt(ui.BattleOver, Layout{0, 0, 688, 620, Centre});
+    b.Adapt(ui.BattleOver, Layout{0, 0, 1000, 640, Centre}, Layout{0, 0, 688, 620, Centre});
     const SceneRef& o = ui.BattleOver;
     b.Adapt(b.Text("Txt_AAR_Title", o, "After Action Report", Layout{40, 30, 920, 60, TopLeft, 40}),
-            Layout{24, 24, 640, 60, TopLeft, 40});
+            Layout{40, 20, 920, 60, TopLeft, 40}, Layout{24, 24, 640, 60, TopLeft, 40});
     const char* aar[] = {"Txt_AAR_MsnTyp", "Txt_AAR_MsnRes", "Txt_AAR_USLosses", "Txt_AAR_VCLosses",
                          "Txt_AAR_ObjStatus"};
     float y = 120, ny = 100;
     for (const char* name : aar) {
-        b.Adapt(b.Text(name, o, "", Layout{60, y, 880, 56, TopLeft, 28}), Layout{24, ny, 640, 70, TopLeft, 28});
+        b.Adapt(b.Text(name, o, "", Layout{60, y, 880, 56, TopLeft, 28}), Layout{60, ny - 10, 880, 70, TopLeft, 28},
+                Layout{24, ny, 640, 70, TopLeft, 28});
         y += 70;
         ny += 80;
     }
     SceneRef back = b.Btn("Btn_AAR_Close", o, "Continue", Layout{410, 520, 180, 56, TopLeft, 28});
-    b.Adapt(back, Layout{244, 520, 200, 76, TopLeft, 28});
+    b.Adapt(back, Layout{410, 540, 180, 80, TopLeft, 28}, Layout{244, 520, 200, 80, TopLeft, 28});
     back->button->onClick = [&ui] { ui.ShowGameStartScreen(); };
     o->SetActive(false);
 
@@ -243,16 +263,17 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
 void BuildGameInfoPanel(Builder& b, UIManagerCS& ui) {
     // On a narrow screen it shares the top edge with the map buttons, the lines beside the picture.
     SceneRef p = b.Panel("UIPnl_GameInfo", SceneRef(), Layout{20, 20, 620, 260, TopLeft});
-    b.Adapt(p, Layout{16, 58, 512, 178, TopLeft});
+    b.Adapt(p, Layout{12, 12, 540, 166, TopLeft}, Layout{16, 58, 512, 178, TopLeft});
     ui.MsnIcon = b.Node("Img_Mission", p, Layout{10, 10, 110, 110, TopLeft});
-    b.Adapt(ui.MsnIcon, Layout{12, 12, 88, 88, TopLeft});
+    b.Adapt(ui.MsnIcon, Layout{10, 10, 76, 76, TopLeft}, Layout{12, 12, 88, 88, TopLeft});
     ui.MsnIcon->image = std::make_unique<Image>();
     ui.MsnIcons = {"msn_default", "msn_huey", "msn_tunnel"};
     ui.MsnIcon->image->picture = ui.MsnIcons[0];
     const char* lines[] = {"Txt_Cmnd", "Txt_Turn", "Txt_Score", "Txt_FireSupport"};
     float y = 130, ny = 14;
     for (const char* name : lines) {
-        b.Adapt(b.Text(name, p, "", Layout{20, y, 580, 30, TopLeft, 22}), Layout{112, ny, 392, 34, TopLeft, 24});
+        b.Adapt(b.Text(name, p, "", Layout{20, y, 580, 30, TopLeft, 22}), Layout{96, ny - 8, 436, 36, TopLeft, 24},
+                Layout{112, ny, 392, 34, TopLeft, 24});
         y += 30;
         ny += 38;
     }
@@ -262,16 +283,18 @@ void BuildGameInfoPanel(Builder& b, UIManagerCS& ui) {
 void BuildUnitPanel(Builder& b, GameManagerCS& gm, UIManagerCS& ui) {
     // On a narrower screen the command row takes the bottom edge and the unit panel stands above it.
     SceneRef p = b.Panel("UIPnl_Unit", SceneRef(), Layout{20, 20, 620, 300, BottomLeft});
-    b.Adapt(p, Layout{20, 150, 620, 300, BottomLeft}, Layout{16, 350, 688, 230, BottomLeft});
+    // On a short screen it keeps to the bottom-left corner, its lines as on a narrow one.
+    b.Adapt(p, Layout{12, 12, 688, 230, BottomLeft}, Layout{16, 350, 688, 224, BottomLeft});
     const char* lines[] = {"Txt_UnitNam", "Txt_UnitCls", "Txt_UnitSts", "Txt_UnitAtk", "Txt_Xtra"};
     float y = 20, ny = 10;
     for (const char* name : lines) {
-        b.Adapt(b.Text(name, p, "", Layout{150, y, 460, 32, TopLeft, 22}), Layout{112, ny, 564, 30, TopLeft, 24});
+        const Layout narrow{112, ny, 564, 30, TopLeft, 24};
+        b.Adapt(b.Text(name, p, "", Layout{150, y, 460, 32, TopLeft, 22}), narrow, narrow);
         y += 36;
         ny += 30;
     }
     ui.UnitImg = b.Node("Img_Unit", p, Layout{20, 20, 110, 110, TopLeft});
-    b.Adapt(ui.UnitImg, Layout{12, 12, 88, 88, TopLeft});
+    b.Adapt(ui.UnitImg, Layout{12, 12, 88, 88, TopLeft}, Layout{12, 12, 88, 88, TopLeft});
     ui.UnitImg->image = std::make_unique<Image>();
     ui.UIUnits = gm.ForceTextures;  // the counters' faces, in weapon order
     ui.LdrIcons.clear();
@@ -279,7 +302,7 @@ void BuildUnitPanel(Builder& b, GameManagerCS& gm, UIManagerCS& ui) {
     float ix = 20, nx = 12;
     for (auto& icon : icons) {
         SceneRef i = b.Node(icon[0], p, Layout{ix, 140, 50, 50, TopLeft});
-        b.Adapt(i, Layout{nx, 108, 40, 40, TopLeft});
+        b.Adapt(i, Layout{nx, 108, 40, 40, TopLeft}, Layout{nx, 108, 40, 40, TopLeft});
         i->image = std::make_unique<Image>();
         i->image->picture = icon[1];
         i->image->shown = false;
@@ -287,15 +310,17 @@ void BuildUnitPanel(Builder& b, GameManagerCS& gm, UIManagerCS& ui) {
         ix += 60;
         nx += 48;
     }
-    b.Adapt(b.Text("Txt_IPInfo", p, "", Layout{20, 210, 590, 32, TopLeft, 20}), Layout{12, 164, 664, 28, TopLeft, 24});
-    b.Adapt(b.Text("Txt_MapInfo", p, "", Layout{20, 250, 590, 32, TopLeft, 20}), Layout{12, 194, 664, 28, TopLeft, 24});
+    const Layout ipInfo{12, 164, 664, 28, TopLeft, 24}, mapInfo{12, 194, 664, 28, TopLeft, 24};
+    b.Adapt(b.Text("Txt_IPInfo", p, "", Layout{20, 210, 590, 32, TopLeft, 20}), ipInfo, ipInfo);
+    b.Adapt(b.Text("Txt_MapInfo", p, "", Layout{20, 250, 590, 32, TopLeft, 20}), mapInfo, mapInfo);
     ui.UIPnls.push_back(p);
 }
 
 void BuildCommandPanel(Builder& b, UIManagerCS& ui) {
     SceneRef p = b.Panel("UIPnl_Commands", SceneRef(), Layout{660, 20, 1240, 110, BottomLeft});
-    // Four across on a narrow screen, above the report line, the stepping buttons beside them.
-    b.Adapt(p, Layout{20, 20, 1240, 110, BottomLeft}, Layout{16, 80, 538, 262, BottomLeft});
+    // Four across on a narrow screen, above the report line, the stepping buttons beside them; on a
+    // short screen a column two wide down the right edge, below the map buttons.
+    b.Adapt(p, Layout{12, 12, 298, 498, BottomRight}, Layout{16, 80, 538, 268, BottomLeft});
     // In the order the unit panel's button table gives them; off until a unit is selected.
     const char* cmds[][2] = {
         {"Btn_Attack", "Attack"},     {"Btn_Rally", "Rally"},     {"Btn_Grenade", "Grenade"},
@@ -313,7 +338,8 @@ void BuildCommandPanel(Builder& b, UIManagerCS& ui) {
     float x = 10;
     for (size_t i = 0; i < sizeof(cmds) / sizeof(cmds[0]); ++i) {
         SceneRef btn = b.Btn(cmds[i][0], p, cmds[i][1], Layout{x, 10, 100, 90, TopLeft, 18}, false);
-        b.Adapt(btn, Layout{8 + 132.0f * (i % 4), 8 + 84.0f * (i / 4), 126, 78, TopLeft, 24});
+        b.Adapt(btn, Layout{6 + 146.0f * (i % 2), 6 + 82.0f * (i / 2), 140, 76, TopLeft, 24},
+                Layout{8 + 132.0f * (i % 4), 8 + 86.0f * (i / 4), 126, 80, TopLeft, 24});
         auto handler = handlers[i];
         Builder::OnClick(btn, [&ui, handler] { (ui.*handler)(); });
         ui.CmdButtons.push_back(btn);
@@ -322,24 +348,24 @@ void BuildCommandPanel(Builder& b, UIManagerCS& ui) {
     ui.UIPnls.push_back(p);
 
     SceneRef step = b.Panel("UIPnl_Stepping", SceneRef(), Layout{20, 340, 300, 80, BottomLeft});
-    b.Adapt(step, Layout{20, 470, 300, 80, BottomLeft}, Layout{16, 80, 142, 262, BottomRight});
+    b.Adapt(step, Layout{322, 12, 160, 164, BottomRight}, Layout{16, 80, 142, 268, BottomRight});
     SceneRef next = b.Btn("Btn_NextUnit", step, "Next Unit", Layout{10, 10, 135, 60, TopLeft, 20});
-    b.Adapt(next, Layout{8, 8, 126, 120, TopLeft, 24});
+    b.Adapt(next, Layout{6, 6, 148, 74, TopLeft, 24}, Layout{8, 8, 126, 120, TopLeft, 24});
     next->button->onClick = [&ui] { ui.Game().SelectNextUnit(); };
     SceneRef assist = b.Btn("Btn_Assist", step, "Assist", Layout{155, 10, 135, 60, TopLeft, 20});
-    b.Adapt(assist, Layout{8, 134, 126, 120, TopLeft, 24});
+    b.Adapt(assist, Layout{6, 84, 148, 74, TopLeft, 24}, Layout{8, 138, 126, 122, TopLeft, 24});
     assist->button->onClick = [&ui] { ui.Game().AI_AssistStart(); };
     ui.UIPnls.push_back(step);
 }
 
 void BuildMapPanel(Builder& b, UIManagerCS& ui) {
     SceneRef p = b.Panel("UIPnl_Map", SceneRef(), Layout{20, 20, 420, 80, TopRight});
-    b.Adapt(p, Layout{16, 58, 168, 178, TopRight});
+    b.Adapt(p, Layout{12, 12, 170, 170, TopRight}, Layout{16, 58, 168, 178, TopRight});
     SceneRef settings = b.Btn("Btn_Settings", p, "Settings", Layout{10, 10, 190, 60, TopLeft, 20});
-    b.Adapt(settings, Layout{8, 8, 152, 78, TopLeft, 24});
+    b.Adapt(settings, Layout{8, 8, 154, 74, TopLeft, 24}, Layout{8, 6, 152, 80, TopLeft, 24});
     Builder::OnClick(settings, [&ui] { ui.ShowSettings(); });
     SceneRef centre = b.Btn("Btn_CenterMap", p, "Centre", Layout{220, 10, 190, 60, TopLeft, 20});
-    b.Adapt(centre, Layout{8, 92, 152, 78, TopLeft, 24});
+    b.Adapt(centre, Layout{8, 88, 154, 74, TopLeft, 24}, Layout{8, 92, 152, 80, TopLeft, 24});
     Builder::OnClick(centre, [&ui] { ui.CenterMap(); });
     ui.UIPnls.push_back(p);
 }
@@ -348,17 +374,19 @@ void BuildAlwaysShown(Builder& b, UIManagerCS& ui) {
     // The mission line serves both the start screen and the battle, so it lives outside both.
     // It sits between the game panel and the map buttons, or below the map buttons when the screen
     // is narrower.
+    // On a short screen it and the report line share the top edge between the game panel and the
+    // map buttons.
     b.Adapt(b.Text("Txt_BtlNam", SceneRef(), "", Layout{0, -500, 600, 40, Centre, 30}),
-            Layout{20, 120, 600, 40, TopRight, 30}, Layout{16, 10, 688, 40, TopLeft, 28});
+            Layout{564, 12, 522, 40, TopLeft, 26}, Layout{16, 10, 688, 40, TopLeft, 28});
     // The last report line: above the command row, clear of the unit panel and the start screen;
-    // room for a second line where it is narrower, and on a narrow screen the bottom edge, so the
-    // start screen has the height above it.
+    // on a short screen below the mission line, with room for three lines; on a narrow screen the
+    // bottom edge, so the start screen has the height above it.
     ui.ReportObj = b.Text("Txt_Report", SceneRef(), "", Layout{660, 140, 1240, 40, BottomLeft, 26});
-    b.Adapt(ui.ReportObj, Layout{660, 150, 600, 70, BottomLeft, 26}, Layout{16, 12, 688, 60, BottomLeft, 24});
-    // The turn banner shows only while it fades.
-    // Room for a second line when the turn ended because the points ran out.
+    b.Adapt(ui.ReportObj, Layout{564, 56, 522, 106, TopLeft, 24}, Layout{16, 12, 688, 60, BottomLeft, 24});
+    // The turn banner shows only while it fades, with room for a second line when the turn ended
+    // because the points ran out.
     ui.TurnFader = b.Text("TurnFader", SceneRef(), "", Layout{0, -200, 1000, 170, Centre, 64});
-    b.Adapt(ui.TurnFader, Layout{0, -200, 688, 240, Centre, 56});
+    b.Adapt(ui.TurnFader, Layout{0, -110, 1000, 170, Centre, 56}, Layout{0, -200, 688, 240, Centre, 56});
     ui.TurnFader->AddComponent<FadeIt>(b.pf);
     ui.TurnFader->SetActive(false);
 }

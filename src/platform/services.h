@@ -44,6 +44,8 @@ struct Input {
     bool fingerPointer = false;
     bool pointerOverUI = false;  // set by the backend's widget layer
     int screenW = 1280, screenH = 720;
+    // Framebuffer pixels to one CSS pixel (a point): 3 on many phones, 1 on most desktops.
+    float pixelRatio = 1;
 
     bool KeyPressed(int key) const;
     bool KeyDown(int key) const;

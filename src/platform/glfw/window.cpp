@@ -154,6 +154,7 @@ void Window::Poll(Input& in) {
     for (int b = 0; b < 3; ++b) in.mouseDown[b] = glfwGetMouseButton(win_, b) == GLFW_PRESS;
     in.screenW = fbW;
     in.screenH = fbH;
+    in.pixelRatio = winW > 0 && fbW > 0 ? float(fbW) / winW : 1.0f;
     in.touchSupported = false;
     in.isWeb = false;
 }

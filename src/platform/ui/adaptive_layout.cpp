@@ -6,7 +6,7 @@ namespace tf::ui {
 
 const Layout& LayoutSet::For(ScreenClass c) const {
     switch (c) {
-        case ScreenClass::Medium: return medium;
+        case ScreenClass::Short: return shortScreen;
         case ScreenClass::Narrow: return narrow;
         default: return wide;
     }
@@ -17,8 +17,19 @@ void AdaptiveLayouts::Add(const SceneRef& obj, const LayoutSet& set) {
     applied_ = -1;
 }
 
-void AdaptiveLayouts::Apply(int fbW, int fbH) {
-    const ScreenClass c = ClassOf(fbW, fbH);
+void AdaptiveLayouts::SetShort(const SceneRef& obj, const Layout& l) {
+    for (Entry& e : entries_)
+        if (e.obj == obj) {
+            e.set.shortScreen = l;
+            applied_ = -1;
+            return;
+        }
+    const Layout own = obj->layout ? *obj->layout : l;
+    Add(obj, LayoutSet{own, l, own});
+}
+
+void AdaptiveLayouts::Apply(int fbW, int fbH, float pixelRatio) {
+    const ScreenClass c = ClassOf(fbW, fbH, pixelRatio);
     if (int(c) == applied_) return;
     applied_ = int(c);
     for (const Entry& e : entries_)
@@ -31,7 +42,7 @@ void AdaptiveLayouts::Apply(int fbW, int fbH) {
 }
 
 void AdaptiveLayouts::Update(float) {
-    if (input_) Apply(input_->screenW, input_->screenH);
+    if (input_) Apply(input_->screenW, input_->screenH, input_->pixelRatio);
 }
 
 }  // namespace tf::ui

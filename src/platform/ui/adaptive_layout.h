@@ -11,7 +11,7 @@
 namespace tf::ui {
 
 struct LayoutSet {
-    Layout wide, medium, narrow;
+    Layout wide, shortScreen, narrow;
     const Layout& For(ScreenClass c) const;
 };
 
@@ -20,8 +20,10 @@ public:
     explicit AdaptiveLayouts(const Input* input) : input_(input) {}
 
     void Add(const SceneRef& obj, const LayoutSet& set);
+    // The element's layout on a short screen; its others stay as added, or its own layout if none.
+    void SetShort(const SceneRef& obj, const Layout& l);
     // Gives every element its layout for a framebuffer of this size.
-    void Apply(int fbW, int fbH);
+    void Apply(int fbW, int fbH, float pixelRatio = 1);
     void Update(float) override;
 
 private:

@@ -6,28 +6,36 @@ namespace tf::ui {
 
 namespace {
 
-float ReferenceFit(int fbW, int fbH) {
-    if (fbW <= 0 || fbH <= 0) return 0;
-    return fbH > fbW ? std::min(fbW / kRefHeight, fbH / kRefWidth) : std::min(fbW / kRefWidth, fbH / kRefHeight);
-}
+constexpr float kWideFrom = 2.0f / 3.0f - 1e-4f;
+
+float Ratio(float r) { return r > 0 && r < 100 ? r : 1; }
+
+float Fit(float w, float h, float refW, float refH) { return std::min(w / refW, h / refH); }
 
 }  // namespace
 
-float Scale(int fbW, int fbH) {
-    if (fbW <= 0 || fbH <= 0) return kMinScale;
-    const float fit = ClassOf(fbW, fbH) == ScreenClass::Narrow ? std::min(fbW / kNarrowRefWidth, fbH / kNarrowRefHeight)
-                                                               : ReferenceFit(fbW, fbH);
-    return std::max(kMinScale, fit);
+ScreenClass ClassOf(int fbW, int fbH, float pixelRatio) {
+    const float r = Ratio(pixelRatio), w = std::max(0, fbW) / r, h = std::max(0, fbH) / r;
+    if (h > w) return ScreenClass::Narrow;
+    return Fit(w, h, kRefWidth, kRefHeight) >= kWideFrom ? ScreenClass::Wide : ScreenClass::Short;
 }
 
-Canvas CanvasOf(int fbW, int fbH) {
-    const float s = Scale(fbW, fbH);
+float Scale(int fbW, int fbH, float pixelRatio) {
+    const float r = Ratio(pixelRatio);
+    if (fbW <= 0 || fbH <= 0) return kMinScale * r;
+    const float w = fbW / r, h = fbH / r;
+    float fit = 0;
+    switch (ClassOf(fbW, fbH, r)) {
+        case ScreenClass::Narrow: fit = Fit(w, h, kNarrowRefWidth, kNarrowRefHeight); break;
+        case ScreenClass::Short: fit = Fit(w, h, kShortRefWidth, kShortRefHeight); break;
+        default: fit = Fit(w, h, kRefWidth, kRefHeight); break;
+    }
+    return std::max(kMinScale, fit) * r;
+}
+
+Canvas CanvasOf(int fbW, int fbH, float pixelRatio) {
+    const float s = Scale(fbW, fbH, pixelRatio);
     return {std::max(0, fbW) / s, std::max(0, fbH) / s};
-}
-
-ScreenClass ClassOf(int fbW, int fbH) {
-    const float w = std::max(0, fbW) / std::max(kMinScale, ReferenceFit(fbW, fbH));
-    return w >= kMediumBelow ? ScreenClass::Wide : w >= kNarrowBelow ? ScreenClass::Medium : ScreenClass::Narrow;
 }
 
 Rect Resolve(const Layout& l, const Rect& parent, float scale) {
@@ -58,12 +66,12 @@ Rect Resolve(const Layout& l, const Rect& parent, float scale) {
     return r;
 }
 
-Rect ScreenRect(const SceneObject& obj, int fbW, int fbH) {
+Rect ScreenRect(const SceneObject& obj, int fbW, int fbH, float pixelRatio) {
     const Rect screen{0, 0, float(fbW), float(fbH)};
     const SceneObject* parent = obj.Parent();
     while (parent && !parent->layout) parent = parent->Parent();
-    const Rect outer = parent ? ScreenRect(*parent, fbW, fbH) : screen;
-    return obj.layout ? Resolve(*obj.layout, outer, Scale(fbW, fbH)) : outer;
+    const Rect outer = parent ? ScreenRect(*parent, fbW, fbH, pixelRatio) : screen;
+    return obj.layout ? Resolve(*obj.layout, outer, Scale(fbW, fbH, pixelRatio)) : outer;
 }
 
 }  // namespace tf::ui

@@ -11,31 +11,33 @@ struct Rect {
     bool Contains(float px, float py) const { return px >= x && px < x + w && py >= y && py < y + h; }
 };
 
+// Every size below is measured in CSS pixels (points): the framebuffer divided by its pixel
+// ratio, so a phone's three pixels to the point lay out as its one.
 constexpr float kRefWidth = 1920, kRefHeight = 1080;
-// Below this the smallest texts stop being readable; a tiny window then shows less of the panels
-// rather than unreadable ones.
+// Reference pixels per CSS pixel never fall below this, so the layouts' texts of 24 and more stay
+// at 12 CSS pixels and their controls of 80 at 40; a tiny window shows less rather than smaller.
 constexpr float kMinScale = 0.5f;
 
-// A narrow screen lays out on a canvas of its own, so that its panels span a phone's width and
-// its text stays large enough to read there; taller screens leave room below.
+// A portrait screen lays out on a canvas of its own, so that its panels span a phone's width;
+// taller screens leave room below.
 constexpr float kNarrowRefWidth = 720, kNarrowRefHeight = 1280;
+// A landscape screen with less room than 1280 x 720 points (a phone on its side, a small window)
+// lays out on a short canvas: the panels along the edges, the commands in a column at the side.
+constexpr float kShortRefWidth = 1280, kShortRefHeight = 720;
 
-// Reference pixels to framebuffer pixels: the whole 1920 x 1080 canvas fits the framebuffer, or
-// on a portrait screen the same canvas stood on end; on a narrow screen the narrow canvas fits.
-float Scale(int fbW, int fbH);
+// Reference pixels to framebuffer pixels: the class's canvas fitted to the screen.
+float Scale(int fbW, int fbH, float pixelRatio = 1);
 
 // The screen measured in reference pixels.
 struct Canvas {
     float w = 0, h = 0;
 };
-Canvas CanvasOf(int fbW, int fbH);
+Canvas CanvasOf(int fbW, int fbH, float pixelRatio = 1);
 
-// How much room the interface has across, measured on the 1920 x 1080 canvas: the full reference
-// width, a landscape screen whose scale has reached its floor, and a portrait screen (or anything
-// narrower still).
-enum class ScreenClass { Wide, Medium, Narrow };
-ScreenClass ClassOf(int fbW, int fbH);
-inline constexpr float kMediumBelow = 1900, kNarrowBelow = 1280;
+// The shape of the screen: landscape with room for the 1920 x 1080 canvas at two-thirds or more,
+// a shorter landscape screen, and a portrait one.
+enum class ScreenClass { Wide, Short, Narrow };
+ScreenClass ClassOf(int fbW, int fbH, float pixelRatio = 1);
 
 // The element's rectangle inside `parent`, where x and y are measured inwards from the anchor's
 // edges (from the parent's centre for the centre anchor, y growing downwards).
@@ -43,6 +45,6 @@ Rect Resolve(const Layout& l, const Rect& parent, float scale);
 
 // The on-screen rectangle of an object with a Layout; an object without one gets the rectangle it
 // would get inside its ancestors with an empty Layout.
-Rect ScreenRect(const SceneObject& obj, int fbW, int fbH);
+Rect ScreenRect(const SceneObject& obj, int fbW, int fbH, float pixelRatio = 1);
 
 }  // namespace tf::ui

@@ -13,10 +13,10 @@ void Collect(SceneObject& obj, const Rect& parent, float scale, std::vector<Widg
 
 }  // namespace
 
-std::vector<Widget> CollectWidgets(Scene& scene, int fbW, int fbH) {
+std::vector<Widget> CollectWidgets(Scene& scene, int fbW, int fbH, float pixelRatio) {
     std::vector<Widget> out;
     const Rect screen{0, 0, float(fbW), float(fbH)};
-    const float scale = Scale(fbW, fbH);
+    const float scale = Scale(fbW, fbH, pixelRatio);
     scene.Root().ForEachChild([&](SceneObject& top) { Collect(top, screen, scale, out); });
     return out;
 }
@@ -38,7 +38,8 @@ void WidgetLayer::Close() {
 }
 
 void WidgetLayer::Update(Scene& scene, Input& input, float realSeconds) {
-    widgets_ = CollectWidgets(scene, input.screenW, input.screenH);
+    pixelRatio_ = input.pixelRatio;
+    widgets_ = CollectWidgets(scene, input.screenW, input.screenH, input.pixelRatio);
     SceneObject* open = open_.get();
     if (open && (!open->ActiveInHierarchy() || !open->dropdown || !open->dropdown->interactable)) Close();
     // An open list is the one thing the keyboard may be meant for; the map and shortcuts stay still.

@@ -18,7 +18,7 @@ struct Widget {
 
 // Every interface element shown this frame (active in hierarchy, with a Layout), parents before
 // their children and earlier siblings first: the order they are drawn in.
-std::vector<Widget> CollectWidgets(Scene& scene, int fbW, int fbH);
+std::vector<Widget> CollectWidgets(Scene& scene, int fbW, int fbH, float pixelRatio = 1);
 
 // Elements that catch the pointer: a shown picture or panel, a button, a drop-down. Texts do not,
 // so the report line floating over the map never swallows a press meant for a hex.
@@ -32,6 +32,8 @@ public:
     void Update(Scene& scene, Input& input, float realSeconds = 0);
 
     const std::vector<Widget>& Widgets() const { return widgets_; }
+    // The pixel ratio of the latest frame, which the painter scales the interface by as well.
+    float PixelRatio() const { return pixelRatio_; }
     SceneObject* Hovered() const { return hovered_.get(); }
     SceneObject* Pressed() const { return pressed_.get(); }
     SceneObject* OpenDropdown() const { return open_.get(); }
@@ -42,6 +44,7 @@ public:
 
 private:
     std::vector<Widget> widgets_;
+    float pixelRatio_ = 1;
     SceneRef hovered_, pressed_, open_;
     Rect openBox_;
     bool listBelow_ = true;

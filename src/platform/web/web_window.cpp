@@ -162,6 +162,7 @@ void WebWindow::Poll(Input& in) {
     FollowPageSize();
     in.screenW = fbW_;
     in.screenH = fbH_;
+    in.pixelRatio = float(ratio_);
     in.isWeb = true;
     in.touchSupported = touchScreen_;
     in.fingerPointer = fingerPointer_;
