@@ -21,8 +21,11 @@ MapCell* CellComponent(GameManagerCS& gm, int cell) {
 int CellUnderPointer(Scene& scene, float px, float py, int fbW, int fbH) {
     SceneObject* cam = ViewingCamera(scene);
     if (!cam || !cam->camera || fbW <= 0 || fbH <= 0) return -1;
+    const Ray ray = PixelRay(CameraViewOf(*cam, fbW, fbH), px, py, fbW, fbH);
+    // A counter stands in front of the ground behind it.
+    if (const int counter = CounterCellOnRay(ray); counter >= 0) return counter;
     Vec3 hit;
-    if (!GroundHit(PixelRay(CameraViewOf(*cam, fbW, fbH), px, py, fbW, fbH), hit)) return -1;
+    if (!GroundHit(ray, hit)) return -1;
     return CellAtGround(hit.x, hit.z);
 }
 

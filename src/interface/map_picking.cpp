@@ -1,15 +1,41 @@
 #include "interface/map_picking.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/game_manager.h"
 #include "map/map_functions.h"
+#include "platform/projection.h"
 
 namespace tf::ui {
 
 namespace {
 constexpr float kHalfHeight = 0.8660254f;  // apothem of a hex of radius 1
 constexpr float kColumnStep = 1.5f, kRowStep = 1.7f, kOddShift = 0.85f;
+
+// A counter's room about its figure's origin, which stands 0.7 above the ground: the face leans
+// back within 0.65 of the hex centre and its top edge stays under 0.5 above the origin.
+constexpr float kCounterHalfW = 0.65f, kCounterBelow = 0.7f, kCounterAbove = 0.5f;
+
+// Where the ray enters the box [lo, hi], as a distance along it; negative for a miss.
+float BoxEntry(const Ray& ray, Vec3 lo, Vec3 hi) {
+    float tMin = 0, tMax = 1e30f;
+    const float o[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
+    const float d[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
+    const float l[3] = {lo.x, lo.y, lo.z}, h[3] = {hi.x, hi.y, hi.z};
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(d[i]) < 1e-9f) {
+            if (o[i] < l[i] || o[i] > h[i]) return -1;
+            continue;
+        }
+        float t0 = (l[i] - o[i]) / d[i], t1 = (h[i] - o[i]) / d[i];
+        if (t0 > t1) std::swap(t0, t1);
+        tMin = std::max(tMin, t0);
+        tMax = std::min(tMax, t1);
+        if (tMin > tMax) return -1;
+    }
+    return tMin;
+}
 
 bool InsideTile(float dx, float dz) {
     dx = std::fabs(dx);
@@ -41,6 +67,25 @@ int CellAtGround(float x, float z) {
     if (best < 0) return -1;
     const Vec3 p = MapFunctions::GetHexPosVec(best);
     return InsideTile(x - p.x, z - p.z) ? best : -1;
+}
+
+int CounterCellOnRay(const Ray& ray) {
+    int best = -1;
+    float nearest = 1e30f;
+    for (const UnitType& u : GameManagerCS::Units) {
+        const SceneObject* fig = u.UntObj.get();
+        if (u.Status <= 0 || u.Cell < 0 || !fig || !fig->ActiveInHierarchy() || !fig->visual || !fig->visual->enabled)
+            continue;
+        const Vec3 p = fig->WorldPosition(), k = fig->scale;
+        const float w = kCounterHalfW * std::max(k.x, k.z);
+        const float t = BoxEntry(ray, {p.x - w, p.y - kCounterBelow * k.y, p.z - w},
+                                 {p.x + w, p.y + kCounterAbove * k.y, p.z + w});
+        if (t >= 0 && t < nearest) {
+            nearest = t;
+            best = u.Cell;
+        }
+    }
+    return best;
 }
 
 }  // namespace tf::ui

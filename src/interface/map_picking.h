@@ -8,3 +8,15 @@ namespace tf::ui {
 int CellAtGround(float x, float z);
 
 }  // namespace tf::ui
+
+namespace tf {
+struct Ray;
+}
+
+namespace tf::ui {
+
+// The cell of the shown unit counter that the ray meets first, or -1: a counter stands up off its
+// hex, so a press on its upper half falls on the ground of the hex behind it.
+int CounterCellOnRay(const Ray& ray);
+
+}  // namespace tf::ui
