@@ -57,6 +57,35 @@ TEST(CameraKeys, HeldKeysPanAViewPerSecondAndZoomTenWheelStepsPerSecond) {
     }
 }
 
+TEST(CameraKeys, ASinglePressMovesAVisibleStepAndHoldingGoesOnAtTheHeldPace) {
+    struct Case {
+        int key;
+        float east, north, narrower;  // after the press's own frame
+    } cases[] = {
+        {keys::Right, 4, 0, 0},
+        {keys::Up, 0, 4, 0},
+        {keys::PageUp, 0, 0, 6},
+        {keys::Minus, 0, 0, -6},
+    };
+    for (const Case& c : cases) {
+        KeyGround g;
+        const Vec3 p0 = g.Pos();
+        const float fov0 = g.Fov();
+        g.host.GetInput().keysPressed = {c.key};
+        g.Hold({c.key}, 1.0f / 60);
+        EXPECT_NEAR(g.Pos().x - p0.x, c.east, 1e-3f) << c.key;
+        EXPECT_NEAR(g.Pos().z - p0.z, c.north, 1e-3f) << c.key;
+        EXPECT_NEAR(fov0 - g.Fov(), c.narrower, 1e-3f) << c.key;
+        // Held on, the next frames go at the held pace, not a step each.
+        const Vec3 p1 = g.Pos();
+        const float fov1 = g.Fov();
+        g.Hold({c.key}, 0.1f);
+        EXPECT_NEAR(g.Pos().x - p1.x, c.east / 2, 1e-3f) << c.key;
+        EXPECT_NEAR(g.Pos().z - p1.z, c.north / 2, 1e-3f) << c.key;
+        EXPECT_NEAR(fov1 - g.Fov(), c.narrower / 2, 1e-3f) << c.key;
+    }
+}
+
 TEST(CameraKeys, MotionFollowsTimeNotFrames) {
     KeyGround slow, fast;
     slow.Hold({keys::Right, keys::PageUp}, 0.6f, 1.0f / 20);

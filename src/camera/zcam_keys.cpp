@@ -22,6 +22,9 @@ const KeyMotion kKeyMotions[] = {
     {keys::Minus, 0, 0, -1},   {keys::KeypadSubtract, 0, 0, -1}, {keys::PageDown, 0, 0, -1},
 };
 
+// A key tapped once moves the view as far as this long a hold would, so a single press shows.
+constexpr float kTapSeconds = 0.2f;
+
 // Two keys for the same way go no faster than one; opposite keys cancel.
 float Unit(float v) { return std::clamp(v, -1.0f, 1.0f); }
 
@@ -30,14 +33,17 @@ float Unit(float v) { return std::clamp(v, -1.0f, 1.0f); }
 void ZCam::HandleKeys(const Input& in, float dt) {
     if (in.keysTaken || in.keysDown.empty() || !(dt > 0) || !std::isfinite(dt)) return;
     float east = 0, north = 0, zoomIn = 0;
+    bool tapped = false;
     for (const KeyMotion& m : kKeyMotions) {
         if (!in.KeyDown(m.key)) continue;
+        tapped = tapped || in.KeyPressed(m.key);
         east += m.east;
         north += m.north;
         zoomIn += m.zoomIn;
     }
-    if (east != 0 || north != 0) MoveWithinBounds({Unit(east) * KeyPanSpeed * dt, 0, Unit(north) * KeyPanSpeed * dt});
-    ZoomCamera(Unit(zoomIn) * dt, KeyZoomSpeed);
+    const float t = tapped ? std::max(dt, kTapSeconds) : dt;
+    if (east != 0 || north != 0) MoveWithinBounds({Unit(east) * KeyPanSpeed * t, 0, Unit(north) * KeyPanSpeed * t});
+    ZoomCamera(Unit(zoomIn) * t, KeyZoomSpeed);
 }
 
 }  // namespace tf

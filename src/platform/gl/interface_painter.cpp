@@ -18,7 +18,7 @@ struct Look {
     Colour edgeOff{0.30f, 0.31f, 0.28f, 1};
     Colour label{0.95f, 0.94f, 0.86f, 1};
     Colour labelOff{0.52f, 0.52f, 0.49f, 1};
-    Colour listRow{0.10f, 0.13f, 0.08f, 0.97f};
+    Colour listRow{0.10f, 0.13f, 0.08f, 1};  // opaque: the map must not show through an open list
     Colour listHover{0.34f, 0.42f, 0.24f, 1};
     Colour shadow{0, 0, 0, 0.65f};
     Colour tipPanel{0.04f, 0.05f, 0.03f, 0.94f};
