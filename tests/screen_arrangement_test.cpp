@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui/adaptive_layout.h"
+#include "platform/projection.h"
 #include "platform/ui/screen_layout.h"
 #include "tanglefire.h"
 
@@ -185,6 +186,38 @@ TEST(ScreenArrangement, InTheHandTheBattlePanelsLeaveMostOfTheMapInView) {
         EXPECT_LT(covered, 0.5f * W * H) << Name(size);
         // On an upright phone, panels span the width rather than a narrow column of it.
         if (H > W && size.w < 480) EXPECT_GE(s.At("UIPnl_Unit").w, 0.9f * W) << Name(size);
+    }
+}
+
+// Where the selected unit's counter is drawn, in framebuffer pixels.
+bool HotUnitPixel(Screens& s, float& px, float& py) {
+    const int udx = GameManagerCS::GameStats.HotUnit;
+    if (udx < 0 || !GameManagerCS::Units[udx].UntObj) return false;
+    SceneObject* cam = s.host.Find("Main Camera");
+    const Vec3 vp = WorldToViewport(CameraViewOf(*cam, s.size.FbW(), s.size.FbH()),
+                                    GameManagerCS::Units[udx].UntObj->WorldPosition());
+    px = vp.x * s.size.FbW();
+    py = (1 - vp.y) * s.size.FbH();
+    return vp.z > 0;
+}
+
+TEST(ScreenArrangement, InTheHandTheSelectedUnitIsNeverLeftUnderAPanel) {
+    for (Size size : kSizes) {
+        if (!size.touch) continue;
+        Screens s;
+        s.Show(size);
+        s.host.UI().StartBattle();
+        s.host.Advance(0.2f);
+        for (int step = 0; step < 4; ++step) {
+            float px = 0, py = 0;
+            ASSERT_TRUE(HotUnitPixel(s, px, py)) << Name(size);
+            EXPECT_TRUE(Inside(Rect{px, py, 0, 0}, Rect{0, 0, float(size.FbW()), float(size.FbH())})) << Name(size);
+            for (const SceneRef& p : s.host.UI().UIPnls)
+                EXPECT_FALSE(s.At(*p).Contains(px, py)) << "unit " << GameManagerCS::GameStats.HotUnit << " under "
+                                                        << p->name << ", " << Name(size) << ", step " << step;
+            s.host.Game().SelectNextUnit();
+            s.host.Frame(s.host.GetClock().FrameSeconds());
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "camera/zcam.h"
 #include "core/game_manager.h"
 #include "platform/projection.h"
+#include "platform/ui/widgets.h"
 
 namespace tf {
 
@@ -29,7 +30,13 @@ bool GameManagerCS::IsUnitOnScreen(int udx) {
     const Input* in = Pf().input;
     const CameraView view = CameraViewOf(*cam, in ? in->screenW : 0, in ? in->screenH : 0);
     const Vec3 vp = WorldToViewport(view, fig->WorldPosition());
-    return vp.x > 0 && vp.x < 1 && vp.y > 0 && vp.y < 1 && vp.z > 0;
+    if (!(vp.x > 0 && vp.x < 1 && vp.y > 0 && vp.y < 1 && vp.z > 0)) return false;
+    if (!in) return true;
+    // A unit under a panel is out of sight and out of reach of a finger.
+    const float px = vp.x * in->screenW, py = (1 - vp.y) * in->screenH;
+    for (const ui::Widget& w : ui::CollectWidgets(Pf().Scn(), in->screenW, in->screenH, in->pixelRatio))
+        if (ui::CatchesPointer(*w.obj) && w.rect.Contains(px, py)) return false;
+    return true;
 }
 
 }  // namespace tf

@@ -32,6 +32,7 @@ void UIManagerCS::ResumeLoadedBattle() {
     if (kEndTurnButton < int(CmdButtons.size()) && CmdButtons[kEndTurnButton] && CmdButtons[kEndTurnButton]->button)
         CmdButtons[kEndTurnButton]->button->interactable = true;
     Game().ReStartGame();
+    BringUnitIntoView(GameManagerCS::GameStats.HotUnit);
     IO().SaveResume();
 }
 

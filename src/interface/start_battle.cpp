@@ -9,6 +9,7 @@ void UIManagerCS::StartBattle() {
     SetUIPnlStatus(true);
     Game().InitGame();
     Game().SelectFirstUnit(1);
+    BringUnitIntoView(GameManagerCS::GameStats.HotUnit);
     IO().SaveResume();
 }
 
