@@ -11,6 +11,7 @@
 #include "content/paint_ahead.h"
 #include "core/host.h"
 #include "platform/al/openal_audio.h"
+#include "platform/frame_pacing.h"
 #include "platform/gl/renderer.h"
 #include "platform/prefixed_storage.h"
 #include "platform/scene.h"
@@ -45,6 +46,7 @@ struct WebGame {
     // The battle's pictures and sounds, one piece between frames once the start screen is up.
     content::PaintAhead ahead{false};
     double lastMs = 0;
+    FramePacer pacer;
     std::string state;  // the last summary handed to the page
 };
 
@@ -107,6 +109,8 @@ EM_JS(void, tf_page_hooks, (), {
 });
 
 void OneFrame() {
+    // The browser calls at the display's rate; the battery saver draws every other call.
+    if (game->session && !game->pacer.DrawThisTick(game->session->HalfRate())) return;
     const double now = emscripten_get_now();
     const double dt = std::clamp((now - game->lastMs) / 1000.0, 0.0, kMaxFrameSeconds);
     game->lastMs = now;

@@ -5,6 +5,7 @@
 #include "ambient/text_fader.h"
 #include "content/scene_builder.h"
 #include "core/game_manager.h"
+#include "interface/graphics_choices.h"
 #include "interface/ui_manager.h"
 #include "platform/ui/adaptive_layout.h"
 
@@ -205,9 +206,9 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
     Builder::OnClick(closeAbout, [&ui] { ui.CloseAbout(); });
     ui.GameAbout->SetActive(false);
 
-    // Room below Resume for the settings of the battle screen's own panels.
-    ui.GameSettings = b.Panel("GameSettings", SceneRef(), Layout{0, 0, 700, 720, Centre});
-    b.Adapt(ui.GameSettings, Layout{0, 0, 1000, 560, Centre}, Layout{0, 0, 688, 820, Centre});
+    // Room below Resume for the settings of the battle screen's own panels and the graphics choices.
+    ui.GameSettings = b.Panel("GameSettings", SceneRef(), Layout{0, 0, 700, 930, Centre});
+    b.Adapt(ui.GameSettings, Layout{0, 0, 1000, 650, Centre}, Layout{0, 0, 688, 1072, Centre});
     const SceneRef& g = ui.GameSettings;
     // A column of buttons, the last set a little apart; taller for a finger on a narrow screen.
     auto button = [&](const char* name, const char* label, int i, bool open = true) {
@@ -227,13 +228,26 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
     Builder::OnClick(ui.SoundBtn, [&ui] { ui.ToggleSound(); });
     Builder::OnClick(button("Btn_SettingsQuit", "Quit", 4), [&ui] { ui.AskQuit(); });
     Builder::OnClick(button("Btn_CloseSettings", "Resume", 5), [&ui] { ui.CloseSettings(); });
+    // The graphics choices under the game speed, labelled by the panel's own component.
+    auto choice = [&](const char* name, const char* label, int k) {
+        SceneRef btn = b.Btn(name, g, label, Layout{60, 560 + 70.0f * k, 580, 60, TopLeft, 28});
+        // On a short screen they fill the two columns after the game speed.
+        const int at = k + 1;
+        b.Adapt(btn, Layout{24 + 488.0f * (at % 2), 288 + 88.0f * (at / 2), 464, 76, TopLeft, 28},
+                Layout{24, 632 + 84.0f * k, 640, 76, TopLeft, 28});
+        return btn;
+    };
+    Builder::OnClick(choice("Btn_GraphicsQuality", "Graphics", 0), [&ui] { NextQuality(ui); });
+    Builder::OnClick(choice("Btn_RenderScale", "Render scale", 1), [&ui] { NextRenderScale(ui.Pf()); });
+    Builder::OnClick(choice("Btn_BatterySaver", "Battery saver", 2), [&ui] { ToggleBatterySaver(ui.Pf()); });
+    g->AddComponent<GraphicsButtons>(ui.Pf());
     // The keys that no button names.
     b.Adapt(b.Text("Txt_Keys", g,
                    "Keys: arrows pan the map, + and - or PgUp and PgDn zoom, Home centres it. Enter ends the "
                    "turn, N or Tab selects the next unit, U assists, S saves a screenshot, L opens the battle "
                    "log, Esc resumes. Each command button shows its own key.",
-                   Layout{60, 570, 580, 130, TopLeft, 20}),
-            Layout{24, 376, 952, 160, TopLeft, 24}, Layout{24, 640, 640, 160, TopLeft, 24});
+                   Layout{60, 780, 580, 130, TopLeft, 20}),
+            Layout{24, 464, 952, 160, TopLeft, 24}, Layout{24, 892, 640, 160, TopLeft, 24});
     g->SetActive(false);
 
     ui.BattleOver = b.Panel("BattleOver", SceneRef(), Layout{0, 0, 1000, 620, Centre});

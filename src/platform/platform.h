@@ -29,6 +29,8 @@ public:
     DevLog* log = nullptr;
     Tweener* tween = nullptr;
     int qualityLevel = 0;        // the engine's quality level (0 to 4) the renderer applies
+    int renderScale = 1;         // 0 Full, 1 Balanced, 2 Fast: how finely the map is drawn
+    int batterySaver = -1;       // 0 off, 1 on; -1 unchosen: on in a phone's browser only
 
     Scene& Scn() const { return *scene; }
     Clock& Time() const { return *clock; }

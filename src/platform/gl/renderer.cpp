@@ -1,6 +1,7 @@
 #include "platform/gl/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/gl/interface_painter.h"
 
@@ -16,11 +17,67 @@ bool Renderer::Init(const std::string& fontPath, std::string& error) {
     return true;
 }
 
+Renderer::~Renderer() { DropSceneTarget(); }
+
+void Renderer::DropSceneTarget() {
+    if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
+    if (sceneDepth_) glDeleteRenderbuffers(1, &sceneDepth_);
+    if (sceneColour_) glDeleteTextures(1, &sceneColour_);
+    sceneFbo_ = sceneDepth_ = sceneColour_ = 0;
+    sceneW_ = sceneH_ = 0;
+}
+
+bool Renderer::SceneTarget(int w, int h) {
+    if (sceneFbo_ && w == sceneW_ && h == sceneH_) return true;
+    DropSceneTarget();
+    glGenTextures(1, &sceneColour_);
+    glBindTexture(GL_TEXTURE_2D, sceneColour_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenRenderbuffers(1, &sceneDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, w, h);
+    glGenFramebuffers(1, &sceneFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColour_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+    sceneW_ = w;
+    sceneH_ = h;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    DropSceneTarget();
+    return false;
+}
+
+bool Renderer::DrawScaledScene(Scene& scene, int w, int h, float share) {
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    const int sw = std::max(1, int(std::lround(w * share))), sh = std::max(1, int(std::lround(h * share)));
+    if (!SceneTarget(sw, sh)) return false;
+    scene_.Draw(scene, cache_, atlas_, sw, sh, content::DetailAt(level_), counts_);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    glViewport(0, 0, w, h);
+    // Opaque: blended models leave the copy's alpha below one here and there.
+    glDisable(GL_BLEND);
+    quads_.Begin(w, h, counts_);
+    // GL's rows run bottom up.
+    quads_.Picture({0, 0, float(w), float(h)}, sceneColour_, Colour{}, AtlasSlot{sceneColour_, 0, 1, 1, 0});
+    quads_.End();
+    return true;
+}
+
 void Renderer::Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vector<ui::Widget>& widgets, int w,
-                     int h, float uiScale, float stateScale) {
+                     int h, float uiScale, float stateScale, float sceneScale) {
     counts_ = {};
     atlas_.Build();
-    scene_.Draw(scene, cache_, atlas_, w, h, content::DetailAt(level_), counts_);
+    const float share = std::clamp(sceneScale, 0.25f, 1.0f);
+    if (share > 0.99f || !DrawScaledScene(scene, w, h, share)) {
+        DropSceneTarget();
+        scene_.Draw(scene, cache_, atlas_, w, h, content::DetailAt(level_), counts_);
+    }
     font_.NewFrame();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -32,7 +89,7 @@ void Renderer::Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vect
 
 void Renderer::Draw(Scene& scene, const ui::WidgetLayer& layer, int w, int h) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Paint(scene, layer, layer.Widgets(), w, h, ui::Scale(w, h, layer.PixelRatio()), 1);
+    Paint(scene, layer, layer.Widgets(), w, h, ui::Scale(w, h, layer.PixelRatio()), 1, sceneScale_);
 }
 
 bool Renderer::Capture(Scene& scene, const ui::WidgetLayer& layer, int w, int h, int scale, int& outW, int& outH,

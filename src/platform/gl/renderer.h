@@ -18,10 +18,18 @@ namespace tf::gl {
 
 class Renderer {
 public:
+    Renderer() = default;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
     // False (with the reason in `error`) when the shaders or the font cannot be set up.
     bool Init(const std::string& fontPath, std::string& error);
     // The engine's quality level (0 to 4) the next frames are drawn at.
     void SetQualityLevel(int level) { level_ = level; }
+    // The share (0.25 to 1) of the framebuffer's width and height Draw renders the map at; the map
+    // is then stretched over the frame and the interface drawn at full resolution, so text stays
+    // sharp. Captures always draw the map at full resolution.
+    void SetSceneScale(float share) { sceneScale_ = share; }
     // Into the default framebuffer, w x h pixels, with the widgets as `layer` laid them out.
     void Draw(Scene& scene, const ui::WidgetLayer& layer, int w, int h);
     // The same frame at `scale` times the size, drawn off screen; RGBA rows top down. False when
@@ -40,9 +48,18 @@ private:
     int level_ = 4;
     TooltipLines tip_;
     DrawCounts counts_;
+    float sceneScale_ = 1;
+    // The map's own framebuffer while it is drawn at a reduced scale.
+    GLuint sceneFbo_ = 0, sceneColour_ = 0, sceneDepth_ = 0;
+    int sceneW_ = 0, sceneH_ = 0;
 
     void Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vector<ui::Widget>& widgets, int w, int h,
-               float uiScale, float stateScale);
+               float uiScale, float stateScale, float sceneScale = 1);
+    // Draws the map into its own framebuffer at the scale and stretches it over the bound one;
+    // false when the driver cannot make that framebuffer.
+    bool DrawScaledScene(Scene& scene, int w, int h, float share);
+    bool SceneTarget(int w, int h);
+    void DropSceneTarget();
 };
 
 }  // namespace tf::gl

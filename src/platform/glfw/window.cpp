@@ -161,6 +161,12 @@ void Window::Poll(Input& in) {
 
 void Window::Swap() { glfwSwapBuffers(win_); }
 
+double Window::RefreshHz() const {
+    GLFWmonitor* m = glfwGetPrimaryMonitor();
+    const GLFWvidmode* mode = m ? glfwGetVideoMode(m) : nullptr;
+    return mode && mode->refreshRate > 0 ? mode->refreshRate : 60;
+}
+
 int Window::FramebufferWidth() const {
     int w = 0, h = 0;
     glfwGetFramebufferSize(win_, &w, &h);

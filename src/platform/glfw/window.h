@@ -39,6 +39,7 @@ public:
     int FramebufferHeight() const override;
     // Framebuffer pixels per window coordinate (2 on a typical high-DPI screen).
     float WindowToFramebuffer() const override;
+    double RefreshHz() const override;
     void SetWaitCursor(bool wait);
     GLFWwindow* Handle() const { return win_; }
 

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <thread>
 
+#include "core/game_manager.h"
 #include "core/host.h"
+#include "interface/graphics_choices.h"
+#include "platform/frame_pacing.h"
 #include "platform/gl/renderer.h"
 #include "platform/projection.h"
 #include "platform/ui/viewing_camera.h"
@@ -67,7 +71,9 @@ bool GameSession::Frame(float dt) {
     widgets_.Update(scene, in, dt);
     hexes_.Update(host_.Game(), scene, in);
     host_.Frame(dt);
+    NoteActivity(in);
     renderer_.SetQualityLevel(host_.Pf().qualityLevel);
+    renderer_.SetSceneScale(SceneScaleFor(host_.Pf().renderScale, surface_.WindowToFramebuffer()));
     renderer_.Draw(scene, widgets_, surface_.FramebufferWidth(), surface_.FramebufferHeight());
     const gl::DrawCounts& drawn = renderer_.Counts();
     if (opts_.frameStats) stats_.AddDraws(drawn.drawCalls, drawn.triangles, drawn.textureBinds);
@@ -86,13 +92,31 @@ bool GameSession::Frame(float dt) {
     return more;
 }
 
+void GameSession::NoteActivity(const Input& in) {
+    if (PlayerActive(in, lastX_, lastY_)) quietFrames_ = 0;
+    else ++quietFrames_;
+}
+
+// Only ambience moves: the player has been still for a second, and the game waits on the start
+// screen or for the player's command with nothing of the last one still playing out.
+bool GameSession::HalfRate() const {
+    const GameStatsClass& g = GameManagerCS::GameStats;
+    const bool waiting = g.Status == "OPTIONS" ||
+                         (g.Status == "ACTIVE" && g.HotSide == 1 && !host_.Game().plrPulsePending);
+    return quietFrames_ >= kQuietFrames && waiting && BatterySaverOn(host_.Pf());
+}
+
 void GameSession::Run() {
+    const FramePacer pacer(surface_.RefreshHz());
     auto last = SteadyClock::now();
     for (bool more = true; more;) {
-        const auto now = SteadyClock::now();
-        const float dt = std::clamp(float(Ms(now - last) / 1000.0), 0.0f, kMaxFrameSeconds);
-        last = now;
+        const auto start = SteadyClock::now();
+        const float dt = std::clamp(float(Ms(start - last) / 1000.0), 0.0f, kMaxFrameSeconds);
+        last = start;
         more = Frame(dt);
+        // Where the swap waited for the display already, nothing is left to wait.
+        const double wait = pacer.WaitMs(0, Ms(SteadyClock::now() - start), HalfRate());
+        if (more && wait > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
     }
 }
 

@@ -36,6 +36,8 @@ public:
     std::string State() { return StateSummary(host_, View()); }
     void WriteState();
     int Frames() const { return frames_; }
+    // Whether the battery saver has the next frames drawn at half rate.
+    bool HalfRate() const;
     const FrameStats& Stats() const { return stats_; }
 
 private:
@@ -48,6 +50,12 @@ private:
     ui::HexPointer hexes_;
     FrameStats stats_;
     int frames_ = 0;
+    // Frames in a row without the player's input, and where the pointer last stood.
+    int quietFrames_ = 0;
+    float lastX_ = 0, lastY_ = 0;
+    static constexpr int kQuietFrames = 60;
+
+    void NoteActivity(const Input& in);
 
     bool SaveShot(const std::string& file, int scale);
 };

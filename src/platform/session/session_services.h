@@ -20,6 +20,8 @@ public:
     virtual int FramebufferHeight() const = 0;
     // Framebuffer pixels per window coordinate (2 on a typical high-DPI screen).
     virtual float WindowToFramebuffer() const = 0;
+    // The display's refresh rate, which the frame loop keeps to where it has no vsync.
+    virtual double RefreshHz() const { return 60; }
 };
 
 struct ShotRequest {
