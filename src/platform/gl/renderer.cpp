@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/gl/interface_painter.h"
+#include "platform/gl/offscreen_target.h"
 
 namespace tf::gl {
 
@@ -17,46 +18,14 @@ bool Renderer::Init(const std::string& fontPath, std::string& error) {
     return true;
 }
 
-Renderer::~Renderer() { DropSceneTarget(); }
-
-void Renderer::DropSceneTarget() {
-    if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
-    if (sceneDepth_) glDeleteRenderbuffers(1, &sceneDepth_);
-    if (sceneColour_) glDeleteTextures(1, &sceneColour_);
-    sceneFbo_ = sceneDepth_ = sceneColour_ = 0;
-    sceneW_ = sceneH_ = 0;
-}
-
-bool Renderer::SceneTarget(int w, int h) {
-    if (sceneFbo_ && w == sceneW_ && h == sceneH_) return true;
-    DropSceneTarget();
-    glGenTextures(1, &sceneColour_);
-    glBindTexture(GL_TEXTURE_2D, sceneColour_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenRenderbuffers(1, &sceneDepth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, w, h);
-    glGenFramebuffers(1, &sceneFbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColour_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
-    sceneW_ = w;
-    sceneH_ = h;
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    DropSceneTarget();
-    return false;
-}
+Renderer::~Renderer() { DropTarget(sceneTarget_); }
 
 bool Renderer::DrawScaledScene(Scene& scene, int w, int h, float share) {
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     const int sw = std::max(1, int(std::lround(w * share))), sh = std::max(1, int(std::lround(h * share)));
-    if (!SceneTarget(sw, sh)) return false;
+    if ((sceneTarget_.w != sw || sceneTarget_.h != sh) && !MakeTarget(sw, sh, GL_LINEAR, sceneTarget_)) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_.fbo);
     scene_.Draw(scene, cache_, atlas_, sw, sh, content::DetailAt(level_), counts_);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
     glViewport(0, 0, w, h);
@@ -64,7 +33,8 @@ bool Renderer::DrawScaledScene(Scene& scene, int w, int h, float share) {
     glDisable(GL_BLEND);
     quads_.Begin(w, h, counts_);
     // GL's rows run bottom up.
-    quads_.Picture({0, 0, float(w), float(h)}, sceneColour_, Colour{}, AtlasSlot{sceneColour_, 0, 1, 1, 0});
+    const GLuint colour = sceneTarget_.colour;
+    quads_.Picture({0, 0, float(w), float(h)}, colour, Colour{}, AtlasSlot{colour, 0, 1, 1, 0});
     quads_.End();
     return true;
 }
@@ -75,7 +45,7 @@ void Renderer::Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vect
     atlas_.Build();
     const float share = std::clamp(sceneScale, 0.25f, 1.0f);
     if (share > 0.99f || !DrawScaledScene(scene, w, h, share)) {
-        DropSceneTarget();
+        DropTarget(sceneTarget_);
         scene_.Draw(scene, cache_, atlas_, w, h, content::DetailAt(level_), counts_);
     }
     font_.NewFrame();
@@ -104,22 +74,8 @@ bool Renderer::Capture(Scene& scene, const ui::WidgetLayer& layer, int w, int h,
     outH = h * scale;
     if (outW <= 0 || outH <= 0 || outW > limit || outH > limit) return false;
 
-    GLuint fbo = 0, colour = 0, depth = 0;
-    glGenTextures(1, &colour);
-    glBindTexture(GL_TEXTURE_2D, colour);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, outW, outH, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenRenderbuffers(1, &depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, outW, outH);
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    OffscreenTarget target;
+    const bool ok = MakeTarget(outW, outH, GL_NEAREST, target);
     if (ok) {
         // The screen's layout magnified, so a small window's picture shows what the player sees
         // rather than a layout of its own for the larger size.
@@ -137,9 +93,7 @@ bool Renderer::Capture(Scene& scene, const ui::WidgetLayer& layer, int w, int h,
             std::copy_n(upside.begin() + (outH - 1 - y) * row, row, rgba.begin() + y * row);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDeleteFramebuffers(1, &fbo);
-    glDeleteRenderbuffers(1, &depth);
-    glDeleteTextures(1, &colour);
+    DropTarget(target);
     return ok;
 }
 

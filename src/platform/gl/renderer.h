@@ -10,6 +10,7 @@
 #include "platform/gl/font.h"
 #include "platform/gl/gpu_cache.h"
 #include "platform/gl/interface_painter.h"
+#include "platform/gl/offscreen_target.h"
 #include "platform/gl/quad_batch.h"
 #include "platform/gl/scene_renderer.h"
 #include "platform/ui/widgets.h"
@@ -49,17 +50,13 @@ private:
     TooltipLines tip_;
     DrawCounts counts_;
     float sceneScale_ = 1;
-    // The map's own framebuffer while it is drawn at a reduced scale.
-    GLuint sceneFbo_ = 0, sceneColour_ = 0, sceneDepth_ = 0;
-    int sceneW_ = 0, sceneH_ = 0;
+    OffscreenTarget sceneTarget_;  // the map's own while it is drawn at a reduced scale
 
     void Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vector<ui::Widget>& widgets, int w, int h,
                float uiScale, float stateScale, float sceneScale = 1);
     // Draws the map into its own framebuffer at the scale and stretches it over the bound one;
     // false when the driver cannot make that framebuffer.
     bool DrawScaledScene(Scene& scene, int w, int h, float share);
-    bool SceneTarget(int w, int h);
-    void DropSceneTarget();
 };
 
 }  // namespace tf::gl
