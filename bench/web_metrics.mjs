@@ -160,12 +160,18 @@ async function battleFrames(browser, dir, profile) {
     else await clickControl(page, s, 'Btn_Start');
     await waitState(page, "the player's pulse", playersPulse, TURN_MS);
     await intervals(page, 1);  // the battle's first frames make its pictures
+    // The game's own count of frames drawn, where it reports one: the battery saver may leave
+    // animation frames undrawn, and those must not count as fast frames.
+    const drawn = async () => (await readState(page)).draws?.frames;
+    const f0 = await drawn(), t0 = Date.now();
     const idle = await intervals(page, frameSeconds);
+    const f1 = await drawn(), t1 = Date.now();
     await page.keyboard.down('ArrowRight');
     const pan = await intervals(page, frameSeconds);
     await page.keyboard.up('ArrowRight');
     const draws = (await readState(page)).draws ?? null;
-    return { idle, pan, draws };
+    const idleDrawnMs = f0 !== undefined && f1 > f0 ? (t1 - t0) / (f1 - f0) : null;
+    return { idle, pan, draws, idleDrawnMs };
   } finally {
     await context.close();
     await server.close();
@@ -182,7 +188,8 @@ if (Number.isInteger(frameRuns) && frameRuns > 0 && frameSeconds > 0) {
         for (const [name, dir] of builds) {
           const key = `${profile.name}|${name}`;
           const one = await battleFrames(fb, dir, profile);
-          got[key] ??= { idle: [], pan: [], draws: one.draws };
+          got[key] ??= { idle: [], pan: [], draws: one.draws, drawnMs: [] };
+          if (one.idleDrawnMs) got[key].drawnMs.push(one.idleDrawnMs);
           got[key].idle.push(...one.idle);
           got[key].pan.push(...one.pan);
         }
@@ -198,7 +205,8 @@ if (Number.isInteger(frameRuns) && frameRuns > 0 && frameSeconds > 0) {
       const g = got[`${profile.name}|${name}`];
       const f = (x) => `${x.toFixed(1)}`.padStart(9);
       console.log(`  ${profile.name.padEnd(18)}${name.padEnd(7)}${f(pct(g.idle, 50)).padStart(12)}${f(pct(g.idle, 95))}` +
-        `${f(pct(g.pan, 50)).padStart(12)}${f(pct(g.pan, 95))}   ${g.draws ? g.draws.calls : '-'}`);
+        `${f(pct(g.pan, 50)).padStart(12)}${f(pct(g.pan, 95))}   ${g.draws ? g.draws.calls : '-'}` +
+        (g.drawnMs.length ? `   (idle: a frame drawn every ${median(g.drawnMs).toFixed(1)} ms)` : ''));
     }
   if (opts.compare)
     for (const profile of PROFILES) {

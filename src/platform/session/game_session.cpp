@@ -33,7 +33,7 @@ WindowView GameSession::View() {
     const float toWindow = surface_.WindowToFramebuffer() > 0 ? 1 / surface_.WindowToFramebuffer() : 1;
     WindowView v{nullptr, &widgets_.Widgets(), toWindow, widgets_.Hovered(), {}};
     const gl::DrawCounts& d = renderer_.Counts();
-    if (frames_ > 0) v.draws = {d.drawCalls, d.triangles, d.textureBinds};
+    if (frames_ > 0) v.draws = {d.drawCalls, d.triangles, d.textureBinds, frames_};
     SceneObject* cam = ui::ViewingCamera(host_.GetScene());
     if (cam && cam->camera) {
         const CameraView cv = CameraViewOf(*cam, fbW, fbH);

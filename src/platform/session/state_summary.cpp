@@ -91,7 +91,8 @@ std::string StateSummary(Host& host, const WindowView& view) {
         {"seed", host.Seed()},
     };
     if (view.draws.calls >= 0)
-        j["draws"] = {{"calls", view.draws.calls}, {"triangles", view.draws.triangles}, {"binds", view.draws.textureBinds}};
+        j["draws"] = {{"calls", view.draws.calls}, {"triangles", view.draws.triangles}, {"binds", view.draws.textureBinds},
+                      {"frames", view.draws.frames}};
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 

@@ -28,6 +28,7 @@ struct WindowView {
         int calls = -1;
         long triangles = 0;
         int textureBinds = 0;
+        int frames = 0;  // drawn since the start
     } draws;
 };
 
