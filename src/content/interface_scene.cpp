@@ -234,7 +234,7 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
         // On a short screen they fill the two columns after the game speed.
         const int at = k + 1;
         b.Adapt(btn, Layout{24 + 488.0f * (at % 2), 288 + 88.0f * (at / 2), 464, 76, TopLeft, 28},
-                Layout{24, 632 + 84.0f * k, 640, 76, TopLeft, 28});
+                Layout{24, 640 + 88.0f * k, 640, 80, TopLeft, 28});
         return btn;
     };
     Builder::OnClick(choice("Btn_GraphicsQuality", "Graphics", 0), [&ui] { NextQuality(ui); });
@@ -247,7 +247,7 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
                    "turn, N or Tab selects the next unit, U assists, S saves a screenshot, L opens the battle "
                    "log, Esc resumes. Each command button shows its own key.",
                    Layout{60, 780, 580, 130, TopLeft, 20}),
-            Layout{24, 464, 952, 160, TopLeft, 24}, Layout{24, 892, 640, 160, TopLeft, 24});
+            Layout{24, 464, 952, 160, TopLeft, 24}, Layout{24, 904, 640, 160, TopLeft, 24});
     g->SetActive(false);
 
     ui.BattleOver = b.Panel("BattleOver", SceneRef(), Layout{0, 0, 1000, 620, Centre});
