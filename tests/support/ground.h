@@ -1,6 +1,6 @@
 #pragma once
 // One test ground: a started host whose map is laid by hand (one terrain, no positions, no units)
-// and whose rules draw only what the test scripts. Units are placed from a spec that names what it
+// and whose rules draw only what the test scripts. Units are placed from a description that names what it
 // sets, so a call reads the same in every test:
 //     Ground g({.terrain = Stream});
 //     const int u = g.Place({.side = 2, .cell = CellAt(6, 10), .wpn = kAK47});
