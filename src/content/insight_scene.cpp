@@ -136,13 +136,14 @@ void BuildHints(Platform& pf, ui::AdaptiveLayouts& adapt) {
     Scene& s = pf.Scn();
     const Layout wide{20, 250, 600, 120, TopRight};
     SceneRef p = PanelAt(s, "UIPnl_Hints", wide);
-    adapt.Add(p, ui::LayoutSet{wide, wide, Layout{16, 244, 500, 170, TopLeft}});
+    // On a short screen in the gap between the game panel's edge and the command column.
+    adapt.Add(p, ui::LayoutSet{wide, Layout{580, 190, 374, 150, TopLeft}, Layout{16, 244, 500, 170, TopLeft}});
     const Layout lines{14, 8, 420, 104, TopLeft, 20};
     SceneRef t = TextIn(s, "Txt_Hint", p, lines);
-    adapt.Add(t, ui::LayoutSet{lines, lines, Layout{12, 8, 300, 154, TopLeft, 24}});
+    adapt.Add(t, ui::LayoutSet{lines, Layout{12, 8, 226, 134, TopLeft, 20}, Layout{12, 8, 300, 154, TopLeft, 24}});
     const Layout hide{446, 30, 140, 60, TopLeft, 20};
     SceneRef b = ButtonIn(s, "Btn_HideHints", p, "Hide hints", hide);
-    adapt.Add(b, ui::LayoutSet{hide, hide, Layout{320, 44, 168, 84, TopLeft, 24}});
+    adapt.Add(b, ui::LayoutSet{hide, Layout{244, 33, 120, 84, TopLeft, 20}, Layout{320, 44, 168, 84, TopLeft, 24}});
     auto& hints = s.Create("Hints")->AddComponent<BattleHints>(pf);
     hints.panel = p;
     hints.text = t;
