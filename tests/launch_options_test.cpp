@@ -45,7 +45,7 @@ TEST(LaunchOptions, StartBattleTakesTheSimulatorsSetUpFlags) {
     EXPECT_FALSE(plain.opts.choices.vcFireGiven);
     const LaunchParse p = ParseLaunchOptions({"--start-battle", "--mission", "6", "--jungle", "2", "--us-troops", "1",
                                               "--vc-troops", "1", "--us-fire", "0", "--vc-fire", "0", "--vc-morale",
-                                              "2", "--seed", "3", "--smoke", "100"});
+                                              "2", "--quality", "0", "--seed", "3", "--smoke", "100"});
     ASSERT_TRUE(p.Ok()) << p.error;
     const BattleChoices& c = p.opts.choices;
     EXPECT_EQ(c.mission, 6);
@@ -57,6 +57,8 @@ TEST(LaunchOptions, StartBattleTakesTheSimulatorsSetUpFlags) {
     EXPECT_TRUE(c.vcFireGiven);  // chosen, even at the value the selector opens on
     EXPECT_EQ(c.vcMorale, 2);
     EXPECT_EQ(p.opts.smokeFrames, 100);
+    EXPECT_EQ(p.opts.quality, std::optional<int>(0));
+    EXPECT_FALSE(plain.opts.quality);
 }
 
 TEST(LaunchOptions, BadArgumentsNameTheArgumentInOneLine) {
@@ -81,6 +83,10 @@ TEST(LaunchOptions, BadArgumentsNameTheArgumentInOneLine) {
         {{"--start-battle", "--vc-fire", "-1"}, "--vc-fire"},
         {{"--start-battle", "--jungle"}, "--jungle"},
         {{"--mission", "2"}, "--start-battle"},
+        {{"--quality", "1"}, "--start-battle"},
+        {{"--start-battle", "--quality", "3"}, "0 (low), 1 (medium) or 2 (high)"},
+        {{"--start-battle", "--quality", "-1"}, "--quality"},
+        {{"--start-battle", "--quality"}, "--quality needs"},
         {{"--prefs", "--frame-stats"}, "not the flag '--frame-stats'"},
         {{"--seed", "--smoke", "5"}, "not the flag '--smoke'"},
         {{"--shot", "-h"}, "--shot needs"},

@@ -45,6 +45,7 @@ int RunDesktop(const LaunchOptions& opts) {
     // Started before the window opens: the stored graphics quality says how smooth its edges are.
     host.Start();
     if (opts.startBattle) {
+        if (opts.quality) ChooseQuality(host, *opts.quality);
         ApplyBattleChoices(host, opts.choices);
         host.UI().StartBattle();
     }

@@ -28,11 +28,9 @@ std::string SetBattles(SimArgs& a, const std::string& value) {
     return "";
 }
 
-constexpr const char* kQualityAllowed = "0 (low), 1 (medium) or 2 (high)";
-
 std::string SetQuality(SimArgs& a, const std::string& value) {
     int v = 0;
-    if (!ParseWhole(value, v) || v > 2) return BadValue("--quality", value, kQualityAllowed);
+    if (!ParseQuality(value, v)) return BadValue("--quality", value, kQualityAllowed);
     a.quality = v;
     return "";
 }

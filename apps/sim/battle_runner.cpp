@@ -20,8 +20,7 @@ void BattleRunner::SetUp() {
 
 void BattleRunner::ApplyChoices() {
     // Picked as a player would on the start screen, before the battle plants its trees.
-    SceneObject* quality = host_.Find("DD_Quality");
-    if (choices_.quality && quality && quality->dropdown) quality->dropdown->Choose(*choices_.quality);
+    if (choices_.quality) ChooseQuality(host_, *choices_.quality);
     ApplyBattleChoices(host_, choices_);
 }
 

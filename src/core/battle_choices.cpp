@@ -53,6 +53,17 @@ bool SetChoice(BattleChoices& c, const ChoiceFlag& f, const std::string& value) 
     return true;
 }
 
+bool ParseQuality(const std::string& value, int& quality) {
+    int v = 0;
+    if (value.empty() || value[0] < '0' || value[0] > '9') return false;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+    if (ec != std::errc() || end != value.data() + value.size() || v > 2) return false;
+    quality = v;
+    return true;
+}
+
+void ChooseQuality(Host& host, int quality) { Choose(host, "DD_Quality", quality); }
+
 void ApplyBattleChoices(Host& host, const BattleChoices& c) {
     Choose(host, "DD_Mission", c.mission);
     Choose(host, "DD_Jungle", c.jungle);

@@ -35,6 +35,15 @@ std::string ChoiceAllowed(const ChoiceFlag& f);
 // False, changing nothing, unless `value` is a whole number in the flag's range (a sign allowed).
 bool SetChoice(BattleChoices& c, const ChoiceFlag& f, const std::string& value);
 
+// The graphics quality as the simulator and the desktop game take it: 0 low, 1 medium, 2 high. It
+// decides how many trees are planted, which draws from the rules' source.
+inline constexpr const char* kQualityAllowed = "0 (low), 1 (medium) or 2 (high)";
+// False, changing nothing, unless the whole of `value` is one of those numbers.
+bool ParseQuality(const std::string& value, int& quality);
+// Picked on the start screen's graphics selector as a player would (so it is also stored), before
+// the battle plants its trees.
+void ChooseQuality(Host& host, int quality);
+
 // On the start screen after start-up: each selector set as a player would pick it, the mission
 // first (it moves the VC fire-support selector, which only a choice of its own moves again).
 void ApplyBattleChoices(Host& host, const BattleChoices& c);

@@ -26,7 +26,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 std::string LaunchUsage() {
     return "usage: tanglefire [--seed N] [--prefs PATH] [--size WxH] [--frame-stats] [--smoke FRAMES [--shot PNG]] "
            "[--state-file PATH] [--start-battle [--mission M] [--jungle D] [--us-troops T] [--vc-troops T] "
-           "[--us-fire F] [--vc-fire F] [--vc-morale L]] (the set-up flags take tanglefire-sim's ranges)";
+           "[--us-fire F] [--vc-fire F] [--vc-morale L] [--quality Q]] (the set-up flags take tanglefire-sim's ranges)";
 }
 
 std::string LaunchHelp() {
@@ -52,6 +52,8 @@ std::string LaunchHelp() {
            choice("--us-fire", "US fire support: none to heavy") +
            choice("--vc-fire", "NVA-VC fire support: none to heavy") +
            choice("--vc-morale", "NVA-VC morale: low, average, high") +
+           "  --quality Q      graphics quality " + kQualityAllowed + ", picked on the start screen and so\n"
+           "                   remembered; a seed replays a battle only at the same quality\n" +
            "Keys in the game: see How to play (the Help button), or the settings panel.";
 }
 
@@ -95,6 +97,13 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string>& args) {
             ++i;
         } else if (a == "--start-battle") {
             o.startBattle = true;
+        } else if (a == "--quality") {
+            int q = 0;
+            if (need(kQualityAllowed) && !ParseQuality(value, q))
+                r.error = std::string("--quality takes ") + kQualityAllowed + ", not " + Quoted(value);
+            o.quality = q;
+            o.choiceGiven = true;
+            ++i;
         } else if (const ChoiceFlag* f = FindChoiceFlag(a)) {
             if (need(ChoiceAllowed(*f)) && !SetChoice(o.choices, *f, value))
                 r.error = a + " takes " + ChoiceAllowed(*f) + ", not " + Quoted(value);

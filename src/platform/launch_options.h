@@ -22,6 +22,7 @@ struct LaunchOptions {
     bool help = false;
     bool startBattle = false;      // past the start screen at once, with these choices
     BattleChoices choices;
+    std::optional<int> quality;    // with --start-battle: picked on the start screen first
     bool choiceGiven = false;
 };
 

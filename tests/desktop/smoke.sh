@@ -33,9 +33,10 @@ done
 rm -f "$out/battle_state.json" "$out/battle_prefs"
 xvfb-run -a -s "-screen 0 1280x720x24" \
   "$game" --start-battle --mission 2 --us-troops 1 --smoke 20 --shot "$out/battle.png" --prefs "$out/battle_prefs" \
-  --state-file "$out/battle_state.json" --seed 7 --frame-stats >"$out/battle_stats.txt"
+  --quality 0 --state-file "$out/battle_state.json" --seed 7 --frame-stats >"$out/battle_stats.txt"
 grep -q '"Status":"ACTIVE"' "$out/battle_state.json" || { echo "the battle was not begun:"; cat "$out/battle_state.json"; exit 1; }
 grep -q '"MissionType":2' "$out/battle_state.json" || { echo "the mission was not taken:"; cat "$out/battle_state.json"; exit 1; }
 grep -q '"draws":{"binds":[0-9]*,"calls":[1-9]' "$out/battle_state.json" || { echo "no draw counts:"; cat "$out/battle_state.json"; exit 1; }
+grep -q "$(printf 'TF_GQ\t0')" "$out/battle_prefs" || { echo "the quality was not taken:"; cat "$out/battle_prefs"; exit 1; }
 grep -Eq '^frames 20, .* draw calls \(worst [0-9]+\)' "$out/battle_stats.txt" || { echo "no frame figures:"; cat "$out/battle_stats.txt"; exit 1; }
 echo "desktop smoke: ok"
