@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/meshes.h"
@@ -168,13 +170,41 @@ TEST(ContentArt, BadgesLieJustInFrontOfTheCounterFace) {
     }
 }
 
+// The sides part by shape as well as colour: the area of each plinth's top, against the round
+// one's, from the outline of the vertices at its top.
+TEST(ContentArt, EachSideStandsOnAPlinthOfItsOwnShape) {
+    StartedHost s;
+    GameManagerCS& gm = s.host.Game();
+    auto topArea = [&gm](int side) {
+        const SceneObject* base = GameManagerCS::GetChildObject(gm.UnitTemplates[size_t(side - 1)].get(), "_Base");
+        const Mesh& m = *FindMesh(base->visual->mesh);
+        std::vector<std::pair<float, Vec3>> rim;
+        float top = -1e9f;
+        for (size_t i = 0; i < m.positions.size() / 3; ++i) top = std::max(top, At(m.positions, i).y);
+        for (size_t i = 0; i < m.positions.size() / 3; ++i) {
+            const Vec3 p = At(m.positions, i);
+            if (p.y > top - 1e-4f && std::hypot(p.x, p.z) > 1e-3f) rim.push_back({std::atan2(p.z, p.x), p});
+        }
+        std::sort(rim.begin(), rim.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        float area = 0;
+        for (size_t i = 0; i < rim.size(); ++i) {
+            const Vec3 a = rim[i].second, b = rim[(i + 1) % rim.size()].second;
+            area += (a.x * b.z - b.x * a.z) / 2;
+        }
+        return std::fabs(area);
+    };
+    const float us = topArea(1), vc = topArea(2);
+    ASSERT_GT(us, 0.5f);
+    EXPECT_LT(vc / us, 0.8f) << "the NVA-VC plinth looks like the US one";
+}
+
 // Each model turned the way the game turns its objects stands on the ground: nothing sinks into
 // the map or floats above it. Every kind of marker is placed as the rules place them. (Trees
 // are tilted at random by the rules, so they may dip in.)
 TEST(ContentArt, EverythingPlacedOnTheMapRestsOnTheGround) {
     const std::set<std::string> grounded = {"hex",      "position", "claymore", "vcmine",           "barricade",
                                             "rubble",   "rubble_barricade", "flag_us", "flag_vc", "huey",
-                                            "tunnel",   "base",     "move",     "marker_hot"};
+                                            "tunnel",   "base",     "base_square", "move",  "marker_hot"};
     std::set<std::string> checked;
     for (int mission : {3, 4, 5, 6}) {
         SCOPED_TRACE(::testing::Message() << "mission " << mission);

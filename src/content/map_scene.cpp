@@ -15,7 +15,8 @@ SceneRef MakeUnitTemplate(Scene& scene, const std::string& name, int side) {
     t->visual->texture = side == 1 ? "face_us" : "face_vc";
     SceneRef base = scene.Create("_Base", t.get());
     base->visual = std::make_unique<Visual>();
-    base->visual->mesh = "base";
+    // Each side stands on a plinth of its own shape, read without its colours.
+    base->visual->mesh = side == 1 ? "base" : "base_square";
     base->visual->texture = side == 1 ? "base_ready" : "base_spent";
     for (const char* badge : {"HQ", "PIN", "PANIC", "XKNOWN", "DECOY"}) {
         SceneRef b = scene.Create(badge, t.get());

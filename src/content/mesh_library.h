@@ -11,7 +11,7 @@ Mesh MakeTree();
 
 // Unit figures: mesh_units.cpp
 Mesh MakeCounter();
-Mesh MakeBasePlate();
+Mesh MakeBasePlate(int corners);  // round for many corners
 Mesh MakeBadge();
 
 // Works and markers on the hexes: mesh_works.cpp

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "content/mesh_builder.h"
@@ -78,25 +79,27 @@ Mesh MakeBadge() {
     return b.Finish();
 }
 
-Mesh MakeBasePlate() {
+Mesh MakeBasePlate(int corners) {
     MeshBuilder b;
-    constexpr int kSides = 40;
+    const int sides = std::max(3, corners);
+    // A square stands corner-on to the camera, a diamond beside the round plinth.
+    const float turn = sides == 4 ? kPi / 4 : 0;
     const Vec3 up{0, 1, 0};
     const uint16_t centre = b.Vertex({0, kPlinthTop, 0}, up, 0.5f, 0.5f);
-    for (int k = 0; k <= kSides; ++k) {
-        const float t = 2 * kPi * k / kSides, x = std::cos(t), z = std::sin(t);
+    for (int k = 0; k <= sides; ++k) {
+        const float t = turn + 2 * kPi * k / sides, x = std::cos(t), z = std::sin(t);
         b.Vertex({x * kPlinthR, kPlinthTop, z * kPlinthR}, up, 0.5f + 0.5f * x, 0.5f - 0.5f * z);
     }
-    for (int k = 0; k < kSides; ++k) b.Tri(centre, uint16_t(centre + 2 + k), uint16_t(centre + 1 + k));
+    for (int k = 0; k < sides; ++k) b.Tri(centre, uint16_t(centre + 2 + k), uint16_t(centre + 1 + k));
     // The rim takes the colour of the picture's outer ring.
     const uint16_t side = uint16_t(b.VertexCount());
-    for (int k = 0; k <= kSides; ++k) {
-        const float t = 2 * kPi * k / kSides, x = std::cos(t), z = std::sin(t);
+    for (int k = 0; k <= sides; ++k) {
+        const float t = turn + 2 * kPi * k / sides, x = std::cos(t), z = std::sin(t);
         const float u = 0.5f + 0.47f * x, v = 0.5f - 0.47f * z;
         b.Vertex({x * kPlinthR, kPlinthTop, z * kPlinthR}, {x, 0, z}, u, v);
         b.Vertex({x * kPlinthR * 1.04f, kGround, z * kPlinthR * 1.04f}, {x, 0, z}, u, v);
     }
-    for (int k = 0; k < kSides; ++k) {
+    for (int k = 0; k < sides; ++k) {
         const uint16_t i = uint16_t(side + 2 * k);
         b.Quad(i, uint16_t(i + 1), uint16_t(i + 3), uint16_t(i + 2));
     }

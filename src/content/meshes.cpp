@@ -21,7 +21,8 @@ std::map<std::string, Mesh> BuildLibrary() {
     lib["hex"] = MakeHexTile();
     lib["tree"] = MakeTree();
     lib["counter"] = MakeCounter();
-    lib["base"] = MakeBasePlate();
+    lib["base"] = MakeBasePlate(40);         // the US plinth
+    lib["base_square"] = MakeBasePlate(4);   // the NVA-VC plinth
     lib["badge"] = MakeBadge();
     lib["move"] = MakeMoveMarker();
     lib["position"] = MakeFoxhole();

@@ -12,6 +12,8 @@ TextureImage PaintTerrain(int terCode);
 
 // Unit counters: tex_counters.cpp
 TextureImage PaintFace(int wpn);          // 0, 1 generic side faces; 2..10 the weapons
+// The height of a face's smallest lettering (the side's letters or the code) as a share of the face.
+float FaceLabelShare(int wpn);
 TextureImage PaintBasePlate(int state);   // 0 ready, 1 spent, 2 out of command
 TextureImage PaintBadge(const std::string& badge);  // "HQ", "PIN", "PANIC", "XKNOWN", "DECOY"
 

@@ -62,6 +62,7 @@ void Fill(Library& lib) {
     lib.sameAs["hex"] = "ter_clear";
     lib.sameAs["counter"] = "face_us";
     lib.sameAs["base"] = "base_ready";
+    lib.sameAs["base_square"] = "base_spent";
     lib.sameAs["badge"] = "badge_XKNOWN";
 }
 

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/texture_library.h"
+
+// The sides' counters seen with each kind of dichromacy. A dichromat lacks one of the three cone
+// kinds; the simulation replaces the missing cone's response by the one the two left give white
+// and an anchor hue the dichromat still sees as a normal eye does (blue for the red-green kinds,
+// red for tritanopia), then compares colours in CIELAB.
+
+namespace tf {
+namespace {
+
+using content::TextureImage;
+
+struct Vec {
+    double v[3];
+};
+struct Mat {
+    double m[3][3];
+    Vec operator*(const Vec& x) const {
+        Vec r{};
+        for (int i = 0; i < 3; ++i) r.v[i] = m[i][0] * x.v[0] + m[i][1] * x.v[1] + m[i][2] * x.v[2];
+        return r;
+    }
+    Mat operator*(const Mat& o) const {
+        Mat r{};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                for (int k = 0; k < 3; ++k) r.m[i][j] += m[i][k] * o.m[k][j];
+        return r;
+    }
+};
+
+Mat Inverse(const Mat& a) {
+    const auto& m = a.m;
+    const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                       m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                       m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    Mat r{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const int a1 = (j + 1) % 3, a2 = (j + 2) % 3, b1 = (i + 1) % 3, b2 = (i + 2) % 3;
+            r.m[i][j] = (m[a1][b1] * m[a2][b2] - m[a1][b2] * m[a2][b1]) / det;
+        }
+    return r;
+}
+
+// Linear sRGB to CIE XYZ (D65), and XYZ to cone responses, scaled so white gives equal responses.
+const Mat kToXyz{{{0.4124, 0.3576, 0.1805}, {0.2126, 0.7152, 0.0722}, {0.0193, 0.1192, 0.9505}}};
+const Mat kToCones{{{0.4002, 0.7076, -0.0808}, {-0.2263, 1.1653, 0.0457}, {0, 0, 0.9182}}};
+
+double ToLinear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+
+Vec LinearOf(double r, double g, double b) { return {{ToLinear(r), ToLinear(g), ToLinear(b)}}; }
+
+// The dichromat's view in linear sRGB: the `missing` cone (0 long, 1 middle, 2 short) answers as
+// the plane through black, white and `anchor` says.
+Mat Dichromat(int missing, Vec anchor) {
+    const Mat rgbToCones = kToCones * kToXyz;
+    const Vec w = rgbToCones * Vec{{1, 1, 1}}, a = rgbToCones * anchor;
+    const int k0 = (missing + 1) % 3, k1 = (missing + 2) % 3;
+    const double det = w.v[k0] * a.v[k1] - w.v[k1] * a.v[k0];
+    const double x = (w.v[missing] * a.v[k1] - w.v[k1] * a.v[missing]) / det;
+    const double y = (w.v[k0] * a.v[missing] - w.v[missing] * a.v[k0]) / det;
+    Mat fold{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    fold.m[missing][missing] = 0;
+    fold.m[missing][k0] = x;
+    fold.m[missing][k1] = y;
+    return Inverse(rgbToCones) * fold * rgbToCones;
+}
+
+struct Vision {
+    const char* name;
+    Mat see;
+};
+const std::vector<Vision>& Visions() {
+    static const std::vector<Vision> v = {
+        {"normal", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
+        {"protanopia", Dichromat(0, LinearOf(0, 0, 1))},
+        {"deuteranopia", Dichromat(1, LinearOf(0, 0, 1))},
+        {"tritanopia", Dichromat(2, LinearOf(1, 0, 0))},
+    };
+    return v;
+}
+
+struct Lab {
+    double l, a, b;
+};
+
+Lab LabOf(Vec linear) {
+    for (double& c : linear.v) c = std::clamp(c, 0.0, 1.0);
+    const Vec xyz = kToXyz * linear, white = kToXyz * Vec{{1, 1, 1}};
+    double f[3];
+    for (int i = 0; i < 3; ++i) {
+        const double t = xyz.v[i] / white.v[i];
+        f[i] = t > 216.0 / 24389 ? std::cbrt(t) : t * 24389.0 / 3132 + 4.0 / 29;
+    }
+    return {116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2])};
+}
+
+double Difference(Lab p, Lab q) { return std::hypot(p.l - q.l, p.a - q.a, p.b - q.b); }
+
+// A picture's colour as it reads from a distance: its pixels blended in linear light.
+Vec MeanColour(const TextureImage& img) {
+    Vec sum{};
+    const size_t n = img.rgba.size() / 4;
+    for (size_t i = 0; i < n; ++i)
+        for (int c = 0; c < 3; ++c) sum.v[c] += ToLinear(img.rgba[i * 4 + c] / 255.0);
+    for (double& c : sum.v) c /= double(n);
+    return sum;
+}
+
+struct Seen {
+    std::string name;
+    Vec colour;
+};
+
+std::vector<Seen> Faces(const std::vector<int>& weapons) {
+    std::vector<Seen> v;
+    for (int w : weapons) v.push_back({"face " + std::to_string(w), MeanColour(content::PaintFace(w))});
+    return v;
+}
+
+// The weapons' faces as each side carries them, the generic face first.
+const std::vector<int> kUsFaces = {0, 2, 4, 6, 8, 10}, kVcFaces = {1, 3, 5, 7, 9};
+const char* const kTerrains[] = {"clear", "jungle", "trail", "stream", "tall grass", "dense jungle"};
+
+std::vector<Seen> Terrains() {
+    std::vector<Seen> v;
+    for (int t = 0; t < 6; ++t) v.push_back({kTerrains[t], MeanColour(content::PaintTerrain(t))});
+    return v;
+}
+
+// The simulation itself: colours that differ only in what the missing cone answers look the
+// same, white stays white, and the same two colours are far apart to a normal eye.
+TEST(ColourVision, EachDichromatLosesOnlyItsMissingCone) {
+    const Mat rgbToCones = kToCones * kToXyz, conesToRgb = Inverse(rgbToCones);
+    const Vec grey = LinearOf(0.5, 0.5, 0.5);
+    for (int missing = 0; missing < 3; ++missing) {
+        const Vision& v = Visions()[size_t(missing) + 1];
+        SCOPED_TRACE(v.name);
+        Vec cones = rgbToCones * grey;
+        cones.v[missing] *= 1.3;
+        const Vec shifted = conesToRgb * cones;
+        EXPECT_GT(Difference(LabOf(grey), LabOf(shifted)), 10);
+        EXPECT_LT(Difference(LabOf(v.see * grey), LabOf(v.see * shifted)), 0.5);
+        EXPECT_LT(Difference(LabOf(v.see * Vec{{1, 1, 1}}), Lab{100, 0, 0}), 0.5);
+    }
+}
+
+// CIE76 differences: about 2.3 is the least a viewer notices between two patches side by side.
+// A counter must be told at a glance and at the size of a fingertip, so the sides are held more
+// than ten times that apart, and every counter several times it clear of the ground it stands on.
+// The lightness step alone is one a viewer with no colour vision at all still sees.
+constexpr double kSidesApart = 30, kClearOfGround = 15, kSidesLightnessApart = 8;
+
+TEST(ColourVision, TheSidesStayApartFromEachOtherAndFromEveryGround) {
+    const std::vector<Seen> us = Faces(kUsFaces), vc = Faces(kVcFaces), ground = Terrains();
+    for (const Vision& v : Visions()) {
+        SCOPED_TRACE(v.name);
+        for (const Seen& a : us)
+            for (const Seen& b : vc) {
+                const Lab p = LabOf(v.see * a.colour), q = LabOf(v.see * b.colour);
+                EXPECT_GE(Difference(p, q), kSidesApart) << "US " << a.name << " / NVA-VC " << b.name;
+                // Lightness alone tells them apart, whatever the colours.
+                EXPECT_GE(std::fabs(p.l - q.l), kSidesLightnessApart) << "US " << a.name << " / NVA-VC " << b.name;
+            }
+        for (const std::vector<Seen>* side : {&us, &vc})
+            for (const Seen& f : *side)
+                for (const Seen& g : ground)
+                    EXPECT_GE(Difference(LabOf(v.see * f.colour), LabOf(v.see * g.colour)), kClearOfGround)
+                        << (side == &us ? "US " : "NVA-VC ") << f.name << " on " << g.name;
+    }
+}
+
+}  // namespace
+}  // namespace tf
