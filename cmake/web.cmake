@@ -57,7 +57,26 @@ target_link_options(tanglefire PRIVATE
   -lopenal
   "SHELL:--embed-file ${TF_WEB_FONT}@/fonts/DejaVuSans.ttf")
 
-# Our page goes next to the script it loads.
-add_custom_command(TARGET tanglefire POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/how-to-play.html ${CMAKE_BINARY_DIR}/how-to-play.html)
+# Our page, manual and manifest go next to the script they load, with icons drawn by our own
+# script, then the service worker that keeps them all for play without a network.
+find_program(TF_PYTHON3 python3 REQUIRED)
+set(TF_WEB_PAGE_FILES)
+foreach(file index.html how-to-play.html manifest.webmanifest)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/${file} ${CMAKE_BINARY_DIR}/${file}
+    DEPENDS ${CMAKE_SOURCE_DIR}/web/${file})
+  list(APPEND TF_WEB_PAGE_FILES ${CMAKE_BINARY_DIR}/${file})
+endforeach()
+set(TF_WEB_ICONS ${CMAKE_BINARY_DIR}/icon-192.png ${CMAKE_BINARY_DIR}/icon-512.png
+  ${CMAKE_BINARY_DIR}/icon-maskable-512.png)
+add_custom_command(OUTPUT ${TF_WEB_ICONS}
+  COMMAND ${TF_PYTHON3} ${CMAKE_SOURCE_DIR}/web/draw_icons.py ${CMAKE_BINARY_DIR}
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/draw_icons.py
+  COMMENT "Drawing the home-screen icons")
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.js
+  COMMAND ${TF_PYTHON3} ${CMAKE_SOURCE_DIR}/web/stamp_worker.py ${CMAKE_BINARY_DIR}
+          ${CMAKE_SOURCE_DIR}/web/service-worker.js
+  DEPENDS tanglefire ${TF_WEB_PAGE_FILES} ${TF_WEB_ICONS} ${CMAKE_SOURCE_DIR}/web/stamp_worker.py
+          ${CMAKE_SOURCE_DIR}/web/service-worker.js
+  COMMENT "Naming the offline cache after this build")
+add_custom_target(tanglefire_offline ALL DEPENDS ${CMAKE_BINARY_DIR}/sw.js)

@@ -95,15 +95,12 @@ TEST(CameraKeys, MotionFollowsTimeNotFrames) {
     EXPECT_NEAR(fast.Pos().x - 23, 12, 1e-3f);
 }
 
-TEST(CameraKeys, KeysStopAtTheSameBoundsAsDragAndWheel) {
+// Panning by keys stops at the map's edge as a drag does: MapCamera.PanningStopsWithTheViewsCentreAtTheMapsEdge.
+TEST(CameraKeys, KeysStopAtTheSameZoomBoundsAsTheWheel) {
     struct Case {
         int key;
         float x, z, fov;
     } cases[] = {
-        {keys::Left, ZCam::BoundsX[0], -42, 50},
-        {keys::Right, ZCam::BoundsX[1], -42, 50},
-        {keys::Down, 23, ZCam::BoundsZ[0], 50},
-        {keys::Up, 23, ZCam::BoundsZ[1], 50},
         {keys::PageUp, 23, -42, ZCam::ZoomBounds[0]},
         {keys::PageDown, 23, -42, ZCam::ZoomBounds[1]},
     };

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "command_ground.h"
+#include "interface/hex_pointer.h"
+#include "platform/key_codes.h"
+#include "platform/projection.h"
 #include "platform/ui/screen_layout.h"
 #include "tanglefire.h"
 
@@ -23,6 +27,12 @@ struct CameraGround : handbuilt::CommandGround {
     SceneObject& Cam() { return *host.Find("Main Camera"); }
     Vec3 Pos() { return Cam().WorldPosition(); }
     float& Fov() { return Cam().camera->fov; }
+    // The ground seen at a pixel of the 1280 x 720 view.
+    Vec3 GroundAt(float x, float y) {
+        Vec3 hit{NAN, NAN, NAN};
+        EXPECT_TRUE(GroundHit(PixelRay(CameraViewOf(Cam(), 1280, 720), x, y, 1280, 720), hit));
+        return hit;
+    }
 
     void UseTouch(bool on) {
         In().touchSupported = on;
@@ -114,25 +124,60 @@ TEST(MapCamera, DragsMoveTheCameraAgainstThePointerByTwentyPerView) {
     }
 }
 
-TEST(MapCamera, PanningStopsAtEachBound) {
+// Hex centres run from x 0 to 46.5 and z 0 to -29.75; the view's centre may go a row's pitch
+// (1.7) beyond them.
+constexpr float kWest = -1.7f, kEast = 48.2f, kNorth = 1.7f, kSouth = -31.45f;
+
+TEST(MapCamera, PanningStopsWithTheViewsCentreAtTheMapsEdge) {
+    enum class Way { Mouse, Finger, Keys };
     struct Case {
-        float x, z;   // where the camera starts
-        float dx, dy; // a full view of drag
-        float endX, endZ;
+        float dx, dy;  // a drag in pixels, three times over; keys the same way for 10 s
+        float centreX, centreZ;
     } cases[] = {
-        {95, -40, -1280, 0, 100, -40},
-        {-95, -40, 1280, 0, -100, -40},
-        {20, -15, 0, 720, 20, -10},
-        {20, -75, 0, -720, 20, -80},
-        {98, -12, -1280, 720, 100, -10},
+        {-1280, 0, kEast, NAN},
+        {1280, 0, kWest, NAN},
+        {0, 720, NAN, kNorth},
+        {0, -720, NAN, kSouth},
+        {1280, -720, kWest, kSouth},
     };
-    for (const Case& c : cases) {
-        CameraGround g;
-        g.Zc().SetCameraPosition(c.x, c.z);
-        g.MouseDrag(g.kX, 360, g.kX + c.dx / 2, 360 + c.dy / 2);
-        g.MouseDrag(g.kX, 360, g.kX + c.dx / 2, 360 + c.dy / 2);
-        ExpectAt(g.Pos(), c.endX, 25, c.endZ, std::to_string(c.x) + "," + std::to_string(c.z));
+    for (Way way : {Way::Mouse, Way::Finger, Way::Keys}) {
+        for (const Case& c : cases) {
+            CameraGround g;
+            const Vec3 start = g.GroundAt(640, 360);
+            const std::string what = std::to_string(int(way)) + ": " + std::to_string(c.dx) + "," + std::to_string(c.dy);
+            for (int k = 0; k < 3; ++k) {
+                if (way == Way::Mouse) g.MouseDrag(g.kX, 360, g.kX + c.dx / 2, 360 + c.dy / 2);
+                if (way == Way::Finger) {
+                    g.UseTouch(true);
+                    g.Drag(g.kX, 360, g.kX + c.dx / 2, 360 + c.dy / 2);
+                }
+            }
+            if (way == Way::Keys) {
+                // A drag to the left moves the view east: the key for east.
+                std::vector<int> held;
+                if (c.dx < 0) held.push_back(keys::Right);
+                if (c.dx > 0) held.push_back(keys::Left);
+                if (c.dy > 0) held.push_back(keys::Up);
+                if (c.dy < 0) held.push_back(keys::Down);
+                g.In().keysDown = held;
+                for (int f = 0; f < 600; ++f) g.host.Frame(1.0f / 60);
+                g.In().keysDown.clear();
+            }
+            const Vec3 centre = g.GroundAt(640, 360);
+            EXPECT_NEAR(centre.x, std::isnan(c.centreX) ? start.x : c.centreX, 1e-2f) << what;
+            EXPECT_NEAR(centre.z, std::isnan(c.centreZ) ? start.z : c.centreZ, 1e-2f) << what;
+            EXPECT_NEAR(g.Pos().y, 25, 1e-6f) << what;
+        }
     }
+}
+
+TEST(MapCamera, ACameraPlacedBeyondTheEdgeComesBackButGoesNoFurther) {
+    CameraGround g;
+    g.Zc().SetCameraPosition(90, -42);  // no bounds for a placed camera
+    g.MouseDrag(g.kX, 360, g.kX - 320, 360);  // a quarter view further east
+    EXPECT_NEAR(g.Pos().x, 90, 1e-3f);
+    g.MouseDrag(g.kX, 360, g.kX + 320, 360);  // and back west
+    EXPECT_NEAR(g.Pos().x, 85, 1e-3f);
 }
 
 TEST(MapCamera, PinchZoomsByATenthOfADegreePerPixelWithinBounds) {
@@ -152,7 +197,6 @@ TEST(MapCamera, PinchZoomsByATenthOfADegreePerPixelWithinBounds) {
         g.Fov() = c.fov;
         g.Pinch(c.from, c.to);
         EXPECT_NEAR(g.Fov(), c.expected, 1e-3f) << c.fov << " " << c.from << "->" << c.to;
-        ExpectAt(g.Pos(), 23, 25, -42, "a pinch does not pan");
     }
 }
 
@@ -178,6 +222,40 @@ TEST(MapCamera, WheelZoomsThreeDegreesPerUnitWithinBounds) {
         g.Fov() = c.fov;
         g.Mouse(g.kX, g.kY, false, false, c.wheel);
         EXPECT_NEAR(g.Fov(), c.expected, 1e-3f) << c.fov << " wheel " << c.wheel;
+    }
+}
+
+// The ground under the pointer, or under the fingers' midpoint, stays there through a zoom, in
+// the view's middle and near its corners; so does the hex under it.
+TEST(MapCamera, WheelAndPinchZoomAboutThePointer) {
+    struct Case {
+        float x, y;
+        float wheel;   // 0: a pinch instead, 200 to 300 pixels apart about (x, y)
+        float fov;
+    } cases[] = {
+        {640, 400, 1, 50},   {200, 250, 1, 50},  {1000, 480, -1, 50}, {300, 650, 2, 30},
+        {900, 250, -3, 70}, {500, 300, 0, 50},  {900, 500, 0, 50},   {640, 360, 1, 50},
+    };
+    for (const Case& c : cases) {
+        CameraGround g;
+        g.Fov() = c.fov;
+        const std::string what = std::to_string(c.x) + "," + std::to_string(c.y) + " wheel " + std::to_string(c.wheel);
+        const Vec3 before = g.GroundAt(c.x, c.y);
+        const int hex = ui::CellUnderPointer(g.host.GetScene(), c.x, c.y, 1280, 720);
+        ASSERT_GE(hex, 0) << what;
+        if (c.wheel != 0) {
+            g.Mouse(c.x, c.y, false, false, c.wheel);
+        } else {
+            g.UseTouch(true);
+            g.Fingers({{0, c.x - 100, c.y, Touch::Began}, {1, c.x + 100, c.y, Touch::Began}});
+            g.Fingers({{0, c.x - 150, c.y, Touch::Moved}, {1, c.x + 150, c.y, Touch::Moved}});
+        }
+        ASSERT_NE(g.Fov(), c.fov) << what;
+        const Vec3 after = g.GroundAt(c.x, c.y);
+        EXPECT_NEAR(after.x, before.x, 1e-3f) << what;
+        EXPECT_NEAR(after.z, before.z, 1e-3f) << what;
+        EXPECT_EQ(ui::CellUnderPointer(g.host.GetScene(), c.x, c.y, 1280, 720), hex) << what;
+        EXPECT_NEAR(g.Pos().y, 25, 1e-6f) << what;
     }
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/game_manager.h"
+#include "map/map_functions.h"
+#include "platform/projection.h"
 #include "platform/ui/widgets.h"
 
 namespace tf {
@@ -11,6 +13,29 @@ namespace tf {
 namespace {
 
 float Distance(PixelPoint a, PixelPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+PixelPoint Midpoint(PixelPoint a, PixelPoint b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+// How far past the outer hex centres the view's centre may go: one row's pitch.
+constexpr float kMapMargin = 1.7f;
+
+struct Range {
+    float lo, hi;
+};
+
+// The ground the hex centres cover, x and z, widened by the margin.
+void MapExtent(Range& x, Range& z) {
+    x = z = {1e9f, -1e9f};
+    for (int cell = 0; cell < GameManagerCS::maxRw * GameManagerCS::maxCl; ++cell) {
+        const Vec3 p = MapFunctions::GetHexPosVec(cell);
+        x = {std::min(x.lo, p.x), std::max(x.hi, p.x)};
+        z = {std::min(z.lo, p.z), std::max(z.hi, p.z)};
+    }
+    x = {x.lo - kMapMargin, x.hi + kMapMargin};
+    z = {z.lo - kMapMargin, z.hi + kMapMargin};
+}
+
+// A step from `from` to `to` kept in [lo, hi], except that a start outside may stay where it is.
+float Keep(float from, float to, Range r) { return std::clamp(to, std::min(r.lo, from), std::max(r.hi, from)); }
 
 }  // namespace
 
@@ -48,7 +73,8 @@ void ZCam::HandleTouch(const Input& in) {
         const std::array<PixelPoint, 2> now{PixelPoint{in.touches[0].x, in.touches[0].y},
                                             PixelPoint{in.touches[1].x, in.touches[1].y}};
         if (wasZoomingLastFrame)
-            ZoomCamera(Distance(now[0], now[1]) - Distance(lastZoomPositions[0], lastZoomPositions[1]), ZoomSpeedTouch);
+            ZoomAbout(Midpoint(now[0], now[1]),
+                      Distance(now[0], now[1]) - Distance(lastZoomPositions[0], lastZoomPositions[1]), ZoomSpeedTouch);
         lastZoomPositions = now;
         wasZoomingLastFrame = true;
         return;
@@ -71,7 +97,7 @@ void ZCam::HandleMouse(const Input& in) {
         lastPanPosition = pointer;
     else if (in.mouseDown[0])
         PanCamera(pointer);
-    ZoomCamera(in.wheel, ZoomSpeedMouse);
+    ZoomAbout({in.pointerX, in.pointerY}, in.wheel, ZoomSpeedMouse);
 }
 
 void ZCam::PanCamera(Vec3 newPanPosition) {
@@ -87,10 +113,36 @@ void ZCam::PanCamera(Vec3 newPanPosition) {
 
 void ZCam::MoveWithinBounds(Vec3 delta) {
     if (!owner) return;
-    Vec3 p = owner->WorldPosition() + delta;
-    p.x = std::clamp(p.x, BoundsX[0], BoundsX[1]);
-    p.z = std::clamp(p.z, BoundsZ[0], BoundsZ[1]);
+    const Vec3 from = owner->WorldPosition();
+    Range x{BoundsX[0], BoundsX[1]}, z{BoundsZ[0], BoundsZ[1]};
+    // The camera's tilt alone sets how far ahead of it the view's centre meets the ground.
+    Vec3 centre;
+    if (owner->camera && GroundHit(ViewportRay(CameraViewOf(*owner, 0, 0), 0.5f, 0.5f), centre)) {
+        Range mx, mz;
+        MapExtent(mx, mz);
+        const float ax = centre.x - from.x, az = centre.z - from.z;
+        x = {std::max(x.lo, mx.lo - ax), std::min(x.hi, mx.hi - ax)};
+        z = {std::max(z.lo, mz.lo - az), std::min(z.hi, mz.hi - az)};
+    }
+    Vec3 p = from + delta;
+    p.x = Keep(from.x, p.x, x);
+    p.z = Keep(from.z, p.z, z);
     if (std::isfinite(p.x) && std::isfinite(p.z)) owner->SetWorldPosition(p);
+}
+
+bool ZCam::GroundUnder(PixelPoint at, Vec3& hit) const {
+    const Input* in = pf_.input;
+    if (!owner || !owner->camera || !in || in->screenW <= 0 || in->screenH <= 0) return false;
+    const CameraView view = CameraViewOf(*owner, in->screenW, in->screenH);
+    return GroundHit(PixelRay(view, at.x, at.y, in->screenW, in->screenH), hit);
+}
+
+void ZCam::ZoomAbout(PixelPoint at, float offset, float speed) {
+    if (offset == 0) return;
+    Vec3 before, after;
+    const bool anchored = GroundUnder(at, before);
+    ZoomCamera(offset, speed);
+    if (anchored && GroundUnder(at, after)) MoveWithinBounds({before.x - after.x, 0, before.z - after.z});
 }
 
 void ZCam::ZoomCamera(float offset, float speed) {

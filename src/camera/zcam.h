@@ -36,6 +36,8 @@ public:
 
     void PanCamera(Vec3 newPanPosition);
     void ZoomCamera(float offset, float speed);
+    // Zooms so that the ground under pixel `at` stays under it (as far as the bounds allow).
+    void ZoomAbout(PixelPoint at, float offset, float speed);
     // The keyboard's share of a frame: pan and zoom for as long as the keys are held.
     void HandleKeys(const Input& in, float dt);
     void InitCameraPosition();
@@ -50,7 +52,10 @@ private:
 
     CameraPart* Cam();
     // Every move of the camera over the map goes through here, and so through the bounds.
+    // A move stops with the ground at the view's centre at the map's edge, and a camera placed
+    // beyond the bounds may come back but never goes further out.
     void MoveWithinBounds(Vec3 delta);
+    bool GroundUnder(PixelPoint at, Vec3& hit) const;
     void HandleTouch(const Input& in);
     void HandleMouse(const Input& in);
 };
