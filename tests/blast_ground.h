@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "hand_built_battle.h"
 
@@ -13,30 +12,15 @@ namespace tf::blast {
 using handbuilt::CellAt;
 
 struct BlastGround : handbuilt::HandBuiltBattle {
-    size_t reportMark = 0;
-
     BlastGround() {
-        GeneralFunctions::InitWeapons();
         GameStatsClass& gs = GameManagerCS::GameStats;
         gs.CurCmndPts = {0, 12, 12};
         gs.CurFirePts = {0, 2, 2};
         gs.ActHex = -1;
-        reportMark = host.Report().size();
     }
 
     // A ready rifleman in command. Creation draws his class (scripted veteran) and grenades.
-    int Raise(int side, int cell, const std::string& name) {
-        Script({1, 1});
-        const int udx = host.Game().CreateUnit(side, side == 1 ? "M-16" : "AK-47", name, cell, false, 1);
-        GameManagerCS::Units[udx].InCmnd = true;
-        return udx;
-    }
-
-    // Report lines written since the ground was laid.
-    std::vector<std::string> NewReports() {
-        const auto& all = host.Report();
-        return std::vector<std::string>(all.begin() + static_cast<long>(reportMark), all.end());
-    }
+    int Raise(int side, int cell, const std::string& name) { return Create(side, cell, {1, 1}, name); }
 
     int CountNamed(const std::string& name) {
         const auto all = host.GetScene().All();

@@ -4,54 +4,23 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "tanglefire.h"
+#include "support/ground.h"
 
 namespace tf::handbuilt {
 
-inline int CellAt(int row, int col) { return row * 32 + col; }
+using test::CellAt;
 
-struct HandBuiltBattle {
-    Host host{HostOptions{1, ""}};
-    ScriptedRandom* rng = nullptr;
-
-    HandBuiltBattle() {
-        host.Start();
-        auto r = std::make_unique<ScriptedRandom>(std::vector<double>{});
-        rng = r.get();
-        host.SetRandom(std::move(r));
-        GameManagerCS::Units.clear();
-        GameManagerCS::Map.assign(576, MapType{});
-        for (MapType& m : GameManagerCS::Map) {
-            m.Unit = -1;
-            m.IP = -1;
-        }
-    }
-
-    void Script(std::vector<double> draws) {
-        for (double d : draws) rng->Push(d);
-    }
+struct HandBuiltBattle : test::Ground {
+    HandBuiltBattle() : Ground({.seed = 1, .terrain = Clear}) {}
 
     int AddUnit(int side, int cell, int status = 1, int wpn = 2, int cls = 0) {
-        UnitType u;
-        u.Side = side;
-        u.Cell = cell;
-        u.Status = status;
-        u.Wpn = wpn;
-        u.Class = cls;
-        u.Name = "Unit " + std::to_string(GameManagerCS::Units.size());
-        GameManagerCS::Units.push_back(u);
-        const int udx = static_cast<int>(GameManagerCS::Units.size()) - 1;
-        if (status > 0 && cell >= 0) GameManagerCS::Map[cell].Unit = udx;
+        const int udx = Place({.side = side, .cell = status > 0 ? cell : -1, .wpn = wpn, .status = status,
+                               .cls = cls, .id = 0, .ammo = 0,
+                               .name = "Unit " + std::to_string(GameManagerCS::Units.size())});
+        GameManagerCS::Units[udx].Cell = cell;
+        GameManagerCS::Units[udx].WpnName.clear();
         return udx;
-    }
-
-    void MoveUnit(int udx, int cell) {
-        UnitType& u = GameManagerCS::Units[udx];
-        GameManagerCS::Map[u.Cell].Unit = -1;
-        u.Cell = cell;
-        GameManagerCS::Map[cell].Unit = udx;
     }
 
     // A counter with a drawn face, a drawn base plate, a badge without a mesh of its own and a

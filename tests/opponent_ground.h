@@ -46,8 +46,6 @@ struct Field : created::Ground {
         u.Mine = 0;
         return udx;
     }
-
-    AIManagerCS& AI() { return host.AI(); }
 };
 
 }  // namespace tf::opponent

@@ -77,9 +77,19 @@ public:
         u.Cell = s.cell;
         u.Ammo = s.ammo;
         const int udx = static_cast<int>(GameManagerCS::Units.size());
-        u.Name = !s.name.empty() ? s.name : (s.side == 1 ? "US-" : "VC-") + std::to_string(udx);
+        u.Name = !s.name.empty() ? s.name : NextName(s.side);
         GameManagerCS::Units.push_back(u);
         if (MapType* hex = HexAt(s.cell)) hex->Unit = udx;
+        return udx;
+    }
+
+    // A ready rifleman in command made by the game's own creator, figure included; `draws` are the
+    // creator's class and grenade draws.
+    int Create(int side, int cell, const std::vector<double>& draws, const std::string& name = {}) {
+        Script(draws);
+        const int udx = host.Game().CreateUnit(side, side == 1 ? "M-16" : "AK-47", name.empty() ? NextName(side) : name,
+                                               cell, false, 1);
+        GameManagerCS::Units[udx].InCmnd = true;
         return udx;
     }
 
@@ -103,6 +113,9 @@ public:
     GameStatsClass& Stats() { return GameManagerCS::GameStats; }
 
 private:
+    static std::string NextName(int side) {
+        return (side == 1 ? "US-" : "VC-") + std::to_string(GameManagerCS::Units.size());
+    }
     size_t reportMark_ = 0;
 };
 
