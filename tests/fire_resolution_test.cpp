@@ -55,10 +55,11 @@ Laid LayOut(FireGround& g, const Shot& s) {
     g.Hex(tgtCell).IP = s.ip;
     if (s.grass) g.Hex(CellAt(kFirerRow + 1, kCol)).Type = Grasses;
     const bool mine = std::string(s.typ) == "MINE";
-    const int tgtWpn = mine ? s.wpn : (s.tgtSide == 1 ? 2 : 3);
-    const int target = g.AddUnit(s.tgtSide, tgtCell, tgtWpn, s.tgtStatus);
+    const int tgtWpn = mine ? s.wpn : (s.tgtSide == 1 ? kM16 : kAK47);
+    const int target = g.Place({.side = s.tgtSide, .cell = tgtCell, .wpn = tgtWpn, .status = s.tgtStatus});
     if (mine) return {target, target};
-    return {g.AddUnit(s.atkSide, kFirerCell, s.wpn, s.atkStatus, s.cls), target};
+    return {g.Place({.side = s.atkSide, .cell = kFirerCell, .wpn = s.wpn, .status = s.atkStatus, .cls = s.cls}),
+            target};
 }
 
 // Each row is fired twice: a margin of 5 must eliminate, a margin of 4 must not.
@@ -139,9 +140,9 @@ TEST(AttackResults, MarginSetsTheOutcomeByTheTargetsStatus) {
     for (const Band& b : bands) {
         SCOPED_TRACE(::testing::Message() << "margin " << b.margin << " on status " << b.status);
         FireGround g;
-        const int firer = g.AddUnit(1, kFirerCell, 2);
+        const int firer = g.Place({.side = 1, .cell = kFirerCell});
         const int cell = CellAt(kFirerRow + 2, kCol);
-        const int target = g.AddUnit(2, cell, 3, b.status);
+        const int target = g.Place({.side = 2, .cell = cell, .wpn = kAK47, .status = b.status});
         g.Script(RollsFor(b.status == 3 ? 5 : 3, b.margin));
         EXPECT_EQ(g.Actions().AttackResults(firer, cell, "RF"), b.effects);
         EXPECT_EQ(g.Unit(target).Status, b.statusAfter);
@@ -161,9 +162,9 @@ TEST(AttackResults, BarrageMissesAreLeftToTheCaller) {
     for (const Miss& m : {Miss{"FS", 1, 0}, Miss{"FS", 3, 2}, Miss{"FS-A", 1, -4}, Miss{"FS-A", 3, 4}}) {
         SCOPED_TRACE(::testing::Message() << m.typ << " margin " << m.margin << " on status " << m.status);
         FireGround g;
-        const int caller = g.AddUnit(1, kFirerCell, 2);
+        const int caller = g.Place({.side = 1, .cell = kFirerCell});
         const int cell = CellAt(kFirerRow + 3, kCol);
-        const int target = g.AddUnit(2, cell, 3, m.status);
+        const int target = g.Place({.side = 2, .cell = cell, .wpn = kAK47, .status = m.status});
         g.Script(RollsFor(std::string(m.typ) == "FS" ? 5 : 4, m.margin));
         EXPECT_EQ(g.Actions().AttackResults(caller, cell, m.typ), 0);
         EXPECT_EQ(g.Unit(target).Status, m.status);
@@ -178,9 +179,9 @@ TEST(AttackResults, OnlyTheSideOneGenericIsADecoyThatDiesFromAnyHit) {
     for (const Row& r : {Row{0, 1, 0}, Row{0, 0, 1}, Row{1, 1, 2}}) {
         SCOPED_TRACE(::testing::Message() << "weapon " << r.wpn << " margin " << r.margin);
         FireGround g;
-        const int firer = g.AddUnit(2, kFirerCell, 3);
+        const int firer = g.Place({.side = 2, .cell = kFirerCell, .wpn = kAK47});
         const int cell = CellAt(kFirerRow + 2, kCol);
-        const int target = g.AddUnit(1, cell, r.wpn);
+        const int target = g.Place({.side = 1, .cell = cell, .wpn = r.wpn});
         g.Script(RollsFor(3, r.margin));
         g.Actions().AttackResults(firer, cell, "RF");
         EXPECT_EQ(g.Unit(target).Status, r.statusAfter);
@@ -191,9 +192,9 @@ TEST(AttackResults, EliminationScoresForTheOtherSideAndTakesTheUnitOff) {
     for (int side : {1, 2}) {
         SCOPED_TRACE(::testing::Message() << "target of side " << side);
         FireGround g;
-        const int firer = g.AddUnit(3 - side, kFirerCell, side == 1 ? 3 : 2);
+        const int firer = g.Place({.side = 3 - side, .cell = kFirerCell, .wpn = side == 1 ? kAK47 : kM16});
         const int cell = CellAt(kFirerRow + 2, kCol);
-        const int target = g.AddUnit(side, cell, side == 1 ? 2 : 3);
+        const int target = g.Place({.side = side, .cell = cell, .wpn = side == 1 ? kM16 : kAK47});
         SceneRef figure = g.host.GetScene().Create("Figure");
         g.Unit(target).UntObj = figure;
         g.Script(RollsFor(3, 5));
@@ -212,11 +213,11 @@ TEST(AttackResults, EliminationScoresForTheOtherSideAndTakesTheUnitOff) {
 
 TEST(AttackResults, AFallenLeaderIsReplaced) {
     FireGround g;
-    const int firer = g.AddUnit(2, kFirerCell, 3);
+    const int firer = g.Place({.side = 2, .cell = kFirerCell, .wpn = kAK47});
     const int cell = CellAt(kFirerRow + 2, kCol);
-    const int leader = g.AddUnit(1, cell, 2);
+    const int leader = g.Place({.side = 1, .cell = cell});
     g.Unit(leader).IsHQ = true;
-    const int mate = g.AddUnit(1, CellAt(kFirerRow + 2, kCol + 4), 2, 2, 1);
+    const int mate = g.Place({.side = 1, .cell = CellAt(kFirerRow + 2, kCol + 4), .status = kPanicked});
     std::vector<double> draws = RollsFor(3, 6);
     draws.push_back(5);  // the radio is recovered
     g.Script(draws);
@@ -256,7 +257,7 @@ TEST(AttackResults, EmptyHexTakesOnlyBlasts) {
     for (const Row& r : rows) {
         SCOPED_TRACE(::testing::Message() << r.typ << " mine " << r.mine << " ip " << r.ip);
         FireGround g;
-        const int caller = g.AddUnit(1, kFirerCell, 2);
+        const int caller = g.Place({.side = 1, .cell = kFirerCell});
         const int cell = CellAt(9, 20);
         g.Hex(cell).BoobyTrap = r.mine;
         g.Hex(cell).IP = r.ip;
@@ -272,9 +273,9 @@ TEST(AttackResults, EmptyHexTakesOnlyBlasts) {
 
 TEST(AttackResults, BadHexOrAttackerCountsContactAndDoesNothingElse) {
     FireGround g;
-    const int firer = g.AddUnit(1, kFirerCell, 2);
+    const int firer = g.Place({.side = 1, .cell = kFirerCell});
     const int cell = CellAt(kFirerRow + 2, kCol);
-    const int target = g.AddUnit(2, cell, 3);
+    const int target = g.Place({.side = 2, .cell = cell, .wpn = kAK47});
     EXPECT_EQ(g.Actions().AttackResults(firer, -1, "RF"), 0);
     EXPECT_EQ(g.Actions().AttackResults(firer, 576, "GRN"), 0);
     EXPECT_EQ(g.Actions().AttackResults(-1, cell, "RF"), 0);
@@ -299,9 +300,9 @@ TEST(AttackResults, BarrageSecondaryBlastCountsOnceAndAddsToTheAttack) {
     for (const Row& r : rows) {
         SCOPED_TRACE(::testing::Message() << "rolls " << r.rd << " " << r.ra);
         FireGround g;
-        const int caller = g.AddUnit(1, kFirerCell, 2);
+        const int caller = g.Place({.side = 1, .cell = kFirerCell});
         const int cell = CellAt(kFirerRow + 3, kCol);
-        const int target = g.AddUnit(2, cell, 3);
+        const int target = g.Place({.side = 2, .cell = cell, .wpn = kAK47});
         g.Actions().PlaceMineInHex("VCMINE", cell);
         SceneRef marker = g.Hex(cell).HexMine;
         ASSERT_TRUE(marker);
@@ -316,9 +317,9 @@ TEST(AttackResults, BarrageSecondaryBlastCountsOnceAndAddsToTheAttack) {
 
 TEST(AttackResults, GrenadeLeavesAMineUnderItsTarget) {
     FireGround g;
-    const int thrower = g.AddUnit(1, kFirerCell, 2);
+    const int thrower = g.Place({.side = 1, .cell = kFirerCell});
     const int cell = CellAt(kFirerRow + 1, kCol);
-    g.AddUnit(2, cell, 3);
+    g.Place({.side = 2, .cell = cell, .wpn = kAK47});
     g.Hex(cell).BoobyTrap = 2;
     g.Script(RollsFor(4, 0));
     EXPECT_EQ(g.Actions().AttackResults(thrower, cell, "GRN"), 0);
@@ -330,9 +331,9 @@ TEST(AttackResults, GrenadeLeavesAMineUnderItsTarget) {
 // the man in it from this blast.
 TEST(AttackResults, WreckedTrenchStillCoversTheSameBarrage) {
     FireGround g;
-    const int caller = g.AddUnit(1, kFirerCell, 2);
+    const int caller = g.Place({.side = 1, .cell = kFirerCell});
     const int cell = CellAt(kFirerRow + 3, kCol);
-    const int target = g.AddUnit(2, cell, 3);
+    const int target = g.Place({.side = 2, .cell = cell, .wpn = kAK47});
     g.Hex(cell).IP = 2;
     g.Script({2, 3, 3});
     EXPECT_EQ(g.Actions().AttackResults(caller, cell, "FS"), 2);
@@ -410,7 +411,7 @@ TEST(ZapUnit, OnlyEliminationScores) {
         SCOPED_TRACE(::testing::Message() << "side " << r.side << " code " << r.cde);
         FireGround g;
         const int cell = CellAt(6, 6);
-        const int u = g.AddUnit(r.side, cell, 2);
+        const int u = g.Place({.side = r.side, .cell = cell});
         g.Actions().ZapUnit(u, r.cde);
         EXPECT_EQ(g.Unit(u).Status, r.cde);
         EXPECT_EQ(g.Unit(u).Cell, -1);
@@ -429,7 +430,7 @@ TEST(GetFireStrength, GivesTheWeaponsNameStrengthAndRange) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         FireGround g;
-        const int u = g.AddUnit(1, CellAt(1, 1), r.wpn);
+        const int u = g.Place({.side = 1, .cell = CellAt(1, 1), .wpn = r.wpn});
         int fm = -1, rng = -1;
         EXPECT_EQ(GameManagerCS::GetFireStrength(u, fm, rng), r.name);
         EXPECT_EQ(fm, r.fm);
