@@ -22,8 +22,8 @@ struct Ambush {
     int firer, target;
 
     explicit Ambush(int side = 1, int wpn = 2) {
-        firer = g.AddUnit(side, kFirerCell, wpn);
-        target = g.AddUnit(3 - side, kTargetCell, side == 1 ? 3 : 2);
+        firer = g.Place({.side = side, .cell = kFirerCell, .wpn = wpn});
+        target = g.Place({.side = 3 - side, .cell = kTargetCell, .wpn = side == 1 ? kAK47 : kM16});
         g.Unit(firer).canAtk = {target};
         g.Unit(firer).InCmnd = true;
         g.Stats().ActHex = kTargetCell;
@@ -77,7 +77,7 @@ TEST(AttackUnit, StrikesWhoeverStandsOnTheHexWhenTheRoundLands) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         Ambush a;
-        const int other = a.g.AddUnit(2, CellAt(6, 14), 3);
+        const int other = a.g.Place({.side = 2, .cell = CellAt(6, 14), .wpn = kAK47});
         a.g.Script(r.draws);
         a.Fire();
         a.g.host.Advance(1.5f);
