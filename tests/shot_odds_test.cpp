@@ -20,12 +20,12 @@ constexpr int kCol = 10;
 struct Situation {
     const char* what;
     const char* typ = "RF";
-    int wpn = 2;
+    int wpn = kM16;
     int cls = 1;
-    int atkStatus = 1;
+    int atkStatus = kReady;
     int atkSide = 1;
-    int tgtStatus = 1;
-    int tgtWpn = 3;
+    int tgtStatus = kReady;
+    int tgtWpn = kAK47;
     int dist = 2;
     int terrain = Jungle;
     int ip = -1;
@@ -44,9 +44,11 @@ Laid LayOut(FireGround& g, const Situation& s) {
     g.Hex(hex).IP = s.ip;
     g.Hex(hex).BoobyTrap = s.mine;
     if (s.grass) g.Hex(CellAt(kFirerRow + 1, kCol)).Type = Grasses;
-    const int target = g.AddUnit(3 - s.atkSide, hex, s.tgtWpn, s.tgtStatus);
+    const int target = g.Place({.side = 3 - s.atkSide, .cell = hex, .wpn = s.tgtWpn, .status = s.tgtStatus});
     if (std::string(s.typ) == "MINE") return {target, target, hex};
-    return {g.AddUnit(s.atkSide, CellAt(kFirerRow, kCol), s.wpn, s.atkStatus, s.cls), target, hex};
+    const int firer = g.Place(
+        {.side = s.atkSide, .cell = CellAt(kFirerRow, kCol), .wpn = s.wpn, .status = s.atkStatus, .cls = s.cls});
+    return {firer, target, hex};
 }
 
 ShotResult Observed(int before, int after) {
@@ -74,18 +76,19 @@ TEST(ShotOdds, PreviewEqualsTheResolutionOverEveryDraw) {
     const Situation table[] = {
         {.what = "veteran M-16 at half range"},
         {.what = "elite M-16 beyond half range", .cls = 2, .dist = 3},
-        {.what = "green panicked firer through grass", .cls = 0, .atkStatus = 2, .grass = true},
-        {.what = "M-60 at a panicked target", .wpn = 4, .tgtStatus = 2, .dist = 3},
-        {.what = "shotgun at a pinned target in the clear", .wpn = 8, .tgtStatus = 3, .dist = 1, .terrain = Clear},
+        {.what = "green panicked firer through grass", .cls = 0, .atkStatus = kPanicked, .grass = true},
+        {.what = "M-60 at a panicked target", .wpn = kM60, .tgtStatus = kPanicked, .dist = 3},
+        {.what = "shotgun at a pinned target in the clear", .wpn = kShotGun, .tgtStatus = kPinned, .dist = 1,
+         .terrain = Clear},
         {.what = "rifle into a trench on a trail", .terrain = Path, .ip = 2},
-        {.what = "M-79 into a trench far off", .wpn = 6, .dist = 6, .ip = 2, .grass = true},
-        {.what = "RPG at a side-1 unit", .wpn = 7, .atkSide = 2, .dist = 4},
-        {.what = "a decoy", .tgtWpn = 0, .dist = 4},
+        {.what = "M-79 into a trench far off", .wpn = kM79, .dist = 6, .ip = 2, .grass = true},
+        {.what = "RPG at a side-1 unit", .wpn = kRPG, .atkSide = 2, .dist = 4},
+        {.what = "a decoy", .tgtWpn = kUSGeneric, .dist = 4},
         {.what = "grenade into a trench", .typ = "GRN", .dist = 1, .ip = 1},
-        {.what = "green grenade at a pinned target", .typ = "GRN", .cls = 0, .tgtStatus = 3, .dist = 1},
-        {.what = "mine under a side-2 unit", .typ = "MINE", .tgtWpn = 3},
-        {.what = "mine under a side-1 unit in a trench", .typ = "MINE", .atkSide = 2, .tgtWpn = 2, .ip = 1},
-        {.what = "artillery on a panicked target", .typ = "FS", .tgtStatus = 2},
+        {.what = "green grenade at a pinned target", .typ = "GRN", .cls = 0, .tgtStatus = kPinned, .dist = 1},
+        {.what = "mine under a side-2 unit", .typ = "MINE", .tgtWpn = kAK47},
+        {.what = "mine under a side-1 unit in a trench", .typ = "MINE", .atkSide = 2, .tgtWpn = kM16, .ip = 1},
+        {.what = "artillery on a panicked target", .typ = "FS", .tgtStatus = kPanicked},
         {.what = "artillery into a trench", .typ = "FS", .ip = 2, .laterDraws = 1},
         {.what = "artillery on a hex with a mine", .typ = "FS", .mine = 2},
         {.what = "mortar on a side-1 unit", .typ = "FS", .atkSide = 2},
@@ -123,8 +126,8 @@ TEST(ShotOdds, TermsNameEachModifierOfTheShot) {
     const Case cases[] = {
         {{.what = "plain rifle shot"}, 2 + 1, 0},
         {{.what = "elite, far, through grass", .cls = 2, .dist = 3, .grass = true}, 2 + 1 - 1 - 1, 0},
-        {{.what = "pinned in the clear in a trench", .tgtStatus = 3, .terrain = Clear, .ip = 1}, 3, -2 - 2 + 2},
-        {{.what = "launcher ignores the trench", .wpn = 6, .dist = 5, .ip = 2}, 4, 0},
+        {{.what = "pinned in the clear in a trench", .tgtStatus = kPinned, .terrain = Clear, .ip = 1}, 3, -2 - 2 + 2},
+        {{.what = "launcher ignores the trench", .wpn = kM79, .dist = 5, .ip = 2}, 4, 0},
         {{.what = "grenade ignores the trench", .typ = "GRN", .dist = 1, .ip = 2}, 4, 0},
         {{.what = "barrage with a secondary", .typ = "FS", .ip = 2, .mine = 2}, 5 + 1, 2},
     };
