@@ -31,12 +31,12 @@ std::vector<double> RollsFor(int total, int margin) {
 struct Shot {
     const char* what;
     const char* typ = "RF";
-    int wpn = 2;  // the firer's weapon; for a mine, the weapon of the unit that set it off
+    int wpn = kM16;  // the firer's weapon; for a mine, the weapon of the unit that set it off
     int cls = 1;
-    int atkStatus = 1;
+    int atkStatus = kReady;
     int atkSide = 1;
     int tgtSide = 2;
-    int tgtStatus = 1;
+    int tgtStatus = kReady;
     int dist = 2;
     int terrain = Jungle;  // of the target's hex
     int ip = -1;
@@ -69,41 +69,41 @@ TEST(AttackResults, EveryKindAddsItsStrengthAndModifiers) {
         {.what = "elite firer", .cls = 2, .total = 4},
         {.what = "green firer", .cls = 0, .total = 2},
         {.what = "M-16 beyond half its range", .dist = 3, .total = 1},
-        {.what = "M-60 at half its range", .wpn = 4, .dist = 3, .total = 5},
-        {.what = "M-60 beyond half its range", .wpn = 4, .dist = 4, .total = 3},
-        {.what = "shotgun at one hex", .wpn = 8, .dist = 1, .total = 6},
-        {.what = "shotgun at two hexes", .wpn = 8, .dist = 2, .total = 4},
+        {.what = "M-60 at half its range", .wpn = kM60, .dist = 3, .total = 5},
+        {.what = "M-60 beyond half its range", .wpn = kM60, .dist = 4, .total = 3},
+        {.what = "shotgun at one hex", .wpn = kShotGun, .dist = 1, .total = 6},
+        {.what = "shotgun at two hexes", .wpn = kShotGun, .dist = 2, .total = 4},
         {.what = "thick grass in the way", .grass = true, .total = 2},
         {.what = "thick grass and long range", .dist = 3, .grass = true, .total = 0},
-        {.what = "panicked firer", .atkStatus = 2, .total = 2},
-        {.what = "pinned target", .tgtStatus = 3, .total = 5},
+        {.what = "panicked firer", .atkStatus = kPanicked, .total = 2},
+        {.what = "pinned target", .tgtStatus = kPinned, .total = 5},
         {.what = "target in the clear", .terrain = Clear, .total = 5},
         {.what = "target on a trail", .terrain = Path, .total = 5},
         {.what = "target in a stream", .terrain = Stream, .total = 3},
-        {.what = "pinned target in the clear", .tgtStatus = 3, .terrain = Clear, .total = 7},
+        {.what = "pinned target in the clear", .tgtStatus = kPinned, .terrain = Clear, .total = 7},
         {.what = "target in its own trench", .ip = 2, .total = 1},
         {.what = "target in the other side's trench", .ip = 1, .total = 1},
         {.what = "a barricade gives no cover", .ip = 3, .total = 3},
         {.what = "rubble gives no cover", .ip = 5, .total = 3},
-        {.what = "M-79 ignores range, view and trench", .wpn = 6, .dist = 6, .ip = 2, .grass = true, .total = 4},
+        {.what = "M-79 ignores range, view and trench", .wpn = kM79, .dist = 6, .ip = 2, .grass = true, .total = 4},
         {.what = "RPG ignores range, view and trench",
-         .wpn = 7, .atkSide = 2, .tgtSide = 1, .dist = 5, .ip = 1, .grass = true, .total = 3},
+         .wpn = kRPG, .atkSide = 2, .tgtSide = 1, .dist = 5, .ip = 1, .grass = true, .total = 3},
         {.what = "grenade into a trench", .typ = "GRN", .ip = 2, .total = 4},
         {.what = "grenade ignores range and view", .typ = "GRN", .dist = 6, .grass = true, .total = 4},
-        {.what = "grenade by an elite panicked thrower", .typ = "GRN", .cls = 2, .atkStatus = 2, .total = 4},
+        {.what = "grenade by an elite panicked thrower", .typ = "GRN", .cls = 2, .atkStatus = kPanicked, .total = 4},
         {.what = "grenade by a green thrower into the clear", .typ = "GRN", .cls = 0, .terrain = Clear, .total = 5},
-        {.what = "grenade at a pinned target", .typ = "GRN", .tgtStatus = 3, .total = 6},
+        {.what = "grenade at a pinned target", .typ = "GRN", .tgtStatus = kPinned, .total = 6},
         {.what = "mine under a side-1 unit", .typ = "MINE", .tgtSide = 1, .total = 3},
-        {.what = "mine under a side-2 unit", .typ = "MINE", .wpn = 3, .total = 4},
-        {.what = "mine: no exposure", .typ = "MINE", .wpn = 3, .tgtStatus = 3, .terrain = Clear, .total = 4},
+        {.what = "mine under a side-2 unit", .typ = "MINE", .wpn = kAK47, .total = 4},
+        {.what = "mine: no exposure", .typ = "MINE", .wpn = kAK47, .tgtStatus = kPinned, .terrain = Clear, .total = 4},
         {.what = "mine under a side-1 unit in a trench", .typ = "MINE", .tgtSide = 1, .ip = 1, .total = 1},
-        {.what = "mine under an M-79 team in a trench", .typ = "MINE", .wpn = 6, .tgtSide = 1, .ip = 1, .total = 3},
+        {.what = "mine under an M-79 team in a trench", .typ = "MINE", .wpn = kM79, .tgtSide = 1, .ip = 1, .total = 3},
         {.what = "side-1 artillery", .typ = "FS", .total = 5},
-        {.what = "side-2 mortar", .typ = "FS", .wpn = 3, .atkSide = 2, .tgtSide = 1, .total = 4},
+        {.what = "side-2 mortar", .typ = "FS", .wpn = kAK47, .atkSide = 2, .tgtSide = 1, .total = 4},
         {.what = "artillery spill-over", .typ = "FS-A", .total = 4},
-        {.what = "artillery: no exposure", .typ = "FS", .tgtStatus = 3, .terrain = Clear, .total = 5},
+        {.what = "artillery: no exposure", .typ = "FS", .tgtStatus = kPinned, .terrain = Clear, .total = 5},
         {.what = "artillery into a trench", .typ = "FS", .ip = 2, .total = 3, .after = {0}},
-        {.what = "artillery called by an M-79 team", .typ = "FS", .wpn = 6, .ip = 2, .total = 5, .after = {0}},
+        {.what = "artillery called by an M-79 team", .typ = "FS", .wpn = kM79, .ip = 2, .total = 5, .after = {0}},
         {.what = "spill-over into a trench", .typ = "FS-A", .ip = 1, .total = 2, .after = {0}},
         {.what = "an unknown kind", .typ = "XX", .total = 0},
         {.what = "an unknown kind into a trench", .typ = "XX", .ip = 2, .total = -2},
