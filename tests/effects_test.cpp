@@ -59,7 +59,7 @@ TEST(ActivateEffect, MuzzleFlashSoundsAndLastsByWeapon) {
     for (const Row& r : rows) {
         SCOPED_TRACE(::testing::Message() << "weapon " << r.wpn);
         FireGround g;
-        const int udx = g.AddUnit(1, kCell, r.wpn);
+        const int udx = g.Place({.side = 1, .cell = kCell, .wpn = r.wpn});
         Plays(g).clear();
         g.host.UI().ActivateEffect(udx, kCell, 0);
         ExpectSound(g, r.clip, 0.5f);
@@ -124,7 +124,7 @@ TEST(ActivateEffect, UnknownCodesAndBadHexesDoNothing) {
     for (const Row& r : rows) {
         SCOPED_TRACE(::testing::Message() << "code " << r.code << " on hex " << r.cell);
         FireGround g;
-        g.AddUnit(1, CellAt(1, 1), 2);
+        g.Place({.side = 1, .cell = CellAt(1, 1)});
         Plays(g).clear();
         const size_t objects = g.host.GetScene().All().size();
         const size_t routines = g.host.GetClock().PendingRoutines();

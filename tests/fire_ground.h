@@ -16,10 +16,6 @@ struct FireGround : test::Ground {
         NoScore();
     }
 
-    int AddUnit(int side, int cell, int wpn, int status = 1, int cls = 1) {
-        return Place({.side = side, .cell = cell, .wpn = wpn, .status = status, .cls = cls});
-    }
-
 private:
     static void NoScore() {
         GameManagerCS::GameStats.VictoryPts = {0, 0, 0};
