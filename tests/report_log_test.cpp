@@ -213,5 +213,22 @@ TEST(ReportLog, ScreenshotKeySavesTheScreenAtTwiceItsSize) {
     EXPECT_EQ(log.host.GetApp().screenshots.size(), 1u);
 }
 
+// The battle's opening lines wait a second each, the first of them empty: the saved screenshot
+// is said at once rather than after them, with a bare "// " on screen in the meantime.
+TEST(ReportLog, TheScreenshotIsSaidAtOnceAndTheWaitingLinesFollow) {
+    Log log;
+    log.host.UI().StartBattle();
+    log.Frame();
+    ASSERT_EQ(log.Line(), "// ") << "the battle's first line, with its title and mission still to come";
+    const std::vector<std::string> waiting = GM::GameStats.RptQue;
+    ASSERT_FALSE(waiting.empty());
+    log.host.GetInput().keysPressed.push_back(83);
+    log.Frame();
+    EXPECT_EQ(log.Line(), "// Screenshot saved to nam.png");
+    EXPECT_EQ(GM::GameStats.RptQue, waiting);
+    log.host.Advance(1.1f);
+    EXPECT_EQ(log.Line(), "// " + waiting.front());
+}
+
 }  // namespace
 }  // namespace tf

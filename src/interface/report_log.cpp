@@ -30,6 +30,11 @@ void UIManagerCS::AddToReport(const std::string& text, bool add) {
     ShowLine(*this, text);
 }
 
+void UIManagerCS::ReportAtOnce(const std::string& text) {
+    reportHistory_.push_back(text);
+    ShowLine(*this, text);
+}
+
 void UIManagerCS::CheckReport() {
     auto& gs = GameManagerCS::GameStats;
     if (gs.RptQue.empty()) {

@@ -96,6 +96,8 @@ public:
 
     // Report log and game information.
     void AddToReport(const std::string& text, bool add) override;
+    // A line that answers the player's own key, shown at once ahead of the battle's waiting lines.
+    void ReportAtOnce(const std::string& text);
     void CheckReport();
     void TurnMessage(bool rptMsg);
     // The pulse routine found side 1's pool empty. When the points ran out by themselves, not by

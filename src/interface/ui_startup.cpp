@@ -40,7 +40,7 @@ void UIManagerCS::Start() {
 
 void UIManagerCS::Update(float dt) {
     if (pf_.input && pf_.app && pf_.input->KeyPressed(kScreenshotKey) && pf_.app->Screenshot("nam.png", kScreenshotScale))
-        AddToReport("Screenshot saved to " + pf_.app->LastScreenshot(), true);
+        ReportAtOnce("Screenshot saved to " + pf_.app->LastScreenshot());
     HandleShortcuts();
     CheckReport();
 }
