@@ -1,3 +1,4 @@
+#include "camera/camera_aim.h"
 #include "camera/zcam.h"
 #include "core/game_manager.h"
 #include "platform/projection.h"
@@ -15,26 +16,30 @@ SceneObject* Figure(int udx) {
 }  // namespace
 
 void GameManagerCS::MoveCameraToUnit(int udx) {
-    SceneObject* fig = Figure(udx);
-    ZCam* zc = ZCam::OnMainCamera(Pf().Scn());
-    if (!fig || !zc) return;
-    const Vec3 p = fig->WorldPosition();
-    zc->SetCameraPosition(p.x, p.z - 20);
+    if (SceneObject* fig = Figure(udx)) MoveCameraToPlace(Pf(), fig->WorldPosition());
 }
 
+// Nothing to bring into view without a figure (a unit off the map): stepping stays put.
 bool GameManagerCS::IsUnitOnScreen(int udx) {
     SceneObject* fig = Figure(udx);
-    SceneObject* cam = Pf().Scn().Find("Main Camera");
-    // Nothing to bring into view without a figure (a unit off the map) or a camera: stepping stays put.
-    if (!fig || !cam || !cam->camera) return true;
-    const Input* in = Pf().input;
+    return !fig || IsPlaceOnScreen(Pf(), fig->WorldPosition());
+}
+
+void MoveCameraToPlace(Platform& pf, Vec3 place) {
+    if (ZCam* zc = ZCam::OnMainCamera(pf.Scn())) zc->SetCameraPosition(place.x, place.z - 20);
+}
+
+bool IsPlaceOnScreen(Platform& pf, Vec3 place) {
+    SceneObject* cam = pf.Scn().Find("Main Camera");
+    if (!cam || !cam->camera) return true;
+    const Input* in = pf.input;
     const CameraView view = CameraViewOf(*cam, in ? in->screenW : 0, in ? in->screenH : 0);
-    const Vec3 vp = WorldToViewport(view, fig->WorldPosition());
+    const Vec3 vp = WorldToViewport(view, place);
     if (!(vp.x > 0 && vp.x < 1 && vp.y > 0 && vp.y < 1 && vp.z > 0)) return false;
     if (!in) return true;
-    // A unit under a panel is out of sight and out of reach of a finger.
+    // A place under a panel is out of sight and out of reach of a finger.
     const float px = vp.x * in->screenW, py = (1 - vp.y) * in->screenH;
-    for (const ui::Widget& w : ui::CollectWidgets(Pf().Scn(), in->screenW, in->screenH, in->pixelRatio))
+    for (const ui::Widget& w : ui::CollectWidgets(pf.Scn(), in->screenW, in->screenH, in->pixelRatio))
         if (ui::CatchesPointer(*w.obj) && w.rect.Contains(px, py)) return false;
     return true;
 }

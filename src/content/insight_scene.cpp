@@ -2,15 +2,19 @@
 #include "core/game_manager.h"
 #include "interface/battle_hints.h"
 #include "interface/display_keeper.h"
+#include "interface/enemy_action_marks.h"
+#include "interface/follow_action.h"
 #include "interface/game_speed.h"
 #include "interface/log_panel.h"
+#include "interface/mission_marks.h"
 #include "interface/preview_panel.h"
 #include "interface/why_not_tips.h"
 #include "interface/ui_manager.h"
 #include "platform/ui/adaptive_layout.h"
 
 // The panels that tell the player what a command would do and what has happened: the attack
-// preview and its marker on the map, the battle log, and the keeper that keeps the battle's panels up to date.
+// preview and its marker on the map, the battle log, the marks of the enemy's sighted actions and of
+// the mission, and the keeper that keeps the battle's panels up to date.
 
 namespace tf::content {
 
@@ -33,6 +37,15 @@ SceneRef TextIn(Scene& s, const std::string& name, const SceneRef& parent, Layou
     return t;
 }
 
+SceneRef MarkOf(Scene& s, const std::string& name, const char* mesh) {
+    SceneRef m = s.Create(name);
+    m->visual = std::make_unique<Visual>();
+    m->visual->mesh = mesh;
+    m->visual->texture = mesh;
+    m->SetActive(false);
+    return m;
+}
+
 void BuildPreview(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
     Scene& s = pf.Scn();
     // On the right above the command row; on a narrow screen across the top of the unit panel.
@@ -45,11 +58,7 @@ void BuildPreview(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
     adapt.Add(t, ui::LayoutSet{lines, Layout{16, 10, 528, 200, TopLeft, 24}, Layout{12, 8, 664, 234, TopLeft, 24}});
     p->SetActive(false);
 
-    SceneRef aim = s.Create("AimMarker");
-    aim->visual = std::make_unique<Visual>();
-    aim->visual->mesh = "marker_target";
-    aim->visual->texture = "marker_target";
-    aim->SetActive(false);
+    SceneRef aim = MarkOf(s, "AimMarker", "marker_target");
 
     SceneRef keeper = s.Create("PreviewKeeper");
     auto& panel = keeper->AddComponent<PreviewPanel>(pf, ui);
@@ -129,6 +138,33 @@ void BuildSettings(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
     auto& setting = s.Create("GameSpeed")->AddComponent<GameSpeedSetting>(pf);
     setting.button = speed;
     speed->button->onClick = [&setting] { setting.Next(); };
+    // Under the graphics choices; on a short screen under the keys.
+    const Layout followAt{60, 770, 580, 60, TopLeft, 28};
+    SceneRef follow = ButtonIn(s, "Btn_FollowAction", ui.GameSettings, "Follow the action: On", followAt);
+    adapt.Add(follow, ui::LayoutSet{followAt, Layout{24, 586, 464, 76, TopLeft, 28}, Layout{24, 904, 640, 80, TopLeft, 28}});
+    auto& following = s.Create("FollowAction")->AddComponent<FollowActionSetting>(pf);
+    following.button = follow;
+    follow->button->onClick = [&following] { following.Toggle(); };
+}
+
+// The marks on the map for the enemy's sighted actions and for the mission's objective and exits.
+void BuildMapMarks(Platform& pf, UIManagerCS& ui) {
+    Scene& s = pf.Scn();
+    auto& seen = s.Create("EnemyActionMarks")->AddComponent<EnemyActionMarks>(pf, ui);
+    const char* kinds[] = {"marker_seen_from", "marker_seen_to", "marker_seen_at"};
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 6; ++i) seen.marks[k].push_back(MarkOf(s, std::string(kinds[k]) + " " + std::to_string(i), kinds[k]));
+    SceneObject* log = s.Find("LogKeeper");
+    seen.log = log ? log->GetComponent<LogPanel>() : nullptr;
+    SceneObject* follow = s.Find("FollowAction");
+    seen.follow = follow ? follow->GetComponent<FollowActionSetting>() : nullptr;
+
+    auto& mission = s.Create("MissionMarks")->AddComponent<MissionMarks>(pf, ui);
+    mission.objective = MarkOf(s, "ObjectiveMark", "marker_objective");
+    for (int i = 0; i < 3; ++i) {
+        mission.ours.push_back(MarkOf(s, "ExitMark " + std::to_string(i), "marker_exit"));
+        mission.theirs.push_back(MarkOf(s, "EnemyExitMark " + std::to_string(i), "marker_exit_enemy"));
+    }
 }
 
 // On the right under the log button; on a narrow screen under the game panel.
@@ -163,6 +199,7 @@ void BuildInsightScene(Platform& pf, UIManagerCS& ui) {
     BuildLog(pf, ui, *adapt);
     BuildSettings(pf, ui, *adapt);
     BuildHints(pf, *adapt);
+    BuildMapMarks(pf, ui);
 }
 
 }  // namespace tf::content

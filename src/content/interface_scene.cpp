@@ -207,8 +207,8 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
     ui.GameAbout->SetActive(false);
 
     // Room below Resume for the settings of the battle screen's own panels and the graphics choices.
-    ui.GameSettings = b.Panel("GameSettings", SceneRef(), Layout{0, 0, 700, 930, Centre});
-    b.Adapt(ui.GameSettings, Layout{0, 0, 1000, 650, Centre}, Layout{0, 0, 688, 1072, Centre});
+    ui.GameSettings = b.Panel("GameSettings", SceneRef(), Layout{0, 0, 700, 1000, Centre});
+    b.Adapt(ui.GameSettings, Layout{0, 0, 1000, 680, Centre}, Layout{0, 0, 688, 1160, Centre});
     const SceneRef& g = ui.GameSettings;
     // A column of buttons, the last set a little apart; taller for a finger on a narrow screen.
     auto button = [&](const char* name, const char* label, int i, bool open = true) {
@@ -241,13 +241,13 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
     Builder::OnClick(choice("Btn_RenderScale", "Render scale", 1), [&ui] { NextRenderScale(ui.Pf()); });
     Builder::OnClick(choice("Btn_BatterySaver", "Battery saver", 2), [&ui] { ToggleBatterySaver(ui.Pf()); });
     g->AddComponent<GraphicsButtons>(ui.Pf());
-    // The keys that no button names.
+    // The keys that no button names, below Follow the action (above it on a short screen).
     b.Adapt(b.Text("Txt_Keys", g,
                    "Keys: arrows pan the map, + and - or PgUp and PgDn zoom, Home centres it. Enter ends the "
                    "turn, N or Tab selects the next unit, U assists, S saves a screenshot, L opens the battle "
                    "log, Esc resumes. Each command button shows its own key.",
-                   Layout{60, 780, 580, 130, TopLeft, 20}),
-            Layout{24, 464, 952, 160, TopLeft, 24}, Layout{24, 904, 640, 160, TopLeft, 24});
+                   Layout{60, 850, 580, 130, TopLeft, 20}),
+            Layout{24, 464, 952, 112, TopLeft, 24}, Layout{24, 992, 640, 160, TopLeft, 24});
     g->SetActive(false);
 
     ui.BattleOver = b.Panel("BattleOver", SceneRef(), Layout{0, 0, 1000, 620, Centre});

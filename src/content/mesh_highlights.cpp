@@ -4,7 +4,8 @@
 #include "content/mesh_library.h"
 
 // Rings drawn on a hex to pick it out: where a unit may move, the selected unit, the hex it acts
-// on and the hex under fire. They float a little above the tile so they never flicker into it.
+// on, the hex under fire, where an enemy was seen to act, and the mission's objective and exits.
+// They float a little above the tile so they never flicker into it.
 
 namespace tf::content {
 
@@ -40,11 +41,25 @@ void CornerTicks(MeshBuilder& b, float from, float to, float y, Paint paint, int
     }
 }
 
+// Half the sides of a band, for a ring that reads as dashed.
+void DashedBand(MeshBuilder& b, float inner, float outer, float y, Paint paint) {
+    const Vec3 up{0, 1, 0}, lift{0, y, 0};
+    for (int k = 0; k < 6; ++k) {
+        const Vec3 p = TileCorner(k), q = TileCorner(k + 1);
+        const Vec3 from = p + (q - p) * 0.2f, to = p + (q - p) * 0.8f;
+        const uint16_t a = b.Vertex(from * inner + lift, up, paint), c = b.Vertex(from * outer + lift, up, paint);
+        const uint16_t d = b.Vertex(to * outer + lift, up, paint), e = b.Vertex(to * inner + lift, up, paint);
+        b.Quad(a, c, d, e);
+    }
+}
+
 }  // namespace
 
+// A dark border on both sides of the cyan keeps the ring clear on pale trail and grass as on dark jungle.
 Mesh MakeMoveMarker() {
     MeshBuilder b;
-    HexBand(b, 0.74f, 0.82f, kLift, Paint::Cyan);
+    HexBand(b, 0.69f, 0.87f, kLift, Paint::Black);
+    HexBand(b, 0.73f, 0.83f, kLift + 0.01f, Paint::Cyan);
     return b.Finish(kLaidFlat);
 }
 
@@ -67,6 +82,38 @@ Mesh MakeTargetMarker() {
     HexBand(b, 0.82f, 0.96f, kLift + 0.03f, Paint::Red);
     HexRim(b, 0.82f, kLift, 0.12f, Paint::RedDark);
     CornerTicks(b, 0.82f, 0.5f, kLift + 0.03f, Paint::Red, 2);
+    return b.Finish();
+}
+
+// Where a sighted enemy was: a dashed ring; where it went: a full ring on a dark border; where it
+// fired or acted: the ring with ticks pointing in.
+Mesh MakeSeenMarker(int kind) {
+    MeshBuilder b;
+    if (kind == 0) {
+        DashedBand(b, 0.62f, 0.78f, kLift + 0.04f, Paint::Orange);
+        return b.Finish();
+    }
+    HexBand(b, 0.60f, 0.82f, kLift + 0.03f, Paint::Black);
+    HexBand(b, 0.64f, 0.78f, kLift + 0.04f, Paint::Orange);
+    if (kind == 2) CornerTicks(b, 0.64f, 0.36f, kLift + 0.04f, Paint::Orange, 1);
+    return b.Finish();
+}
+
+// The objective: a white crown of ticks inside a white ring on a dark border.
+Mesh MakeObjectiveMarker() {
+    MeshBuilder b;
+    HexBand(b, 0.50f, 0.66f, kLift + 0.01f, Paint::Black);
+    HexBand(b, 0.53f, 0.63f, kLift + 0.02f, Paint::White);
+    CornerTicks(b, 0.53f, 0.36f, kLift + 0.02f, Paint::White, 1);
+    return b.Finish();
+}
+
+// A trail exit: a dashed ring, green for the platoon's way out and red for the enemy's.
+Mesh MakeExitMarker(bool ours) {
+    MeshBuilder b;
+    HexBand(b, 0.48f, 0.66f, kLift + 0.01f, Paint::Black);
+    DashedBand(b, 0.51f, 0.63f, kLift + 0.02f, ours ? Paint::LeafLight : Paint::Red);
+    CornerTicks(b, 0.51f, 0.30f, kLift + 0.02f, ours ? Paint::LeafLight : Paint::Red, 2);
     return b.Finish();
 }
 

@@ -30,6 +30,10 @@ Mesh MakeMoveMarker();
 Mesh MakeHotMarker();
 Mesh MakeActionMarker();
 Mesh MakeTargetMarker();
+// kind: 0 the hex an enemy left, 1 the hex it reached, 2 the hex it acted on.
+Mesh MakeSeenMarker(int kind);
+Mesh MakeObjectiveMarker();
+Mesh MakeExitMarker(bool ours);
 
 // Machines and animals: mesh_props.cpp
 Mesh MakeHuey();

@@ -46,6 +46,12 @@ std::map<std::string, Mesh> BuildLibrary() {
     lib["marker_hot"] = MakeHotMarker();
     lib["marker_action"] = MakeActionMarker();
     lib["marker_target"] = MakeTargetMarker();
+    lib["marker_seen_from"] = MakeSeenMarker(0);
+    lib["marker_seen_to"] = MakeSeenMarker(1);
+    lib["marker_seen_at"] = MakeSeenMarker(2);
+    lib["marker_objective"] = MakeObjectiveMarker();
+    lib["marker_exit"] = MakeExitMarker(true);
+    lib["marker_exit_enemy"] = MakeExitMarker(false);
     lib["tiger"] = MakeTiger();
     lib["rain"] = MakeRain();
     return lib;

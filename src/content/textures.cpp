@@ -21,7 +21,8 @@ const char* const kPaletteKinds[] = {
     "palette",   "tree",      "move",      "position",      "claymore",    "vcmine",      "marker",
     "barricade", "huey",      "tunnel",    "rubble",        "rubble_barricade", "fx_muzzle", "fx_dust",
     "fx_expl_s", "fx_expl_l", "fx_smoke_us", "fx_smoke_vc", "fx_blood",    "marker_hot",  "marker_action",
-    "marker_target", "rain",
+    "marker_target", "rain", "marker_seen_from", "marker_seen_to", "marker_seen_at", "marker_objective",
+    "marker_exit", "marker_exit_enemy",
 };
 
 // One picture: painted when first asked for, by whichever thread asks first; its pixels may be

@@ -70,6 +70,13 @@ void LogPanel::TakeNewLines() {
     chances_ = ChancesNow(ui_);
 }
 
+void LogPanel::Note(const std::string& line) {
+    TakeNewLines();
+    const std::size_t before = log_.Lines().size();
+    log_.Add(line, GameManagerCS::GameStats.CurTurn);
+    if (back_ > 0) back_ += log_.Lines().size() - before;
+}
+
 std::size_t LogPanel::Top() const {
     const std::size_t n = log_.Lines().size();
     const std::size_t newest = n > rows ? n - rows : 0;

@@ -23,6 +23,8 @@ public:
     void Toggle();
     void Older();
     void Newer();
+    // A line of our own for the log alone, after the report lines that came before it.
+    void Note(const std::string& line);
     const BattleLog& Log() const { return log_; }
     // The first line shown; the newest page follows new lines until the player pages back.
     std::size_t Top() const;
