@@ -99,21 +99,23 @@ Mesh MakeSeenMarker(int kind) {
     return b.Finish();
 }
 
-// The objective: a white crown of ticks inside a white ring on a dark border.
+// The objective: a broad white ring on a dark border with a crown of ticks, wide enough to show
+// round the helicopter or the camp standing on the hex.
 Mesh MakeObjectiveMarker() {
     MeshBuilder b;
-    HexBand(b, 0.50f, 0.66f, kLift + 0.01f, Paint::Black);
-    HexBand(b, 0.53f, 0.63f, kLift + 0.02f, Paint::White);
-    CornerTicks(b, 0.53f, 0.36f, kLift + 0.02f, Paint::White, 1);
+    HexBand(b, 0.52f, 0.84f, kLift + 0.025f, Paint::Black);
+    HexBand(b, 0.56f, 0.80f, kLift + 0.035f, Paint::White);
+    CornerTicks(b, 0.56f, 0.34f, kLift + 0.035f, Paint::White, 1);
     return b.Finish();
 }
 
-// A trail exit: a dashed ring, green for the platoon's way out and red for the enemy's.
+// A trail exit: a broad dashed ring, green for the platoon's way out and red for the enemy's.
 Mesh MakeExitMarker(bool ours) {
     MeshBuilder b;
-    HexBand(b, 0.48f, 0.66f, kLift + 0.01f, Paint::Black);
-    DashedBand(b, 0.51f, 0.63f, kLift + 0.02f, ours ? Paint::LeafLight : Paint::Red);
-    CornerTicks(b, 0.51f, 0.30f, kLift + 0.02f, ours ? Paint::LeafLight : Paint::Red, 2);
+    const Paint paint = ours ? Paint::LeafLight : Paint::Red;
+    HexBand(b, 0.52f, 0.84f, kLift + 0.025f, Paint::Black);
+    DashedBand(b, 0.56f, 0.80f, kLift + 0.035f, paint);
+    CornerTicks(b, 0.56f, 0.30f, kLift + 0.035f, paint, 2);
     return b.Finish();
 }
 
