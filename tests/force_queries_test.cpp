@@ -13,12 +13,12 @@ int Row5(int col) { return CellAt(5, col); }
 
 TEST(ForceQueries, ActiveUnitsAreInPlayInIndexOrder) {
     OpenGround b;
-    const int a = b.AddUnit(1, 1, Row5(0));
-    b.AddUnit(2, 1, Row5(1));
-    b.AddUnit(1, 1, Row5(2), 2, 0);
-    const int acted = b.AddUnit(1, 1, Row5(3), 0, 2);
-    b.AddUnit(1, 1, Row5(4), 2, -1);
-    const int c = b.AddUnit(1, 1, Row5(5), 2, 3);
+    const int a = b.Place({.side = 1, .cell = Row5(0)});
+    b.Place({.side = 2, .cell = Row5(1)});
+    b.Place({.side = 1, .cell = Row5(2), .status = kEliminated});
+    const int acted = b.Place({.side = 1, .cell = Row5(3), .wpn = kUSGeneric, .status = kPanicked});
+    b.Place({.side = 1, .cell = Row5(4), .status = kLeftMap});
+    const int c = b.Place({.side = 1, .cell = Row5(5), .status = kPinned});
     b.Unit(acted).TrnAct = true;
 
     std::vector<int> lst{42};
@@ -32,12 +32,15 @@ TEST(ForceQueries, ActiveUnitsAreInPlayInIndexOrder) {
 
 TEST(ForceQueries, LossesCountMenOnly) {
     OpenGround b;
-    b.AddUnit(2, 1, Row5(0), 2, 0);
-    b.AddUnit(2, 1, Row5(1), 3, 1);
-    b.AddUnit(2, 1, Row5(2), 4, -1);  // left the map: counted, neither lost nor active
-    b.AddUnit(2, 1, Row5(3), 0, 0);   // decoys are not men
-    b.AddUnit(2, 1, Row5(4), 1, 1);
-    b.AddUnit(1, 1, Row5(5), 2, 0);
+    b.Place({.side = 2, .cell = Row5(0), .status = kEliminated});
+    b.Place({.side = 2, .cell = Row5(1), .wpn = kAK47});
+    b.Place({.side = 2,
+             .cell = Row5(2),
+             .wpn = kM60,
+             .status = kLeftMap});  // left the map: counted, neither lost nor active
+    b.Place({.side = 2, .cell = Row5(3), .wpn = kUSGeneric, .status = kEliminated});  // decoys are not men
+    b.Place({.side = 2, .cell = Row5(4), .wpn = kVCGeneric});
+    b.Place({.side = 1, .cell = Row5(5), .status = kEliminated});
     int tot = -1, lost = -1, act = -1;
     EXPECT_EQ(b.AI().GetLossInfo(2, tot, lost, act), 33);
     EXPECT_EQ(tot, 3);
@@ -47,7 +50,7 @@ TEST(ForceQueries, LossesCountMenOnly) {
 
 TEST(ForceQueries, ASideWithNoMenHasNoLosses) {
     OpenGround b;
-    b.AddUnit(1, 1, Row5(0), 0, 0);
+    b.Place({.side = 1, .cell = Row5(0), .wpn = kUSGeneric, .status = kEliminated});
     int tot = -1, lost = -1, act = -1;
     EXPECT_EQ(b.AI().GetLossInfo(1, tot, lost, act), 0);
     EXPECT_EQ(tot, 0);
@@ -57,11 +60,11 @@ TEST(ForceQueries, ASideWithNoMenHasNoLosses) {
 
 TEST(ForceQueries, ContactIsTheFirstNearestPairBetweenTheForces) {
     OpenGround b;
-    b.AddUnit(2, 1, Row5(10));
-    b.AddUnit(2, 1, Row5(20));
-    b.AddUnit(1, 1, Row5(11), 2, 0);           // out of play, would be nearest
-    const int e1 = b.AddUnit(1, 1, Row5(14));  // 4 from own1
-    const int e2 = b.AddUnit(1, 1, Row5(16));  // 4 from the second
+    b.Place({.side = 2, .cell = Row5(10)});
+    b.Place({.side = 2, .cell = Row5(20)});
+    b.Place({.side = 1, .cell = Row5(11), .status = kEliminated});  // out of play, would be nearest
+    const int e1 = b.Place({.side = 1, .cell = Row5(14)});          // 4 from own1
+    const int e2 = b.Place({.side = 1, .cell = Row5(16)});          // 4 from the second
     b.Hex(Row5(16)).Visible = true;
     int dst = 0;
     bool vis = true;
@@ -77,8 +80,8 @@ TEST(ForceQueries, ContactIsTheFirstNearestPairBetweenTheForces) {
 
 TEST(ForceQueries, NoEnemyInPlayMeansNoContact) {
     OpenGround b;
-    b.AddUnit(2, 1, Row5(10));
-    b.AddUnit(1, 1, Row5(11), 2, -2);
+    b.Place({.side = 2, .cell = Row5(10)});
+    b.Place({.side = 1, .cell = Row5(11), .status = -2});
     int dst = 0;
     bool vis = true;
     EXPECT_EQ(b.AI().GetClosestEnemyToForce(2, dst, vis), -1);
@@ -109,9 +112,9 @@ TEST(ForceQueries, RetreatNeedsLossesBeyondTheBreakPointAndBeingOutnumbered) {
         b.Stats().MissionType = c.mission;
         b.Stats().MrlBrkPt = {0, 50, c.brkPt};
         b.Stats().DEV_QuickRout = c.quickRout;
-        for (int i = 0; i < c.vcLost; ++i) b.AddUnit(2, 1, CellAt(0, i), 2, 0);
-        for (int i = 0; i < c.vcActive; ++i) b.AddUnit(2, 1, CellAt(1, i));
-        for (int i = 0; i < c.usActive; ++i) b.AddUnit(1, 1, CellAt(13, i));
+        for (int i = 0; i < c.vcLost; ++i) b.Place({.side = 2, .cell = CellAt(0, i), .status = kEliminated});
+        for (int i = 0; i < c.vcActive; ++i) b.Place({.side = 2, .cell = CellAt(1, i)});
+        for (int i = 0; i < c.usActive; ++i) b.Place({.side = 1, .cell = CellAt(13, i)});
         int dst = 0;
         EXPECT_EQ(b.AI().AI_InRetreat(1, dst), c.retreat) << c.what;
         EXPECT_EQ(dst, 12) << c.what;
@@ -122,7 +125,7 @@ TEST(ForceQueries, RetreatNeedsLossesBeyondTheBreakPointAndBeingOutnumbered) {
 TEST(ForceQueries, RetreatDistanceStaysAt999WithoutContact) {
     OpenGround b;
     b.Stats().MissionType = 1;
-    b.AddUnit(2, 1, CellAt(1, 1));
+    b.Place({.side = 2, .cell = CellAt(1, 1)});
     int dst = 0;
     EXPECT_FALSE(b.AI().AI_InRetreat(2, dst));
     EXPECT_EQ(dst, 999);
@@ -130,10 +133,10 @@ TEST(ForceQueries, RetreatDistanceStaysAt999WithoutContact) {
 
 TEST(ForceQueries, EnemySideAndDecoys) {
     OpenGround b;
-    const int us = b.AddUnit(1, 1, Row5(0), 0);
-    const int vc = b.AddUnit(2, 1, Row5(1), 1);
-    const int odd = b.AddUnit(0, 1, Row5(2), 2);
-    const int far = b.AddUnit(3, 1, Row5(3), 5);
+    const int us = b.Place({.side = 1, .cell = Row5(0), .wpn = kUSGeneric});
+    const int vc = b.Place({.side = 2, .cell = Row5(1), .wpn = kVCGeneric});
+    const int odd = b.Place({.side = 0, .cell = Row5(2)});
+    const int far = b.Place({.side = 3, .cell = Row5(3), .wpn = kRPD});
     EXPECT_EQ(b.AI().GetEnemySide(us), 2);
     EXPECT_EQ(b.AI().GetEnemySide(vc), 1);
     EXPECT_EQ(b.AI().GetEnemySide(odd), 1);
