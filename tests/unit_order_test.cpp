@@ -18,7 +18,7 @@ int Row5(int col) { return CellAt(5, col); }
 TEST(UnitOrder, ShuffledPosturesPlaceLeadersAtFive) {
     for (const char* mde : {"HLD", "ADV", "DEF", "RCN", "???"}) {
         OpenGround b({5, 4, 6, 5});
-        for (int col = 0; col < 5; ++col) b.AddUnit(2, 1, Row5(col));
+        for (int col = 0; col < 5; ++col) b.Place({.side = 2, .cell = Row5(col)});
         b.Unit(2).IsHQ = true;
         std::vector<int> lst{0, 1, 2, 3, 4};
         b.AI().AI_SetUnitOrder(lst, mde);
@@ -40,8 +40,8 @@ TEST(UnitOrder, RunningForcesSendTheNearestFirst) {
     };
     for (const Case& c : cases) {
         OpenGround b;
-        for (int col : {7, 9, 13, 12}) b.AddUnit(2, 1, Row5(col));  // 3, 1, 3 and 2 from the enemy
-        if (c.enemy) b.AddUnit(1, 1, Row5(10));
+        for (int col : {7, 9, 13, 12}) b.Place({.side = 2, .cell = Row5(col)});  // 3, 1, 3 and 2 from the enemy
+        if (c.enemy) b.Place({.side = 1, .cell = Row5(10)});
         std::vector<int> lst = c.in;
         b.AI().AI_SetUnitOrder(lst, "ESC");
         EXPECT_EQ(lst, c.out);
@@ -52,10 +52,10 @@ TEST(UnitOrder, RunningForcesSendTheNearestFirst) {
 struct PriorityGround : OpenGround {
     int fires, pinned, panicked, reloads, radio, firesToo, farReload, captures;
     explicit PriorityGround(std::vector<double> draws) : OpenGround(std::move(draws)) {
-        AddUnit(1, 1, Row5(10));
+        Place({.side = 1, .cell = Row5(10)});
         fires = Ready(Row5(7), 5);
-        pinned = AddUnit(2, 1, Row5(4), kAK47, 3);
-        panicked = AddUnit(2, 1, Row5(2), kAK47, 2);
+        pinned = Place({.side = 2, .cell = Row5(4), .wpn = kAK47, .status = kPinned});
+        panicked = Place({.side = 2, .cell = Row5(2), .wpn = kAK47, .status = kPanicked});
         reloads = Ready(Row5(12), 0);
         radio = Ready(Row5(14), 5);
         Unit(radio).IsHQ = Unit(radio).HasRadio = true;
@@ -72,7 +72,7 @@ struct PriorityGround : OpenGround {
         gs.MaxCmndPts = {0, 12, 12};
     }
     int Ready(int cell, int ammo) {
-        const int u = AddUnit(2, 1, cell, kAK47);
+        const int u = Place({.side = 2, .cell = cell, .wpn = kAK47});
         Unit(u).Ammo = ammo;
         return u;
     }
