@@ -17,8 +17,8 @@ TEST(CommandPoints, TurnPoolFollowsTheUnitsInPlay) {
                           {8, 8},  {9, 8},  {10, 10}, {11, 10}, {12, 12}, {13, 12}, {20, 12}};
     for (const Case& c : cases) {
         OpenGround b;
-        for (int i = 0; i < c.units; ++i) b.AddUnit(1, 1, CellAt(1, i));
-        for (int i = 0; i < 6; ++i) b.AddUnit(2, 1, CellAt(10, i));
+        for (int i = 0; i < c.units; ++i) b.Place({.side = 1, .cell = CellAt(1, i)});
+        for (int i = 0; i < 6; ++i) b.Place({.side = 2, .cell = CellAt(10, i)});
         b.Stats().CurCmndPts = {0, 1, 1};
         b.Actions().SetCmndPtsForTurn();
         EXPECT_EQ(b.Stats().MaxCmndPts[1], c.pool) << c.units << " units";
@@ -30,13 +30,13 @@ TEST(CommandPoints, TurnPoolFollowsTheUnitsInPlay) {
 
 TEST(CommandPoints, TurnPoolCountsDecoysButNotUnitsOutOfPlay) {
     OpenGround b;
-    for (int i = 0; i < 4; ++i) b.AddUnit(2, 1, CellAt(2, i));
-    b.AddUnit(2, 1, CellAt(3, 0), 0);  // decoys
-    b.AddUnit(2, 1, CellAt(3, 1), 1);
-    b.AddUnit(2, 1, CellAt(3, 2), 2, 0);  // eliminated
-    b.AddUnit(2, 1, CellAt(3, 3), 2, -1);
-    b.AddUnit(2, 1, CellAt(3, 4), 2, -2);
-    b.AddUnit(2, 1, CellAt(3, 5), 2, 3);  // pinned still counts
+    for (int i = 0; i < 4; ++i) b.Place({.side = 2, .cell = CellAt(2, i)});
+    b.Place({.side = 2, .cell = CellAt(3, 0), .wpn = kUSGeneric});  // decoys
+    b.Place({.side = 2, .cell = CellAt(3, 1), .wpn = kVCGeneric});
+    b.Place({.side = 2, .cell = CellAt(3, 2), .status = kEliminated});  // eliminated
+    b.Place({.side = 2, .cell = CellAt(3, 3), .status = kLeftMap});
+    b.Place({.side = 2, .cell = CellAt(3, 4), .status = -2});
+    b.Place({.side = 2, .cell = CellAt(3, 5), .status = kPinned});  // pinned still counts
     b.Actions().SetCmndPtsForTurn();
     EXPECT_EQ(b.Stats().MaxCmndPts[2], 6);
     EXPECT_EQ(b.Stats().CurCmndPts[2], 6);
@@ -44,11 +44,11 @@ TEST(CommandPoints, TurnPoolCountsDecoysButNotUnitsOutOfPlay) {
 
 TEST(CommandPoints, SetUpPoolCountsMenOnlyAndDropsAnOddCount) {
     OpenGround b;
-    for (int i = 0; i < 9; ++i) b.AddUnit(1, 1, CellAt(1, i));
-    b.AddUnit(1, 1, CellAt(2, 0), 0);
-    b.AddUnit(1, 1, CellAt(2, 1), 1);
-    for (int i = 0; i < 3; ++i) b.AddUnit(2, 1, CellAt(9, i));
-    for (int i = 0; i < 4; ++i) b.AddUnit(2, 1, CellAt(10, i), 0);
+    for (int i = 0; i < 9; ++i) b.Place({.side = 1, .cell = CellAt(1, i)});
+    b.Place({.side = 1, .cell = CellAt(2, 0), .wpn = kUSGeneric});
+    b.Place({.side = 1, .cell = CellAt(2, 1), .wpn = kVCGeneric});
+    for (int i = 0; i < 3; ++i) b.Place({.side = 2, .cell = CellAt(9, i)});
+    for (int i = 0; i < 4; ++i) b.Place({.side = 2, .cell = CellAt(10, i), .wpn = kUSGeneric});
     b.Stats().CurCmndPts = {0, 7, 7};
     b.Actions().SetCmndPts();
     EXPECT_EQ(b.Stats().MaxCmndPts[1], 8);
@@ -67,7 +67,7 @@ TEST(CommandPoints, PriceIsTheTableRaisedByOneOutOfCommand) {
         for (bool inCmnd : {true, false}) {
             const int price = c.price + (inCmnd ? 0 : 1);
             OpenGround b;
-            const int u = b.AddUnit(2, 1, CellAt(4, 4));
+            const int u = b.Place({.side = 2, .cell = CellAt(4, 4)});
             b.Unit(u).InCmnd = inCmnd;
             b.Stats().CurCmndPts = {0, 9, price - 1};
             EXPECT_FALSE(b.Actions().CheckActionCost(u, c.act, true)) << c.act << " " << inCmnd;
@@ -82,8 +82,8 @@ TEST(CommandPoints, PriceIsTheTableRaisedByOneOutOfCommand) {
 
 TEST(CommandPoints, ThreePointsBuyAMineOnlyInCommand) {
     OpenGround b;
-    const int inCmnd = b.AddUnit(1, 1, CellAt(4, 4));
-    const int outCmnd = b.AddUnit(1, 1, CellAt(4, 6));
+    const int inCmnd = b.Place({.side = 1, .cell = CellAt(4, 4)});
+    const int outCmnd = b.Place({.side = 1, .cell = CellAt(4, 6)});
     b.Unit(inCmnd).InCmnd = true;
     b.Stats().CurCmndPts = {0, 3, 0};
     EXPECT_FALSE(b.Actions().CheckActionCost(outCmnd, "MIN", false));
@@ -92,7 +92,7 @@ TEST(CommandPoints, ThreePointsBuyAMineOnlyInCommand) {
 
 TEST(CommandPoints, AskingChangesNothing) {
     OpenGround b;
-    const int u = b.AddUnit(1, 1, CellAt(4, 4));
+    const int u = b.Place({.side = 1, .cell = CellAt(4, 4)});
     b.Unit(u).MVC = 5;
     b.Unit(u).InCmnd = true;
     b.Stats().CurCmndPts = {0, 4, 4};
@@ -105,7 +105,7 @@ TEST(CommandPoints, AskingChangesNothing) {
 TEST(CommandPoints, AChargeEndsTheUnitsMovementForTheTurn) {
     for (const char* act : {"RLD", "GRN", "MVE"}) {
         OpenGround b;
-        const int u = b.AddUnit(1, 1, CellAt(4, 4));
+        const int u = b.Place({.side = 1, .cell = CellAt(4, 4)});
         b.Unit(u).MVC = 5;
         b.Unit(u).InCmnd = true;
         b.Stats().CurCmndPts = {0, 4, 4};
@@ -118,7 +118,7 @@ TEST(CommandPoints, AChargeEndsTheUnitsMovementForTheTurn) {
 
 TEST(CommandPoints, AFailedChargeLeavesTheUnitAlone) {
     OpenGround b;
-    const int u = b.AddUnit(1, 1, CellAt(4, 4));
+    const int u = b.Place({.side = 1, .cell = CellAt(4, 4)});
     b.Unit(u).MVC = 5;
     b.Stats().CurCmndPts = {0, 1, 9};
     EXPECT_FALSE(b.Actions().CheckActionCost(u, "MVE", true));  // out of command: 2
@@ -129,7 +129,7 @@ TEST(CommandPoints, AFailedChargeLeavesTheUnitAlone) {
 
 TEST(CommandPoints, NoSuchUnitCannotPay) {
     OpenGround b;
-    b.AddUnit(1, 1, CellAt(4, 4));
+    b.Place({.side = 1, .cell = CellAt(4, 4)});
     b.Stats().CurCmndPts = {9, 9, 9};
     EXPECT_FALSE(b.Actions().CheckActionCost(-1, "MVE", true));
     EXPECT_FALSE(b.Actions().CheckActionCost(1, "MVE", true));
