@@ -9,21 +9,21 @@ using openground::CellAt;
 using openground::OpenGround;
 
 int AddLeader(OpenGround& b, int side, int id, int cell) {
-    const int l = b.AddUnit(side, id, cell);
+    const int l = b.Place({.side = side, .cell = cell, .id = id});
     b.Unit(l).IsHQ = true;
     return l;
 }
 
 TEST(ChainOfCommand, SquadLeaderIsTheFirstLeaderInPlayOfTheSquad) {
     OpenGround b;
-    const int man = b.AddUnit(1, 2, CellAt(5, 5));
+    const int man = b.Place({.side = 1, .cell = CellAt(5, 5), .id = 2});
     const int deadLdr = AddLeader(b, 1, 2, CellAt(5, 6));
     b.Unit(deadLdr).Status = 0;
     AddLeader(b, 1, 1, CellAt(5, 7));  // another squad
     AddLeader(b, 2, 2, CellAt(5, 8));  // same ID, other side
     const int ldr = AddLeader(b, 1, 2, CellAt(5, 9));
     const int second = AddLeader(b, 1, 2, CellAt(5, 10));
-    const int gone = b.AddUnit(1, 2, CellAt(5, 11), 2, -1);
+    const int gone = b.Place({.side = 1, .cell = CellAt(5, 11), .status = kLeftMap, .id = 2});
 
     EXPECT_EQ(b.Actions().GetUnitHQ(man), ldr);
     EXPECT_EQ(b.Actions().GetUnitHQ(second), ldr);
@@ -36,7 +36,7 @@ TEST(ChainOfCommand, SquadLeaderIsTheFirstLeaderInPlayOfTheSquad) {
 
 TEST(ChainOfCommand, FactionLeaderIsTheFirstLeaderInPlayOfTheSide) {
     OpenGround b;
-    b.AddUnit(2, 1, CellAt(1, 1));
+    b.Place({.side = 2, .cell = CellAt(1, 1)});
     const int dead = AddLeader(b, 2, 1, CellAt(1, 2));
     b.Unit(dead).Status = 0;
     const int us = AddLeader(b, 1, 3, CellAt(1, 3));
@@ -80,7 +80,7 @@ TEST(ChainOfCommand, CommandReachesByDistanceSightOrOwnTrench) {
         b.Hex(manCell).IP = c.ip;
         b.Stats().CmndDist = {0, c.cmndDist, c.cmndDist};
         const int ldr = AddLeader(b, c.side, 1, ldrCell);
-        const int man = b.AddUnit(c.side, 1, manCell);
+        const int man = b.Place({.side = c.side, .cell = manCell});
         b.Unit(man).InCmnd = !c.inCmnd;
         b.Actions().SetCmndStatus();
         EXPECT_EQ(b.Unit(man).InCmnd, c.inCmnd) << c.what;
@@ -91,11 +91,11 @@ TEST(ChainOfCommand, CommandReachesByDistanceSightOrOwnTrench) {
 TEST(ChainOfCommand, UnitsOutOfPlayAndLeaderlessSquadsAreOutOfCommand) {
     OpenGround b;
     const int ldr = AddLeader(b, 1, 1, CellAt(5, 5));
-    const int pinned = b.AddUnit(1, 1, CellAt(5, 6), 2, 3);
-    const int deadMan = b.AddUnit(1, 1, CellAt(5, 7), 2, 0);
+    const int pinned = b.Place({.side = 1, .cell = CellAt(5, 6), .status = kPinned});
+    const int deadMan = b.Place({.side = 1, .cell = CellAt(5, 7), .status = kEliminated});
     const int deadLdr = AddLeader(b, 1, 2, CellAt(6, 5));
     b.Unit(deadLdr).Status = 0;
-    const int orphan = b.AddUnit(1, 2, CellAt(6, 6));
+    const int orphan = b.Place({.side = 1, .cell = CellAt(6, 6), .id = 2});
     b.Hex(CellAt(6, 6)).IP = 1;  // a trench does not stand in for a leader
     const int exfil = AddLeader(b, 2, 1, CellAt(9, 9));
     b.Unit(exfil).Status = -1;
@@ -131,9 +131,11 @@ TEST(ChainOfCommand, SuccessorIsTheBestCandidateOfTheSideFirstOnATie) {
         OpenGround b({5});
         const int dead = AddLeader(b, 1, 1, CellAt(0, 0));
         b.Unit(dead).Status = 0;
-        for (size_t i = 0; i < c.cands.size(); ++i)
-            b.AddUnit(c.cands[i].side, c.cands[i].id, CellAt(2, static_cast<int>(i)), 2, c.cands[i].status);
-        for (size_t i = 0; i < c.cands.size(); ++i) b.Unit(static_cast<int>(i) + 1).Class = c.cands[i].cls;
+        for (size_t i = 0; i < c.cands.size(); ++i) {
+            const Candidate& k = c.cands[i];
+            b.Place(
+                {.side = k.side, .cell = CellAt(2, static_cast<int>(i)), .status = k.status, .cls = k.cls, .id = k.id});
+        }
         const int oldId = b.Unit(c.winner).ID;
 
         ASSERT_EQ(b.Actions().ReplaceLeader(dead), c.winner) << c.what;
@@ -152,9 +154,8 @@ TEST(ChainOfCommand, OnlyGreensLeftMeansNoSuccessorAndNoDraw) {
         OpenGround b;
         const int dead = AddLeader(b, side, 1, CellAt(0, 0));
         b.Unit(dead).Status = 0;
-        const int green = b.AddUnit(side, 1, CellAt(1, 0));
-        b.AddUnit(3 - side, 1, CellAt(1, 1));
-        b.Unit(2).Class = 2;
+        const int green = b.Place({.side = side, .cell = CellAt(1, 0), .cls = 0});
+        b.Place({.side = 3 - side, .cell = CellAt(1, 1), .cls = 2});
         EXPECT_EQ(b.Actions().ReplaceLeader(dead), -1);
         EXPECT_FALSE(b.Unit(green).IsHQ);
         const std::vector<std::string> expected =
@@ -170,8 +171,7 @@ TEST(ChainOfCommand, RadioIsLostOnThreeDrawsInTen) {
             OpenGround b({static_cast<double>(r)});
             const int dead = AddLeader(b, side, 1, CellAt(0, 0));
             b.Unit(dead).Status = 0;
-            const int vet = b.AddUnit(side, 1, CellAt(1, 0));
-            b.Unit(vet).Class = 1;
+            const int vet = b.Place({.side = side, .cell = CellAt(1, 0), .cls = 1});
             b.Unit(vet).HasRadio = lost;
             b.Stats().CurFirePts = {0, 3, 3};
 
