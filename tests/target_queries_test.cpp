@@ -16,10 +16,10 @@ struct Firing {
     OpenGround b;
     int firer, at3, at2a, at2b;
     explicit Firing(std::vector<double> draws = {}) : b(std::move(draws)) {
-        firer = b.AddUnit(1, 1, Row5(10));
-        at3 = b.AddUnit(2, 1, Row5(13));
-        at2a = b.AddUnit(2, 1, Row5(8));
-        at2b = b.AddUnit(2, 1, Row5(12));
+        firer = b.Place({.side = 1, .cell = Row5(10)});
+        at3 = b.Place({.side = 2, .cell = Row5(13)});
+        at2a = b.Place({.side = 2, .cell = Row5(8)});
+        at2b = b.Place({.side = 2, .cell = Row5(12)});
         b.Unit(firer).canAtk = {at3, at2a, at2b};
     }
 };
@@ -42,7 +42,7 @@ TEST(TargetQueries, AttackGoesToTheChosenHexWhenItsUnitCanBeFiredAt) {
     EXPECT_EQ(f.b.AI().GetBestUnitForAction(f.firer, "ATK"), f.at3);
 
     Firing g({0});
-    g.b.AddUnit(2, 1, Row5(11));  // not one the firer may attack
+    g.b.Place({.side = 2, .cell = Row5(11)});  // not one the firer may attack
     g.b.Stats().ActHex = Row5(11);
     EXPECT_EQ(g.b.AI().GetBestUnitForAction(g.firer, "ATK"), g.at2a);
 
@@ -73,12 +73,12 @@ TEST(TargetQueries, ClosestEnemyBreaksTiesOnADraw) {
     };
     for (const Case& c : {Case{0, false}, Case{5, false}, Case{6, true}, Case{9, true}}) {
         OpenGround b({static_cast<double>(c.draw)});
-        const int vc = b.AddUnit(2, 1, Row5(10));
-        b.AddUnit(2, 1, Row5(11));          // a friend, nearer
-        b.AddUnit(1, 1, Row5(9), 2, 0);     // out of play, nearer
-        b.AddUnit(1, 1, Row5(16));          // 6
-        const int a = b.AddUnit(1, 1, Row5(7));   // 3
-        const int d = b.AddUnit(1, 1, Row5(13));  // 3, tied
+        const int vc = b.Place({.side = 2, .cell = Row5(10)});
+        b.Place({.side = 2, .cell = Row5(11)});                        // a friend, nearer
+        b.Place({.side = 1, .cell = Row5(9), .status = kEliminated});  // out of play, nearer
+        b.Place({.side = 1, .cell = Row5(16)});                        // 6
+        const int a = b.Place({.side = 1, .cell = Row5(7)});           // 3
+        const int d = b.Place({.side = 1, .cell = Row5(13)});          // 3, tied
         int dst = 0;
         EXPECT_EQ(b.AI().GetClosestEnemy(vc, dst), c.second ? d : a) << c.draw;
         EXPECT_EQ(dst, 3);
@@ -88,8 +88,8 @@ TEST(TargetQueries, ClosestEnemyBreaksTiesOnADraw) {
 
 TEST(TargetQueries, ClosestEnemyWithNoneInPlay) {
     OpenGround b;
-    const int us = b.AddUnit(1, 1, Row5(10));
-    b.AddUnit(2, 1, Row5(12), 2, -1);
+    const int us = b.Place({.side = 1, .cell = Row5(10)});
+    b.Place({.side = 2, .cell = Row5(12), .status = kLeftMap});
     int dst = 0;
     EXPECT_EQ(b.AI().GetClosestEnemy(us, dst), -1);
     EXPECT_EQ(dst, 999);
@@ -97,13 +97,13 @@ TEST(TargetQueries, ClosestEnemyWithNoneInPlay) {
 
 TEST(TargetQueries, ClosestVisibleEnemySkipsThoseOutOfSight) {
     OpenGround b;
-    const int us = b.AddUnit(1, 1, Row5(10));
-    b.AddUnit(2, 1, Row5(13));  // behind two hexes of tall grass
+    const int us = b.Place({.side = 1, .cell = Row5(10)});
+    b.Place({.side = 2, .cell = Row5(13)});  // behind two hexes of tall grass
     b.Hex(Row5(11)).Type = Grasses;
     b.Hex(Row5(12)).Type = Grasses;
-    b.AddUnit(2, 1, Row5(21));  // beyond sighting range
-    const int seen = b.AddUnit(2, 1, Row5(5));
-    const int later = b.AddUnit(2, 1, CellAt(0, 10));  // as near, found later
+    b.Place({.side = 2, .cell = Row5(21)});  // beyond sighting range
+    const int seen = b.Place({.side = 2, .cell = Row5(5)});
+    const int later = b.Place({.side = 2, .cell = CellAt(0, 10)});  // as near, found later
     int dst = 0;
     EXPECT_EQ(b.AI().GetClosestVisibleEnemy(us, dst), seen);
     EXPECT_EQ(dst, 5);
@@ -117,10 +117,10 @@ TEST(TargetQueries, ClosestVisibleEnemySkipsThoseOutOfSight) {
 TEST(TargetQueries, NearestToAHexByTheSideAsked) {
     OpenGround b;
     const int hex = Row5(10);
-    const int us1 = b.AddUnit(1, 1, Row5(12));
-    b.AddUnit(1, 1, Row5(8));  // as near, found later
-    b.AddUnit(1, 1, Row5(11), 2, 0);
-    const int vc = b.AddUnit(2, 1, Row5(16));
+    const int us1 = b.Place({.side = 1, .cell = Row5(12)});
+    b.Place({.side = 1, .cell = Row5(8)});  // as near, found later
+    b.Place({.side = 1, .cell = Row5(11), .status = kEliminated});
+    const int vc = b.Place({.side = 2, .cell = Row5(16)});
     int dst = 0;
     EXPECT_EQ(b.AI().GetClosestEnemyToHex(hex, 2, dst), us1);
     EXPECT_EQ(dst, 2);
@@ -137,8 +137,8 @@ TEST(TargetQueries, NearestToAHexByTheSideAsked) {
 
 TEST(TargetQueries, NearestToAHexWithNobodyIsAt1000) {
     OpenGround b;
-    b.AddUnit(1, 1, Row5(3));
-    b.AddUnit(2, 1, Row5(4), 2, 0);
+    b.Place({.side = 1, .cell = Row5(3)});
+    b.Place({.side = 2, .cell = Row5(4), .status = kEliminated});
     int dst = 0;
     EXPECT_EQ(b.AI().GetClosestEnemyToHex(Row5(10), 1, dst), -1);
     EXPECT_EQ(dst, 1000);
