@@ -19,8 +19,8 @@ struct Setting {
 };
 
 void Lay(OpenGround& b, const Setting& s) {
-    b.AddUnit(2, 1, CellAt(5, 2));
-    if (s.contact != kNoEnemy) b.AddUnit(1, 1, CellAt(5, 2 + s.contact));
+    b.Place({.side = 2, .cell = CellAt(5, 2)});
+    if (s.contact != kNoEnemy) b.Place({.side = 1, .cell = CellAt(5, 2 + s.contact)});
     GameStatsClass& gs = b.Stats();
     gs.MissionType = s.mission;
     gs.Aggression = s.aggression;
@@ -132,11 +132,11 @@ TEST(Posture, ABrokenAndOutnumberedForceRuns) {
     };
     for (const LossCase& c : cases) {
         OpenGround b(c.draws);
-        b.AddUnit(2, 1, CellAt(2, 0), 2, 0);
-        b.AddUnit(2, 1, CellAt(2, 2));
-        b.AddUnit(2, 1, CellAt(2, 4));
-        b.AddUnit(2, 1, CellAt(2, 6), 0);  // a decoy: no man, not counted
-        for (int i = 0; i < c.usActive; ++i) b.AddUnit(1, 1, CellAt(15, 2 * i));
+        b.Place({.side = 2, .cell = CellAt(2, 0), .status = kEliminated});
+        b.Place({.side = 2, .cell = CellAt(2, 2)});
+        b.Place({.side = 2, .cell = CellAt(2, 4)});
+        b.Place({.side = 2, .cell = CellAt(2, 6), .wpn = kUSGeneric});  // a decoy: no man, not counted
+        for (int i = 0; i < c.usActive; ++i) b.Place({.side = 1, .cell = CellAt(15, 2 * i)});
         GameStatsClass& gs = b.Stats();
         gs.MissionType = c.mission;
         gs.MrlBrkPt = {0, 50, c.brkPt};
