@@ -28,7 +28,7 @@ void LaterPulse(OpenGround& b, std::vector<int> order) {
 }
 
 int AddVC(OpenGround& b, int cell, int status, int ammo) {
-    const int u = b.AddUnit(2, 1, cell, kAK47, status);
+    const int u = b.Place({.side = 2, .cell = cell, .wpn = kAK47, .status = status});
     b.Unit(u).Ammo = ammo;
     b.Unit(u).AmmoMax = 5;
     b.Unit(u).curTrg = -1;
@@ -37,7 +37,7 @@ int AddVC(OpenGround& b, int cell, int status, int ammo) {
 
 TEST(ComputerPulse, AnEmptyForcePassesBeforeAnyUnitIsTried) {
     OpenGround b({0});  // the hold draw of an attack posture with no contact
-    b.AddUnit(1, 1, Row5(3));
+    b.Place({.side = 1, .cell = Row5(3)});
     GameStatsClass& gs = b.Stats();
     gs.MaxCmndPts = gs.CurCmndPts = {0, 4, 4};
     gs.AIUntLst = {0};  // left over: a US unit that must not be tried for the computer
@@ -50,7 +50,7 @@ TEST(ComputerPulse, AnEmptyForcePassesBeforeAnyUnitIsTried) {
 
 TEST(ComputerPulse, TheListIsBuiltAtTheFirstPulseAndKeptForTheTurn) {
     OpenGround b({7, 2});  // shuffle draws of the two VC units
-    b.AddUnit(1, 1, CellAt(16, 30));
+    b.Place({.side = 1, .cell = CellAt(16, 30)});
     const int first = AddVC(b, Row5(2), 1, 0);
     const int second = AddVC(b, Row5(6), 1, 0);
     GameStatsClass& gs = b.Stats();
@@ -72,7 +72,7 @@ TEST(ComputerPulse, TheListIsBuiltAtTheFirstPulseAndKeptForTheTurn) {
 
 TEST(ComputerPulse, AUnitThatActedIsPassedOverWithoutADraw) {
     OpenGround b;
-    b.AddUnit(1, 1, Row5(8));
+    b.Place({.side = 1, .cell = Row5(8)});
     const int acted = AddVC(b, Row5(6), 3, 5);  // pinned: it would draw for its rally
     const int loader = AddVC(b, CellAt(12, 20), 1, 0);
     b.Unit(acted).TrnAct = true;
@@ -99,7 +99,7 @@ TEST(ComputerPulse, AShakenUnitMayRallyBeforeItFires) {
     };
     for (const Case& c : cases) {
         OpenGround b(c.draws);
-        b.AddUnit(1, 1, Row5(8));
+        b.Place({.side = 1, .cell = Row5(8)});
         const int vc = AddVC(b, Row5(5), c.status, 5);
         LaterPulse(b, {vc});
         EXPECT_EQ(b.AI().AI_UnitActions(2, false), c.code) << "status " << c.status << " urge " << c.draws[0];
@@ -111,11 +111,11 @@ TEST(ComputerPulse, AShakenUnitMayRallyBeforeItFires) {
 struct EscapeGround : OpenGround {
     int vc;
     explicit EscapeGround(std::vector<double> draws) : OpenGround(std::move(draws)) {
-        AddUnit(2, 1, CellAt(1, 1), kAK47, 0);
+        Place({.side = 2, .cell = CellAt(1, 1), .wpn = kAK47, .status = kEliminated});
         vc = AddVC(*this, CellAt(8, 18), 1, 5);
         Unit(vc).MVP = Unit(vc).MVC = 3;
-        AddUnit(1, 1, CellAt(11, 18));
-        AddUnit(1, 1, CellAt(17, 0));
+        Place({.side = 1, .cell = CellAt(11, 18)});
+        Place({.side = 1, .cell = CellAt(17, 0)});
         MapFunctions::InitMapExitPoints();
         LaterPulse(*this, {vc});
         Stats().MissionType = 0;
@@ -149,7 +149,7 @@ TEST(ComputerPulse, ARunningUnitLaysItsMineFirst) {
 
 TEST(ActionSteps, AStepWithoutItsFlagDoesNothing) {
     OpenGround b;
-    b.AddUnit(1, 1, Row5(8));
+    b.Place({.side = 1, .cell = Row5(8)});
     const int vc = AddVC(b, Row5(5), 2, 0);
     b.Stats().CurCmndPts = {0, 12, 12};
     b.Stats().CurFirePts = {0, 1, 1};
@@ -211,12 +211,12 @@ TEST(FireSupportTarget, NearestInSightButNeverAdjacentLowestIndexOnATie) {
         OpenGround b;
         const int hq = AddVC(b, Row5(10), 1, 5);
         // Lower indexes than every candidate and in sight 2 or 3 away: they would win if they counted.
-        b.AddUnit(2, 1, CellAt(8, 10));         // a friend
-        b.AddUnit(1, 1, CellAt(7, 10), 2, 0);   // dead
-        b.AddUnit(1, 1, CellAt(3, 10), 2, -1);  // gone
+        b.Place({.side = 2, .cell = CellAt(8, 10)});                         // a friend
+        b.Place({.side = 1, .cell = CellAt(7, 10), .status = kEliminated});  // dead
+        b.Place({.side = 1, .cell = CellAt(3, 10), .status = kLeftMap});     // gone
         if (c.hill) b.Hex(Row5(11)).Elev = 1;
         std::vector<int> us;
-        for (int col : c.usCols) us.push_back(b.AddUnit(1, 1, Row5(col)));
+        for (int col : c.usCols) us.push_back(b.Place({.side = 1, .cell = Row5(col)}));
         const int expect = c.expect < 0 ? -1 : us[c.expect];
         EXPECT_EQ(b.AI().GetFireSupportTarget(hq), expect) << "first US unit at column " << c.usCols[0];
     }
@@ -234,7 +234,7 @@ TEST(FireSupportTarget, TheCallAimsAtTheChosenUnit) {
         const int hq = AddVC(b, Row5(10), 1, 5);
         b.Unit(hq).IsHQ = b.Unit(hq).HasRadio = true;
         std::vector<int> us;
-        for (int col : c.usCols) us.push_back(b.AddUnit(1, 1, Row5(col)));
+        for (int col : c.usCols) us.push_back(b.Place({.side = 1, .cell = Row5(col)}));
         GameStatsClass& gs = b.Stats();
         gs.CurCmndPts = {0, 12, 12};
         gs.CurFirePts = {0, 1, 2};
@@ -255,8 +255,8 @@ TEST(RememberedTarget, KeptWhileItLivesAndReplacedWhenItIsGone) {
     for (const Case& c : {Case{1, true}, Case{3, true}, Case{0, false}, Case{-1, false}, Case{-2, false}}) {
         OpenGround b;
         const int vc = AddVC(b, Row5(10), 1, 5);
-        const int near = b.AddUnit(1, 1, Row5(12));
-        const int kept = b.AddUnit(1, 1, Row5(20), 2, c.keptStatus);
+        const int near = b.Place({.side = 1, .cell = Row5(12)});
+        const int kept = b.Place({.side = 1, .cell = Row5(20), .status = c.keptStatus});
         b.Unit(vc).curTrg = kept;
         const int expect = c.keep ? kept : near;
         EXPECT_EQ(b.AI().FindTarget(vc, true), expect) << c.keptStatus;
@@ -281,8 +281,8 @@ TEST(RememberedTarget, FourOnOneTargetSpreadTheNext) {
     for (const Case& c : cases) {
         OpenGround b(c.draws);
         const int vc = AddVC(b, Row5(10), 1, 5);
-        const std::vector<int> enemy{b.AddUnit(1, 1, Row5(12)), b.AddUnit(1, 1, Row5(16)),
-                                     b.AddUnit(1, 1, Row5(20))};
+        const std::vector<int> enemy{b.Place({.side = 1, .cell = Row5(12)}), b.Place({.side = 1, .cell = Row5(16)}),
+                                     b.Place({.side = 1, .cell = Row5(20)})};
         if (!c.othersAlive) b.Unit(enemy[1]).Status = b.Unit(enemy[2]).Status = 0;
         for (int i = 0; i < c.holders; ++i) b.Unit(AddVC(b, CellAt(12, 2 * i), 1, 5)).curTrg = enemy[0];
         EXPECT_EQ(b.AI().FindTarget(vc, c.allowAlt), enemy[c.expect]) << c.holders << " holders";
@@ -293,7 +293,7 @@ TEST(RememberedTarget, FourOnOneTargetSpreadTheNext) {
 TEST(RememberedTarget, NoEnemyLeftGivesNone) {
     OpenGround b;
     const int vc = AddVC(b, Row5(10), 1, 5);
-    b.AddUnit(1, 1, Row5(12), 2, 0);
+    b.Place({.side = 1, .cell = Row5(12), .status = kEliminated});
     for (int i = 0; i < 4; ++i) AddVC(b, CellAt(12, 2 * i), 1, 5);
     EXPECT_EQ(b.AI().FindTarget(vc, true), -1);
     EXPECT_EQ(b.Unit(vc).curTrg, -1);
