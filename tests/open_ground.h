@@ -20,11 +20,6 @@ public:
         gs.SightingRange = 10;
         gs.ActHex = -1;
     }
-
-    // Places a unit of the given squad; returns its index.
-    int AddUnit(int side, int id, int cell, int wpn = 2, int status = 1) {
-        return Place({.side = side, .cell = cell, .wpn = wpn, .status = status, .cls = 0, .id = id, .ammo = 0});
-    }
 };
 
 }  // namespace tf::openground
