@@ -104,15 +104,13 @@ Shaken Shake(Host& host) {
     gs.Contact = 7;
     gs.RptTxt = {"Bravo Squad: Kowalski opens fire...", "", "a tab\there, a line\nbreak"};
     int laid = 0;
-    for (int c = 40; c < 576 && laid < 2; ++c) {
+    for (int c = 40; c < 576 && laid < 3; ++c) {
         MapType& m = GM::Map[c];
         if (m.Unit >= 0 || m.IP > 0 || m.BoobyTrap > 0 || m.Type != Clear) continue;
-        if (laid++ == 0) {
-            m.BoobyTrap = 1;
-            host.Game().GetHexObject("USMINE", c, 1);
-        } else {
-            host.Game().GetHexObject("IPX", c, 0);
-        }
+        // A claymore, an enemy mine and rubble.
+        const int k = laid++;
+        if (k < 2) m.BoobyTrap = k + 1;
+        host.Game().GetHexObject(k == 0 ? "USMINE" : k == 1 ? "VCMINE" : "IPX", c, k < 2 ? k + 1 : 0);
     }
     return s;
 }
@@ -154,6 +152,14 @@ TEST(CheckPoint, SaveThenLoadGivesBackEveryStoredField) {
         EXPECT_TRUE(GM::Units[s.seen].UntObj->visual->enabled);
         EXPECT_FALSE(GM::Units[s.unseen].UntObj->visual->enabled);
         EXPECT_FALSE(GM::Units[s.outOfCommand].InCmnd);
+        // The platoon sees its own claymores again, and not the enemy's mines.
+        int mines = 0;
+        for (const MapType& m : GM::Map)
+            if (m.HexMine) {
+                ++mines;
+                EXPECT_EQ(m.HexMine->activeSelf(), m.BoobyTrap == 1) << m.HexMine->name;
+            }
+        EXPECT_GE(mines, 2);
         if (gs.VicObj.Hex >= 0) {
             EXPECT_EQ(gs.VicObj.Cap, 1);
             EXPECT_TRUE(gs.VicObj.GmeObj);
