@@ -33,8 +33,8 @@ TEST(Sighting, SeesExactlyWhatHasAClearLineInRange) {
         SCOPED_TRACE(c.name);
         HandBuiltBattle b;
         for (int row : c.grassRows) Map()[CellAt(row, 5)].Type = Grasses;
-        const int eye = b.AddUnit(1, CellAt(0, 5));
-        const int vc = b.AddUnit(2, CellAt(c.targetRow, 5));
+        const int eye = b.Place({.side = 1, .cell = CellAt(0, 5)});
+        const int vc = b.Place({.side = 2, .cell = CellAt(c.targetRow, 5)});
         b.GiveFigure(eye);
         b.GiveFigure(vc);
         b.host.Actions().SetSighting(true, false);
@@ -59,8 +59,8 @@ TEST(Sighting, ASightedEnemyStaysDrawnUntilTheNextTurnReset) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HandBuiltBattle b;
-        b.GiveFigure(b.AddUnit(1, CellAt(0, 5)));
-        const int vc = b.AddUnit(2, CellAt(10, 5));
+        b.GiveFigure(b.Place({.side = 1, .cell = CellAt(0, 5)}));
+        const int vc = b.Place({.side = 2, .cell = CellAt(10, 5)});
         b.GiveFigure(vc);
         ActionManagerCS& act = b.host.Actions();
         act.SetSighting(true, false);
@@ -80,9 +80,9 @@ TEST(Sighting, ASightedEnemyStaysDrawnUntilTheNextTurnReset) {
 
 TEST(Sighting, OnlyUnitsInPlaySeeAndAreShown) {
     HandBuiltBattle b;
-    const int deadEye = b.AddUnit(1, CellAt(0, 5));
+    const int deadEye = b.Place({.side = 1, .cell = CellAt(0, 5)});
     Units()[deadEye].Status = 0;
-    const int vc = b.AddUnit(2, CellAt(3, 5));
+    const int vc = b.Place({.side = 2, .cell = CellAt(3, 5)});
     b.GiveFigure(vc);
     b.host.Actions().SetSighting(true, false);
     EXPECT_FALSE(Units()[vc].Sighted);
@@ -95,8 +95,8 @@ TEST(Sighting, ShowUnitsSwitchKeepsEveryFigureDrawn) {
         SCOPED_TRACE(showUnits ? "DEV_ShowUnits on" : "DEV_ShowUnits off");
         HandBuiltBattle b;
         Stats().DEV_ShowUnits = showUnits;
-        b.AddUnit(1, CellAt(0, 5));
-        const int far = b.AddUnit(2, CellAt(16, 20));
+        b.Place({.side = 1, .cell = CellAt(0, 5)});
+        const int far = b.Place({.side = 2, .cell = CellAt(16, 20)});
         b.GiveFigure(far);
         b.host.Actions().SetSighting(true, false);
         EXPECT_EQ(Units()[far].Sighted, showUnits);
@@ -107,7 +107,7 @@ TEST(Sighting, ShowUnitsSwitchKeepsEveryFigureDrawn) {
 
 TEST(Sighting, TheEndOfTheBattleRevealsTheWholeMap) {
     HandBuiltBattle b;
-    const int far = b.AddUnit(2, CellAt(17, 31));
+    const int far = b.Place({.side = 2, .cell = CellAt(17, 31)});
     b.GiveFigure(far);
     b.host.UI().SetUnitSightedStatus(far, false);
     b.host.Actions().SetSighting(false, true);
@@ -118,7 +118,7 @@ TEST(Sighting, TheEndOfTheBattleRevealsTheWholeMap) {
 
 TEST(SightedDisplay, SwitchesTheFigureAndItsDirectChildrenOnly) {
     HandBuiltBattle b;
-    const int u = b.AddUnit(2, CellAt(4, 4));
+    const int u = b.Place({.side = 2, .cell = CellAt(4, 4)});
     SceneRef fig = b.GiveFigure(u);
     SceneObject* base = fig->FindInTree("_Base");
     SceneObject* deep = fig->FindInTree("Deep");
@@ -140,7 +140,7 @@ TEST(SightedDisplay, HidingAHexTakesNothingBack) {
     Map()[hex].IP = 2;
     Map()[hex].HexIP = b.host.GetScene().Create("Hex IP");
     Map()[hex].HexIP->SetActive(false);
-    const int u = b.AddUnit(2, hex);
+    const int u = b.Place({.side = 2, .cell = hex});
     b.GiveFigure(u);
     UIManagerCS& ui = b.host.UI();
     ui.SetHexSightedStatus(hex, true);
@@ -191,7 +191,7 @@ TEST(SightedDisplay, IgnoresHexesAndUnitsOffTheMap) {
     }
     ui.SetUnitSightedStatus(-1, true);
     ui.SetUnitSightedStatus(3, true);
-    const int figureless = b.AddUnit(2, CellAt(2, 2));
+    const int figureless = b.Place({.side = 2, .cell = CellAt(2, 2)});
     ui.SetHexSightedStatus(CellAt(2, 2), true);
     EXPECT_TRUE(Units()[figureless].Sighted);
     EXPECT_EQ(std::count_if(Map().begin(), Map().end(), [](const MapType& m) { return m.Visible; }), 1);
@@ -224,9 +224,9 @@ TEST(ReconTarget, PrefersObjectiveThenUnitThenEnemyPosition) {
     for (const ReconCase& c : cases) {
         SCOPED_TRACE(c.name);
         HandBuiltBattle b;
-        const int eye = b.AddUnit(c.side, CellAt(8, 12));
+        const int eye = b.Place({.side = c.side, .cell = CellAt(8, 12)});
         Map()[CellAt(8, 12)].Visible = true;
-        if (c.unit) b.AddUnit(3 - c.side, unitHex);
+        if (c.unit) b.Place({.side = 3 - c.side, .cell = unitHex});
         Stats().VicObj.Hex = c.objective ? objHex : -1;
         Map()[objHex].Visible = c.objectiveSeen;
         Map()[ipHex].IP = c.ip;
@@ -240,9 +240,9 @@ TEST(ReconTarget, LooksNoFurtherThanReconRange) {
     for (int rows : {8, 9}) {
         SCOPED_TRACE(rows);
         HandBuiltBattle b;
-        const int eye = b.AddUnit(1, CellAt(0, 3));
+        const int eye = b.Place({.side = 1, .cell = CellAt(0, 3)});
         Map()[CellAt(0, 3)].Visible = true;
-        b.AddUnit(2, CellAt(rows, 3));
+        b.Place({.side = 2, .cell = CellAt(rows, 3)});
         EXPECT_EQ(b.host.Actions().GetBestReconHex(eye), rows == 8 ? CellAt(8, 3) : -1);
     }
 }
@@ -259,9 +259,9 @@ TEST(ReconTarget, ATieGoesToTheLaterHexOnSixOrMore) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.draws[0] << "," << c.draws[1]);
         HandBuiltBattle b;
-        const int eye = b.AddUnit(1, CellAt(7, 12));
+        const int eye = b.Place({.side = 1, .cell = CellAt(7, 12)});
         Map()[CellAt(7, 12)].Visible = true;
-        for (int hex : tied) b.AddUnit(2, hex);
+        for (int hex : tied) b.Place({.side = 2, .cell = hex});
         b.Script(c.draws);
         EXPECT_EQ(b.host.Actions().GetBestReconHex(eye), tied[c.expectIdx]);
         EXPECT_EQ(b.rng->Remaining(), 0u) << "one draw for every tie";
