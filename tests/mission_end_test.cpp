@@ -33,11 +33,11 @@ int EndCodeOf(const EndCase& c) {
     Stats().VicObj.Hex = c.objHex;
     Stats().VicObj.Cap = c.objCap;
     Stats().MrlBrkPt[2] = c.vcBreakPt;
-    for (int i = 0; i < c.us; ++i) b.AddUnit(1, CellAt(0, 5 + i));
-    for (int i = 0; i < c.vc; ++i) b.AddUnit(2, CellAt(c.gap, 5 + i));
-    for (int i = 0; i < c.vcKilled; ++i) b.AddUnit(2, CellAt(16, i), 0);
-    b.AddUnit(1, CellAt(17, 0), -1);  // gone from the map: never in play
-    b.AddUnit(2, CellAt(17, 2), -2);
+    for (int i = 0; i < c.us; ++i) b.Place({.side = 1, .cell = CellAt(0, 5 + i)});
+    for (int i = 0; i < c.vc; ++i) b.Place({.side = 2, .cell = CellAt(c.gap, 5 + i)});
+    for (int i = 0; i < c.vcKilled; ++i) b.Place({.side = 2, .cell = CellAt(16, i), .status = kEliminated});
+    b.Place({.side = 1, .cell = CellAt(17, 0), .status = kLeftMap});  // gone from the map: never in play
+    b.Place({.side = 2, .cell = CellAt(17, 2), .status = -2});
     return b.host.Actions().IsMsnOver();
 }
 
@@ -97,8 +97,8 @@ TEST(IsMsnOver, ADecoyKeepsItsSideInPlay) {
     HandBuiltBattle b;
     Stats().MissionType = 1;
     Stats().MaxTurn = 12;
-    b.AddUnit(1, CellAt(0, 5));
-    b.AddUnit(2, CellAt(9, 5), 1, 0);
+    b.Place({.side = 1, .cell = CellAt(0, 5)});
+    b.Place({.side = 2, .cell = CellAt(9, 5), .wpn = kUSGeneric});
     EXPECT_EQ(b.host.Actions().IsMsnOver(), 0);
     Units()[1].Status = 0;
     EXPECT_EQ(b.host.Actions().IsMsnOver(), 4);
@@ -107,7 +107,7 @@ TEST(IsMsnOver, ADecoyKeepsItsSideInPlay) {
 TEST(GetExfilCt, CountsOnlyUnitsThatLeftWithPoints) {
     HandBuiltBattle b;
     const int statuses[][2] = {{1, -1}, {1, -1}, {1, -2}, {1, 0}, {1, 1}, {2, -1}, {2, -2}};
-    for (auto& s : statuses) b.AddUnit(s[0], -1, s[1]);
+    for (auto& s : statuses) b.Place({.side = s[0], .cell = -1, .status = s[1]});
     ActionManagerCS& act = b.host.Actions();
     EXPECT_EQ(act.GetExfilCt(1), 2);
     EXPECT_EQ(act.GetExfilCt(2), 1);
