@@ -16,7 +16,7 @@ using handbuilt::CellAt;
 struct AssistBattle : handbuilt::HandBuiltBattle {
     int vc;
     AssistBattle() {
-        vc = AddUnit(2, CellAt(2, 10), 1, kAK47);
+        vc = Place({.side = 2, .cell = CellAt(2, 10), .wpn = kAK47});
         auto& gs = GM::GameStats;
         gs.Status = "ACTIVE";
         gs.HotSide = 1;
@@ -25,7 +25,7 @@ struct AssistBattle : handbuilt::HandBuiltBattle {
         gs.MaxTurn = 20;
     }
     int AddUS(int cell, int status, int ammo) {
-        const int u = AddUnit(1, cell, status, kM16);
+        const int u = Place({.side = 1, .cell = cell, .status = status});
         UnitType& t = GM::Units[u];
         t.Ammo = ammo;
         t.AmmoMax = 10;
