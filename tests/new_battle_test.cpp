@@ -179,7 +179,8 @@ TEST(NewTurn, RefreshesUnitsInPlayAndLeavesTheRestAlone) {
     const int statuses[] = {1, 2, 3, 0, -1, -2};
     for (int i = 0; i < 6; ++i) {
         const int side = i % 2 ? 2 : 1;
-        const int udx = b.AddUnit(side, statuses[i] > 0 ? handbuilt::CellAt(5, i * 3) : -1, statuses[i]);
+        const int udx =
+            b.Place({.side = side, .cell = statuses[i] > 0 ? handbuilt::CellAt(5, i * 3) : -1, .status = statuses[i]});
         UnitType& u = GM::Units[udx];
         u.MVP = 5;
         u.MVC = 1;
@@ -209,8 +210,8 @@ TEST(NewTurn, RefreshesUnitsInPlayAndLeavesTheRestAlone) {
 
 TEST(Restart, ReplaysTheStoredReportWithoutGrowingIt) {
     handbuilt::HandBuiltBattle b;
-    b.AddUnit(2, handbuilt::CellAt(3, 3));
-    const int own = b.AddUnit(1, handbuilt::CellAt(9, 9));
+    b.Place({.side = 2, .cell = handbuilt::CellAt(3, 3)});
+    const int own = b.Place({.side = 1, .cell = handbuilt::CellAt(9, 9)});
     auto& gs = GM::GameStats;
     gs.RptTxt = {"Sgt Bell Entrenches...", "Game Saved..."};
     gs.Status = "OPTIONS";
@@ -233,8 +234,8 @@ TEST(Restart, ReplaysTheStoredReportWithoutGrowingIt) {
 
 TEST(Restart, LowRainDrawLeavesTheSkyAsItWas) {
     handbuilt::HandBuiltBattle b;
-    b.AddUnit(1, handbuilt::CellAt(9, 9));
-    b.AddUnit(2, handbuilt::CellAt(3, 3));
+    b.Place({.side = 1, .cell = handbuilt::CellAt(9, 9)});
+    b.Place({.side = 2, .cell = handbuilt::CellAt(3, 3)});
     b.Script({50});
     b.host.Game().ReStartGame();
     EXPECT_FALSE(b.host.Game().TheRain->activeSelf());
