@@ -52,10 +52,10 @@ TEST(AfterAction, MissionTypeLineNamesTheMission) {
 
 TEST(AfterAction, LossLinesCountMenNotDecoys) {
     handbuilt::HandBuiltBattle b;
-    b.AddUnit(1, handbuilt::CellAt(4, 4));
-    b.AddUnit(1, -1, 0);
-    b.AddUnit(1, -1, -1);
-    b.AddUnit(2, handbuilt::CellAt(2, 2), 1, 0);  // a decoy
+    b.Place({.side = 1, .cell = handbuilt::CellAt(4, 4)});
+    b.Place({.side = 1, .cell = -1, .status = kEliminated});
+    b.Place({.side = 1, .cell = -1, .status = kLeftMap});
+    b.Place({.side = 2, .cell = handbuilt::CellAt(2, 2), .wpn = kUSGeneric});  // a decoy
     b.host.UI().EndBattle();
     EXPECT_EQ(TextOf(b.host, "Txt_AAR_USLosses"), "US: 1/3 (33%)");
     EXPECT_EQ(TextOf(b.host, "Txt_AAR_VCLosses"), "NVA-VC: 0/0 (0%)");
@@ -77,9 +77,9 @@ TEST(AfterAction, ObjectiveLine) {
     };
     for (const Case& c : cases) {
         handbuilt::HandBuiltBattle b;
-        b.AddUnit(1, -1, -1);
-        b.AddUnit(1, -1, -1);
-        b.AddUnit(2, -1, -1);
+        b.Place({.side = 1, .cell = -1, .status = kLeftMap});
+        b.Place({.side = 1, .cell = -1, .status = kLeftMap});
+        b.Place({.side = 2, .cell = -1, .status = kLeftMap});
         auto& gs = GM::GameStats;
         gs.MissionType = c.mission;
         gs.VicObj.Cap = c.cap;
