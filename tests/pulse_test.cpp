@@ -17,10 +17,10 @@ using handbuilt::CellAt;
 struct PulseBattle : handbuilt::HandBuiltBattle {
     int us0, vc0, us1, vc1;
     PulseBattle() {
-        us0 = AddUnit(1, CellAt(12, 10));
-        vc0 = AddUnit(2, CellAt(3, 10), 1, 3);
-        us1 = AddUnit(1, CellAt(12, 12));
-        vc1 = AddUnit(2, CellAt(3, 12), 1, 3);
+        us0 = Place({.side = 1, .cell = CellAt(12, 10)});
+        vc0 = Place({.side = 2, .cell = CellAt(3, 10), .wpn = kAK47});
+        us1 = Place({.side = 1, .cell = CellAt(12, 12)});
+        vc1 = Place({.side = 2, .cell = CellAt(3, 12), .wpn = kAK47});
         for (UnitType& u : GM::Units) {
             u.MVP = u.MVC = 5;
             u.Ammo = u.AmmoMax = 10;  // loaded: nobody needs to reload
@@ -227,7 +227,8 @@ TEST(Assist, CarriedOverAssistTakesThePlayerPulseQuietly) {
 TEST(Stepping, NextUnitSkipsTheEnemyAndWraps) {
     PulseBattle b;
     auto& gs = GM::GameStats;
-    const int us2 = b.AddUnit(1, CellAt(14, 14), 0);  // eliminated: never stepped to
+    // eliminated: never stepped to
+    const int us2 = b.Place({.side = 1, .cell = CellAt(14, 14), .status = kEliminated});
     ASSERT_EQ(gs.HotUnit, b.us0);
     b.host.Game().SelectNextUnit();
     EXPECT_EQ(gs.HotUnit, b.us1);
