@@ -184,7 +184,7 @@ TEST(TurnMessage, QuietFlashAddsNoLine) {
 
 TEST(OpponentMode, SwitchesTheInterfaceOver) {
     handbuilt::HandBuiltBattle b;
-    const int udx = b.AddUnit(1, handbuilt::CellAt(6, 6));
+    const int udx = b.Place({.side = 1, .cell = handbuilt::CellAt(6, 6)});
     auto& gs = GM::GameStats;
     gs.Status = "ACTIVE";
     b.host.UI().SelectUnit(udx);
