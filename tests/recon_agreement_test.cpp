@@ -53,7 +53,7 @@ TEST(ReconAgreement, ScatteredMapsAtEveryReach) {
         GameManagerCS::Units.clear();
         for (int k = 0; k < 16; ++k) {
             const int cell = scatter.Range(0, 576);
-            if (map[cell].Unit < 0) b.AddUnit(1 + k % 2, cell);
+            if (map[cell].Unit < 0) b.Place({.side = 1 + k % 2, .cell = cell});
         }
         GameManagerCS::GameStats.VicObj.Hex = scatter.Range(-1, 576);
         for (int reach : {-1, 0, 1, 3, 8, 12, 40}) {
