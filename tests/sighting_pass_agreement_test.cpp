@@ -115,7 +115,7 @@ TEST(SightingPassAgreement, RandomChangesToTheMapAreAllNoticed) {
     for (int k = 0; k < 12; ++k) {
         int cell = change.Range(0, 576);
         while (map[cell].Unit >= 0) cell = change.Range(0, 576);
-        units.push_back(b.AddUnit(k < 6 ? 1 : 2, cell));
+        units.push_back(b.Place({.side = k < 6 ? 1 : 2, .cell = cell}));
         b.GiveFigure(units.back());
     }
     auto walk = [&](int udx) {
