@@ -46,7 +46,10 @@ TEST(AssignMines, HandsMinesToTheFirstSeasonedRiflemen) {
         SCOPED_TRACE(::testing::Message() << "side " << c.side << " mission " << c.missionType << " k " << c.k);
         HandBuiltBattle b;
         Stats().MissionType = c.missionType;
-        for (int i = 0; i < 7; ++i) b.AddUnit(force[i].side, CellAt(10, 2 * i), force[i].status, force[i].wpn, force[i].cls);
+        for (int i = 0; i < 7; ++i) {
+            const auto& f = force[i];
+            b.Place({.side = f.side, .cell = CellAt(10, 2 * i), .wpn = f.wpn, .status = f.status, .cls = f.cls});
+        }
         b.Script({double(c.k)});
         b.host.Actions().AssignMines(c.side);
         for (int i = 0; i < 7; ++i) {
@@ -68,11 +71,11 @@ struct Camp : HandBuiltBattle {
         Map()[CellAt(5, 5)].IP = 2;  // the south-east neighbour is another position
         Map()[CellAt(2, 2)].IP = 2;
         Map()[CellAt(3, 3)].IP = 1;
-        AddUnit(2, CellAt(3, 3));            // in a side-1 position: no guard
-        AddUnit(2, CellAt(3, 7));            // in the open: no guard
-        guard = AddUnit(2, CellAt(5, 4));
-        AddUnit(1, CellAt(2, 2));            // side 1 in a side-2 position: no guard
-        boxedIn = AddUnit(2, CellAt(17, 9));
+        Place({.side = 2, .cell = CellAt(3, 3)});  // in a side-1 position: no guard
+        Place({.side = 2, .cell = CellAt(3, 7)});  // in the open: no guard
+        guard = Place({.side = 2, .cell = CellAt(5, 4)});
+        Place({.side = 1, .cell = CellAt(2, 2)});  // side 1 in a side-2 position: no guard
+        boxedIn = Place({.side = 2, .cell = CellAt(17, 9)});
     }
 };
 
@@ -119,7 +122,7 @@ TEST(AssignMines, TwoCampMinesOnOneHexLeaveOneMine) {
 TEST(AssignMines, ACampWithoutGuardsDrawsNothing) {
     HandBuiltBattle b;
     Stats().MissionType = 4;
-    b.AddUnit(2, CellAt(4, 4));
+    b.Place({.side = 2, .cell = CellAt(4, 4)});
     b.host.Actions().AssignMines(2);  // a draw here would run the script dry
     EXPECT_EQ(b.rng->Drawn(), 0u);
     EXPECT_EQ(Units()[0].Mine, 0);
