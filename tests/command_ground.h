@@ -28,16 +28,14 @@ struct CommandGround : HandBuiltBattle {
         host.IO().askEndTurn = false;
     }
 
-    // A ready, in-command team with a full load.
-    int Team(int side, int cell, int wpn = 2) {
-        const int u = AddUnit(side, cell, 1, wpn);
+    // A ready, in-command green team with a full load.
+    int Team(int side, int cell, int wpn = kM16) {
+        const int u = Place({.side = side, .cell = cell, .wpn = wpn, .cls = 0, .ammo = 5});
         UnitType& t = GameManagerCS::Units[u];
         t.MVP = t.MVC = 5;
-        t.Ammo = t.AmmoMax = 5;
+        t.AmmoMax = 5;
         t.InCmnd = true;
-        t.IsKnown = side == 1;
-        t.Sighted = side == 1;
-        t.WpnName = GameManagerCS::Weapons[wpn].Name;
+        t.IsKnown = t.Sighted = side == 1;
         return u;
     }
 

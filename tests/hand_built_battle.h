@@ -14,15 +14,6 @@ using test::CellAt;
 struct HandBuiltBattle : test::Ground {
     HandBuiltBattle() : Ground({.seed = 1, .terrain = Clear}) {}
 
-    int AddUnit(int side, int cell, int status = 1, int wpn = 2, int cls = 0) {
-        const int udx = Place({.side = side, .cell = status > 0 ? cell : -1, .wpn = wpn, .status = status,
-                               .cls = cls, .id = 0, .ammo = 0,
-                               .name = "Unit " + std::to_string(GameManagerCS::Units.size())});
-        GameManagerCS::Units[udx].Cell = cell;
-        GameManagerCS::Units[udx].WpnName.clear();
-        return udx;
-    }
-
     // A counter with a drawn face, a drawn base plate, a badge without a mesh of its own and a
     // drawn grandchild, so tests can tell the direct children from deeper ones.
     SceneRef GiveFigure(int udx) {
