@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <string>
 #include <vector>
 
 #include "platform/ui/adaptive_layout.h"
 #include "platform/projection.h"
 #include "platform/ui/screen_layout.h"
+#include "platform/ui/tooltip.h"
+#include "platform/ui/widgets.h"
 #include "tanglefire.h"
 
 namespace tf {
@@ -18,6 +23,7 @@ struct Size {
     int w, h;
     float ratio = 1;
     bool touch = false;  // held in the hand: every control takes a fingertip
+    float ui = 1;        // the player's Interface size
     int FbW() const { return int(w * ratio); }
     int FbH() const { return int(h * ratio); }
 };
@@ -27,11 +33,24 @@ const Size kSizes[] = {{360, 640, 1, true},  {390, 844, 1, true}, {390, 844, 3, 
                        {844, 390, 3, true},  {768, 1024, 2, true}, {1024, 600},        {1280, 720},
                        {1920, 1080},         {3840, 2160},         {800, 600}};
 
+// Every size above at the ends of the Interface size range as well as at 100 %.
+std::vector<Size> Sizes() {
+    std::vector<Size> all;
+    for (float ui : {1.0f, ui::kMinInterfaceSize, ui::kMaxInterfaceSize})
+        for (Size s : kSizes) {
+            s.ui = ui;
+            all.push_back(s);
+        }
+    return all;
+}
+
 // At arm's length a text needs 12 CSS pixels to be read, and a control 40 for a fingertip.
 constexpr float kMinTextPoints = 12, kTouchPoints = 40;
 
+// Edges that meet are apart, within the rounding of a scale that is no power of two.
 bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    const float e = 0.01f;
+    return a.x + e < b.x + b.w && b.x + e < a.x + a.w && a.y + e < b.y + b.h && b.y + e < a.y + a.h;
 }
 
 bool Inside(const Rect& in, const Rect& out) {
@@ -40,7 +59,8 @@ bool Inside(const Rect& in, const Rect& out) {
 }
 
 std::string Name(Size s) {
-    return std::to_string(s.w) + "x" + std::to_string(s.h) + "@" + std::to_string(int(s.ratio));
+    return std::to_string(s.w) + "x" + std::to_string(s.h) + "@" + std::to_string(int(s.ratio)) + " at " +
+           std::to_string(int(std::lround(s.ui * 100))) + " %";
 }
 
 struct Screens {
@@ -53,15 +73,16 @@ struct Screens {
         host.GetInput().screenW = s.FbW();
         host.GetInput().screenH = s.FbH();
         host.GetInput().pixelRatio = s.ratio;
+        host.GetInput().interfaceSize = s.ui;
         host.Frame(host.GetClock().FrameSeconds());
     }
-    float Scale() const { return ui::Scale(size.FbW(), size.FbH(), size.ratio); }
+    float Scale() const { return ui::Scale(size.FbW(), size.FbH(), size.ratio, size.ui); }
     SceneObject& Obj(const std::string& name) {
         SceneObject* o = host.Find(name);
         if (!o) throw std::runtime_error("no " + name);
         return *o;
     }
-    Rect At(const SceneObject& o) { return ui::ScreenRect(o, size.FbW(), size.FbH(), size.ratio); }
+    Rect At(const SceneObject& o) { return ui::ScreenRect(o, size.FbW(), size.FbH(), size.ratio, size.ui); }
     Rect At(const std::string& name) { return At(Obj(name)); }
 
     // The named elements neither overlap one another nor leave the screen.
@@ -79,7 +100,7 @@ struct Screens {
     void ExpectTidy(const SceneObject& parent, const std::string& what) {
         std::vector<const SceneObject*> kids;
         for (const SceneRef& c : parent.Children())
-            if (c && c->layout) kids.push_back(c.get());
+            if (c && c->layout && c->activeSelf()) kids.push_back(c.get());
         for (size_t i = 0; i < kids.size(); ++i) {
             const SceneObject& k = *kids[i];
             EXPECT_TRUE(Inside(At(k), At(parent))) << k.name << " leaves " << parent.name << ", " << what;
@@ -104,7 +125,7 @@ struct Screens {
 
 TEST(ScreenArrangement, TheStartScreenStaysClearOfTheMissionAndReportLines) {
     Screens s;
-    for (Size size : kSizes) {
+    for (Size size : Sizes()) {
         s.Show(size);
         s.ExpectApart({"GameStart", "Txt_BtlNam", "Txt_Report"}, "start screen " + Name(size));
         s.ExpectTidy(s.Obj("GameStart"), "start screen " + Name(size));
@@ -117,7 +138,7 @@ TEST(ScreenArrangement, TheBattlePanelsNeverOverlap) {
     s.host.Advance(0.2f);
     const std::vector<std::string> panels = {"UIPnl_GameInfo", "UIPnl_Unit", "UIPnl_Commands", "UIPnl_Stepping",
                                              "UIPnl_Map",      "Txt_Report", "Txt_BtlNam"};
-    for (Size size : kSizes) {
+    for (Size size : Sizes()) {
         s.Show(size);
         s.ExpectApart(panels, "battle " + Name(size));
         for (const std::string& p : panels) s.ExpectTidy(s.Obj(p), "battle " + Name(size));
@@ -128,7 +149,7 @@ TEST(ScreenArrangement, OverlaysFitTheScreenAndTheirContents) {
     Screens s;
     for (const char* name : {"GameSettings", "GameAbout", "BattleOver", "ConfirmBox"}) {
         s.Obj(name).SetActive(true);
-        for (Size size : kSizes) {
+        for (Size size : Sizes()) {
             s.Show(size);
             const std::string shown = name == std::string("ConfirmBox") ? "UIPnl_Confirm" : name;
             s.ExpectApart({shown}, Name(size));
@@ -141,7 +162,7 @@ TEST(ScreenArrangement, OverlaysFitTheScreenAndTheirContents) {
 TEST(ScreenArrangement, EveryTextReadsAndInTheHandEveryControlTakesAFinger) {
     Screens s;
     const char* startScreen[] = {"GameStart", "Txt_BtlNam", "Txt_Report"};
-    for (Size size : kSizes) {
+    for (Size size : Sizes()) {
         s.Show(size);
         for (const char* name : startScreen) s.ExpectReadable(s.Obj(name), "start screen " + Name(size));
     }
@@ -149,7 +170,7 @@ TEST(ScreenArrangement, EveryTextReadsAndInTheHandEveryControlTakesAFinger) {
     s.host.Advance(0.2f);
     const char* battle[] = {"UIPnl_GameInfo", "UIPnl_Unit", "UIPnl_Commands", "UIPnl_Stepping", "UIPnl_Map"};
     const char* overlays[] = {"GameSettings", "GameAbout", "BattleOver", "TurnFader", "ConfirmBox"};
-    for (Size size : kSizes) {
+    for (Size size : Sizes()) {
         s.Show(size);
         for (const char* name : battle) s.ExpectReadable(s.Obj(name), "battle " + Name(size));
         for (const char* name : overlays) {
@@ -170,7 +191,7 @@ TEST(ScreenArrangement, InTheHandTheBattlePanelsLeaveMostOfTheMapInView) {
     Screens s;
     s.host.UI().StartBattle();
     s.host.Advance(0.2f);
-    for (Size size : kSizes) {
+    for (Size size : Sizes()) {
         if (!size.touch) continue;
         s.Show(size);
         const float W = size.FbW(), H = size.FbH();
@@ -202,7 +223,7 @@ bool HotUnitPixel(Screens& s, float& px, float& py) {
 }
 
 TEST(ScreenArrangement, InTheHandTheSelectedUnitIsNeverLeftUnderAPanel) {
-    for (Size size : kSizes) {
+    for (Size size : Sizes()) {
         if (!size.touch) continue;
         Screens s;
         s.Show(size);
@@ -218,6 +239,117 @@ TEST(ScreenArrangement, InTheHandTheSelectedUnitIsNeverLeftUnderAPanel) {
             s.host.Game().SelectNextUnit();
             s.host.Frame(s.host.GetClock().FrameSeconds());
         }
+    }
+}
+
+// A press and release at the middle of a shown button, as the pointer gives them.
+void Press(Screens& s, const std::string& name) {
+    ASSERT_TRUE(s.Obj(name).ActiveInHierarchy()) << name;
+    const Rect r = s.At(name);
+    Input& in = s.host.GetInput();
+    ui::WidgetLayer layer;
+    auto frame = [&] {
+        layer.Update(s.host.GetScene(), in);
+        s.host.Frame(s.host.GetClock().FrameSeconds());
+    };
+    in.pointerX = r.x + r.w / 2;
+    in.pointerY = r.y + r.h / 2;
+    in.mousePressed[0] = in.mouseDown[0] = true;
+    frame();
+    in.mouseDown[0] = false;
+    in.mouseReleased[0] = true;
+    frame();
+    frame();
+}
+
+TEST(ScreenArrangement, UprightTheUnitPanelAndCommandsFoldAwayForTheMap) {
+    for (Size size : Sizes()) {
+        Screens s;
+        s.Show(size);
+        s.host.UI().StartBattle();
+        s.host.Advance(0.2f);
+        s.Show(size);
+        if (size.h <= size.w) {
+            EXPECT_FALSE(s.Obj("Btn_Fold").ActiveInHierarchy()) << Name(size);
+            continue;
+        }
+        Press(s, "Btn_Fold");
+        EXPECT_FALSE(s.Obj("UIPnl_Unit").activeSelf()) << Name(size);
+        EXPECT_FALSE(s.Obj("UIPnl_Commands").activeSelf()) << Name(size);
+        const std::vector<std::string> left = {"UIPnl_GameInfo", "UIPnl_Stepping", "UIPnl_Map", "Txt_Report",
+                                               "Txt_BtlNam"};
+        s.ExpectApart(left, "folded " + Name(size));
+        for (const std::string& p : left) s.ExpectTidy(s.Obj(p), "folded " + Name(size));
+        s.ExpectReadable(s.Obj("UIPnl_Stepping"), "folded " + Name(size));
+        const float W = size.FbW(), H = size.FbH();
+        float covered = 0;
+        for (const std::string& p : left) covered += s.At(p).w * s.At(p).h;
+        EXPECT_LT(covered, 0.3f * W * H) << Name(size);
+        // From a fifth of the height down to seven tenths the map has the whole width.
+        for (const std::string& p : left)
+            EXPECT_FALSE(Overlap(s.At(p), Rect{0, H * 0.2f, W, H * 0.5f})) << p << " folded " << Name(size);
+
+        // Still folded after a turn ends and a new one begins.
+        s.host.UI().EndTurn();
+        s.host.Advance(30);
+        s.Show(size);
+        EXPECT_FALSE(s.Obj("UIPnl_Commands").activeSelf()) << Name(size);
+        Press(s, "Btn_Fold");
+        EXPECT_TRUE(s.Obj("UIPnl_Unit").activeSelf()) << Name(size);
+        EXPECT_TRUE(s.Obj("UIPnl_Commands").activeSelf()) << Name(size);
+    }
+}
+
+// The folded panels come back when the phone is turned on its side, where there is no fold.
+TEST(ScreenArrangement, TurnedOnItsSideAFoldedPhoneShowsItsPanels) {
+    Screens s;
+    s.Show({390, 844, 3, true});
+    s.host.UI().StartBattle();
+    s.host.Advance(0.2f);
+    s.Show({390, 844, 3, true});
+    Press(s, "Btn_Fold");
+    ASSERT_FALSE(s.Obj("UIPnl_Commands").activeSelf());
+    s.Show({844, 390, 3, true});
+    s.host.Frame(s.host.GetClock().FrameSeconds());
+    EXPECT_TRUE(s.Obj("UIPnl_Commands").activeSelf());
+    EXPECT_FALSE(s.Obj("Btn_Fold").ActiveInHierarchy());
+    s.Show({390, 844, 3, true});
+    s.host.Frame(s.host.GetClock().FrameSeconds());
+    EXPECT_FALSE(s.Obj("UIPnl_Commands").activeSelf());
+}
+
+// Every shown control with a tooltip, at a pointer's screen, gets its tooltip beside it, inside
+// the screen and over none of the other controls in view (those under an open panel are not).
+void ExpectTooltipsClear(Screens& s, const std::string& what) {
+    const Input& in = s.host.GetInput();
+    const std::vector<ui::Widget> shown = ui::CollectWidgets(s.host.GetScene(), in);
+    const float W = s.size.FbW(), H = s.size.FbH(), scale = s.Scale();
+    const float px = ui::TooltipTextPixels(scale), widest = ui::TooltipMaxWidth(scale, W);
+    for (const ui::Widget& owner : shown) {
+        const std::string& text = ui::TooltipOf(*owner.obj);
+        if (!ui::IsControl(*owner.obj) || text.empty()) continue;
+        // Its text at the width of an average letter, wrapped to the widest a tooltip grows.
+        const float len = text.size() * 0.55f * px + 16 * scale;
+        const float w = std::min(len, widest), h = std::ceil(len / widest) * 1.2f * px + 10 * scale;
+        const std::vector<Rect> others = ui::NeighbourControls(shown, owner.obj);
+        const Rect r = owner.rect;
+        const Rect tip = ui::PlaceTooltipBeside(r, r.x + r.w / 2, r.y + r.h / 2, w, h, others, W, H, scale);
+        EXPECT_TRUE(Inside(tip, Rect{0, 0, W, H})) << owner.obj->name << ", " << what;
+        for (const Rect& o : others)
+            EXPECT_FALSE(Overlap(tip, o)) << owner.obj->name << "'s tooltip covers the control at " << o.x << ","
+                                          << o.y << ", " << what;
+    }
+}
+
+// Tooltips follow a pointer, so they matter where there is one: every screen not held in the hand.
+TEST(ScreenArrangement, TooltipsStandClearOfTheNeighbouringControls) {
+    Screens s;
+    s.host.UI().StartBattle();
+    s.host.Advance(0.2f);
+    for (Size size : Sizes()) {
+        if (size.touch) continue;
+        s.Show(size);
+        ExpectTooltipsClear(s, "battle " + Name(size));
     }
 }
 

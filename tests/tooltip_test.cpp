@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/scene.h"
 #include "platform/services.h"
@@ -162,6 +163,36 @@ TEST(TooltipPlacement, BesideThePointerAndAlwaysInsideTheScreen) {
     const Rect half = PlaceTooltip(100, 100, 100, 20, 960, 540, 0.5f);
     EXPECT_FLOAT_EQ(half.x, 108);
     EXPECT_FLOAT_EQ(half.y, 113);
+}
+
+TEST(TooltipPlacement, BesideItsControlAndOffTheNeighbours) {
+    struct Case {
+        const char* what;
+        Rect owner;
+        float px, py;
+        std::vector<Rect> others;
+        Rect want;
+    };
+    // Screen 1920 x 1080 at scale 1, a tooltip of 300 x 60, 6 from the control.
+    const Case cases[] = {
+        {"in a bottom row: above it, under the pointer",
+         {800, 1000, 100, 60}, 850, 1030, {{690, 1000, 100, 60}, {910, 1000, 100, 60}}, {700, 934, 300, 60}},
+        {"in a column at the right edge: to its left",
+         {1800, 500, 110, 70}, 1855, 535, {{1800, 424, 110, 70}, {1800, 576, 110, 70}}, {1494, 505, 300, 60}},
+        {"at the top edge: below it", {800, 6, 100, 60}, 850, 30, {}, {700, 72, 300, 60}},
+        {"near the right edge: pulled inside the screen", {1850, 500, 60, 60}, 1880, 530, {}, {1614, 434, 300, 60}},
+        {"in a column two wide: beside the whole column, the shortest step",
+         {1700, 500, 100, 70}, 1750, 535,
+         {{1594, 348, 100, 70}, {1700, 348, 100, 70}, {1594, 424, 100, 70}, {1700, 424, 100, 70}, {1594, 500, 100, 70},
+          {1806, 500, 100, 70}, {1594, 576, 100, 70}, {1700, 576, 100, 70}, {1594, 652, 100, 70}, {1700, 652, 100, 70}},
+         {1288, 505, 300, 60}},
+    };
+    for (const Case& c : cases) {
+        const Rect r = PlaceTooltipBeside(c.owner, c.px, c.py, 300, 60, c.others, 1920, 1080, 1);
+        EXPECT_FLOAT_EQ(r.x, c.want.x) << c.what;
+        EXPECT_FLOAT_EQ(r.y, c.want.y) << c.what;
+        EXPECT_FLOAT_EQ(r.w, 300) << c.what;
+    }
 }
 
 TEST(TooltipPlacement, TextStaysReadableAndPanelsFitNarrowScreens) {

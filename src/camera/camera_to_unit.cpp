@@ -39,7 +39,7 @@ bool IsPlaceOnScreen(Platform& pf, Vec3 place) {
     if (!in) return true;
     // A place under a panel is out of sight and out of reach of a finger.
     const float px = vp.x * in->screenW, py = (1 - vp.y) * in->screenH;
-    for (const ui::Widget& w : ui::CollectWidgets(pf.Scn(), in->screenW, in->screenH, in->pixelRatio))
+    for (const ui::Widget& w : ui::CollectWidgets(pf.Scn(), *in))
         if (ui::CatchesPointer(*w.obj) && w.rect.Contains(px, py)) return false;
     return true;
 }

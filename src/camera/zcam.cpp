@@ -166,7 +166,7 @@ bool ZCam::IsPointerOverUIObject() const {
     if (!pf_.input || !pf_.scene) return false;
     const Input& in = *pf_.input;
     if (in.pointerOverUI) return true;
-    for (const ui::Widget& w : ui::CollectWidgets(pf_.Scn(), in.screenW, in.screenH, in.pixelRatio))
+    for (const ui::Widget& w : ui::CollectWidgets(pf_.Scn(), in))
         if (ui::CatchesPointer(*w.obj) && w.rect.Contains(in.pointerX, in.pointerY)) return true;
     return false;
 }

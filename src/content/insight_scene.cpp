@@ -5,9 +5,11 @@
 #include "interface/enemy_action_marks.h"
 #include "interface/follow_action.h"
 #include "interface/game_speed.h"
+#include "interface/interface_size.h"
 #include "interface/log_panel.h"
 #include "interface/mission_marks.h"
 #include "interface/preview_panel.h"
+#include "interface/sound_volumes.h"
 #include "interface/why_not_tips.h"
 #include "interface/ui_manager.h"
 #include "platform/ui/adaptive_layout.h"
@@ -145,6 +147,44 @@ void BuildSettings(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
     auto& following = s.Create("FollowAction")->AddComponent<FollowActionSetting>(pf);
     following.button = follow;
     follow->button->onClick = [&following] { following.Toggle(); };
+
+    // Under Follow the action; on a short screen beside it.
+    const Layout sizeAt{60, 840, 580, 60, TopLeft, 28};
+    SceneRef size = ButtonIn(s, "Btn_InterfaceSize", ui.GameSettings, "Interface size: 100 %", sizeAt);
+    adapt.Add(size, ui::LayoutSet{sizeAt, Layout{512, 586, 464, 76, TopLeft, 28}, Layout{24, 992, 640, 80, TopLeft, 28}});
+    size->button->tooltip = "Scales every panel, button and text";
+    auto& sizing = s.Create("InterfaceSize")->AddComponent<InterfaceSizeSetting>(pf);
+    sizing.button = size;
+    size->button->onClick = [&sizing] { sizing.Next(); };
+}
+
+
+SceneRef SliderIn(Scene& s, const std::string& name, const SceneRef& parent, const std::string& label, Layout at) {
+    SceneRef o = s.Create(name, parent.get());
+    o->layout = std::make_unique<Layout>(at);
+    o->slider = std::make_unique<Slider>();
+    o->slider->label = label;
+    return o;
+}
+
+// The effects' and the ambience's volumes beside the sound switch, which gives up room for them.
+void BuildVolumes(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
+    if (!ui.SoundBtn) return;
+    adapt.Set(ui.SoundBtn, ui::LayoutSet{Layout{60, 250, 180, 60, TopLeft, 28}, Layout{512, 112, 144, 76, TopLeft, 28},
+                                         Layout{24, 282, 160, 80, TopLeft, 28}});
+    Scene& s = pf.Scn();
+    auto& volumes = s.Create("SoundVolumes")->AddComponent<SoundVolumes>(pf);
+    const char* names[][3] = {{"Sld_Effects", "Effects", "Gunfire, blasts and calls"},
+                              {"Sld_Ambience", "Ambience", "The jungle around the battle"}};
+    for (int i = 0; i < 2; ++i) {
+        const Layout wide{250 + 200.0f * i, 250, 190, 60, TopLeft, 22};
+        SceneRef sl = SliderIn(s, names[i][0], ui.GameSettings, names[i][1], wide);
+        // On a short screen the label takes two lines.
+        adapt.Add(sl, ui::LayoutSet{wide, Layout{664 + 160.0f * i, 112, 152, 76, TopLeft, 24},
+                                    Layout{192 + 240.0f * i, 282, 232, 80, TopLeft, 24}});
+        sl->slider->tooltip = names[i][2];
+        (i == 0 ? volumes.effects : volumes.ambience) = sl;
+    }
 }
 
 // The marks on the map for the enemy's sighted actions and for the mission's objective and exits.
@@ -198,6 +238,7 @@ void BuildInsightScene(Platform& pf, UIManagerCS& ui) {
     BuildPreview(pf, ui, *adapt);
     BuildLog(pf, ui, *adapt);
     BuildSettings(pf, ui, *adapt);
+    BuildVolumes(pf, ui, *adapt);
     BuildHints(pf, *adapt);
     BuildMapMarks(pf, ui);
 }

@@ -6,6 +6,7 @@
 #include "content/scene_builder.h"
 #include "core/game_manager.h"
 #include "interface/graphics_choices.h"
+#include "interface/panel_fold.h"
 #include "interface/ui_manager.h"
 #include "platform/ui/adaptive_layout.h"
 
@@ -207,8 +208,8 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
     ui.GameAbout->SetActive(false);
 
     // Room below Resume for the settings of the battle screen's own panels and the graphics choices.
-    ui.GameSettings = b.Panel("GameSettings", SceneRef(), Layout{0, 0, 700, 1000, Centre});
-    b.Adapt(ui.GameSettings, Layout{0, 0, 1000, 680, Centre}, Layout{0, 0, 688, 1160, Centre});
+    ui.GameSettings = b.Panel("GameSettings", SceneRef(), Layout{0, 0, 700, 1050, Centre});
+    b.Adapt(ui.GameSettings, Layout{0, 0, 1000, 680, Centre}, Layout{0, 0, 688, 1248, Centre});
     const SceneRef& g = ui.GameSettings;
     // A column of buttons, the last set a little apart; taller for a finger on a narrow screen.
     auto button = [&](const char* name, const char* label, int i, bool open = true) {
@@ -241,13 +242,14 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
     Builder::OnClick(choice("Btn_RenderScale", "Render scale", 1), [&ui] { NextRenderScale(ui.Pf()); });
     Builder::OnClick(choice("Btn_BatterySaver", "Battery saver", 2), [&ui] { ToggleBatterySaver(ui.Pf()); });
     g->AddComponent<GraphicsButtons>(ui.Pf());
-    // The keys that no button names, below Follow the action (above it on a short screen).
+    // The keys that no button names, below Follow the action and Interface size (above them on a short
+    // screen).
     b.Adapt(b.Text("Txt_Keys", g,
                    "Keys: arrows pan the map, + and - or PgUp and PgDn zoom, Home centres it. Enter ends the "
                    "turn, N or Tab selects the next unit, U assists, S saves a screenshot, L opens the battle "
                    "log, Esc resumes. Each command button shows its own key.",
-                   Layout{60, 850, 580, 130, TopLeft, 20}),
-            Layout{24, 464, 952, 112, TopLeft, 24}, Layout{24, 992, 640, 160, TopLeft, 24});
+                   Layout{60, 910, 580, 120, TopLeft, 20}),
+            Layout{24, 464, 952, 112, TopLeft, 24}, Layout{24, 1080, 640, 160, TopLeft, 24});
     g->SetActive(false);
 
     ui.BattleOver = b.Panel("BattleOver", SceneRef(), Layout{0, 0, 1000, 620, Centre});
@@ -364,12 +366,23 @@ void BuildCommandPanel(Builder& b, UIManagerCS& ui) {
     SceneRef step = b.Panel("UIPnl_Stepping", SceneRef(), Layout{20, 340, 300, 80, BottomLeft});
     b.Adapt(step, Layout{322, 12, 160, 164, BottomRight}, Layout{16, 80, 142, 268, BottomRight});
     SceneRef next = b.Btn("Btn_NextUnit", step, "Next Unit", Layout{10, 10, 135, 60, TopLeft, 20});
-    b.Adapt(next, Layout{6, 6, 148, 74, TopLeft, 24}, Layout{8, 8, 126, 120, TopLeft, 24});
+    b.Adapt(next, Layout{6, 6, 148, 74, TopLeft, 24}, Layout{8, 8, 126, 80, TopLeft, 24});
     next->button->onClick = [&ui] { ui.Game().SelectNextUnit(); };
     SceneRef assist = b.Btn("Btn_Assist", step, "Assist", Layout{155, 10, 135, 60, TopLeft, 20});
-    b.Adapt(assist, Layout{6, 84, 148, 74, TopLeft, 24}, Layout{8, 138, 126, 122, TopLeft, 24});
+    b.Adapt(assist, Layout{6, 84, 148, 74, TopLeft, 24}, Layout{8, 94, 126, 80, TopLeft, 24});
     assist->button->onClick = [&ui] { ui.Game().AI_AssistStart(); };
     ui.UIPnls.push_back(step);
+    // Below them on an upright screen, the button that folds the unit panel and the commands away;
+    // it stays where it is when they are gone.
+    const Layout foldAt{8, 180, 126, 80, TopLeft, 24};
+    SceneRef foldBtn = b.Btn("Btn_Fold", step, "Hide panels", foldAt);
+    b.Adapt(foldBtn, foldAt, foldAt);
+    foldBtn->button->tooltip = "Fold the unit panel and the commands away, or bring them back";
+    auto& fold = step->AddComponent<PanelFold>(b.pf.input);
+    fold.button = foldBtn;
+    fold.shownWith = step;
+    fold.folding = {b.s.Find("UIPnl_Unit")->Ref(), p};
+    foldBtn->button->onClick = [&fold] { fold.Toggle(); };
 }
 
 void BuildMapPanel(Builder& b, UIManagerCS& ui) {

@@ -86,7 +86,7 @@ bool MapCell::IsPointerOverUIObject() const {
     if (!pf_ || !pf_->input) return false;
     const Input& in = *pf_->input;
     if (in.pointerOverUI) return true;
-    for (const ui::Widget& w : ui::CollectWidgets(pf_->Scn(), in.screenW, in.screenH, in.pixelRatio))
+    for (const ui::Widget& w : ui::CollectWidgets(pf_->Scn(), in))
         if (ui::CatchesPointer(*w.obj) && w.rect.Contains(in.pointerX, in.pointerY)) return true;
     return false;
 }

@@ -16,6 +16,7 @@ constexpr int Up = 265;
 constexpr int PageUp = 266;
 constexpr int PageDown = 267;
 constexpr int Home = 268;
+constexpr int End = 269;
 constexpr int Keypad2 = 322;
 constexpr int Keypad4 = 324;
 constexpr int Keypad6 = 326;

@@ -1,8 +1,18 @@
 #include "platform/scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tf {
+
+bool Slider::Set(float v) {
+    if (!std::isfinite(v)) return false;
+    const float next = std::round(std::clamp(v, 0.0f, 1.0f) * 100) / 100;
+    if (next == value) return false;
+    value = next;
+    if (onChange) onChange(value);
+    return true;
+}
 
 SceneObject::SceneObject(std::string n) : name(std::move(n)) {}
 SceneObject::~SceneObject() = default;
@@ -129,6 +139,7 @@ std::shared_ptr<SceneObject> Scene::CopyTree(const SceneObject& src) {
     dst->image = copy(src.image);
     dst->button = copy(src.button);
     dst->dropdown = copy(src.dropdown);
+    dst->slider = copy(src.slider);
     dst->camera = copy(src.camera);
     dst->animator = copy(src.animator);
     dst->layout = copy(src.layout);

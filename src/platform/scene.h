@@ -96,6 +96,20 @@ struct Dropdown {
     }
 };
 
+// A share from 0 to 1, moved by dragging along it, a press or tap on it, or the arrow keys.
+struct Slider {
+    float value = 1;
+    float step = 0.1f;  // one key press
+    bool interactable = true;
+    std::string label;                    // shown before the value, as a percentage
+    std::string tooltip;
+    std::function<void(float)> onChange;  // at every change, each step of a drag too
+    std::function<void()> onDone;         // once a change is complete: a drag let go, a key, a tap
+
+    // The value clamped to 0..1 in hundredths; tells onChange and answers true when it moved.
+    bool Set(float v);
+};
+
 struct CameraPart {
     float fov = 60;
     bool enabled = true;
@@ -132,6 +146,7 @@ public:
     std::unique_ptr<Image> image;
     std::unique_ptr<Button> button;
     std::unique_ptr<Dropdown> dropdown;
+    std::unique_ptr<Slider> slider;
     std::unique_ptr<CameraPart> camera;
     std::unique_ptr<Animator> animator;
     std::unique_ptr<Layout> layout;

@@ -15,6 +15,8 @@ public:
     virtual void PlayOneShot(int clip, float volume) = 0;
     virtual void StartLoop(int clip) = 0;
     virtual void SetMuted(bool muted) {}
+    // Gains from 0 to 1 for the effects and for the ambient loop, under the mute.
+    virtual void SetVolumes(float effects, float ambience) {}
     // Browsers hold sound back until the player first touches the page; the web front end calls
     // this from that first gesture.
     virtual void Resume() {}
@@ -46,6 +48,8 @@ struct Input {
     int screenW = 1280, screenH = 720;
     // Framebuffer pixels to one CSS pixel (a point): 3 on many phones, 1 on most desktops.
     float pixelRatio = 1;
+    // The player's Interface size, which every layout multiplies (set by the game, not the backend).
+    float interfaceSize = 1;
 
     bool KeyPressed(int key) const;
     bool KeyDown(int key) const;
@@ -82,9 +86,14 @@ public:
     void PlayOneShot(int clip, float volume) override { plays.push_back({clip, volume}); }
     void StartLoop(int clip) override { loops.push_back(clip); }
     void SetMuted(bool m) override { muted = m; }
+    void SetVolumes(float e, float a) override {
+        effects = e;
+        ambience = a;
+    }
     std::vector<Play> plays;
     std::vector<int> loops;
     bool muted = false;
+    float effects = 1, ambience = 1;
 };
 
 class RecordingApp : public AppServices {

@@ -36,6 +36,7 @@ void PlayEverything(Audio& audio) {
     audio.StartLoop(kAmbient);
     audio.StartLoop(0);
     audio.StartLoop(kAmbient);
+    audio.SetVolumes(0.3f, std::numeric_limits<float>::quiet_NaN());
     audio.SetMuted(true);
     audio.PlayOneShot(0, 0.5f);
     audio.SetMuted(false);
@@ -92,6 +93,23 @@ TEST_F(LiveAudio, MutingStopsTheEffectsAndKeepsTheLoop) {
     EXPECT_EQ(audio->EffectsSounding(), 0);
     EXPECT_TRUE(audio->LoopSounding());
     audio->SetMuted(false);
+    EXPECT_TRUE(audio->LoopSounding());
+}
+
+// The effects' volume scales each effect's own gain; the ambience's sets the loop's, at once.
+TEST_F(LiveAudio, TheVolumesReachTheDevice) {
+    audio->StartLoop(kAmbient);
+    audio->SetVolumes(0.5f, 0.25f);
+    EXPECT_FLOAT_EQ(audio->LoopGain(), 0.25f);
+    audio->PlayOneShot(0, 0.8f);
+    EXPECT_FLOAT_EQ(audio->LatestEffectGain(), 0.4f);
+    // Out of range or no number: silence or the full gain, never a louder one.
+    audio->SetVolumes(std::numeric_limits<float>::quiet_NaN(), 7);
+    EXPECT_FLOAT_EQ(audio->LoopGain(), 1.0f);
+    audio->PlayOneShot(1, 1.0f);
+    EXPECT_FLOAT_EQ(audio->LatestEffectGain(), 0.0f);
+    audio->SetVolumes(1, 0);
+    EXPECT_FLOAT_EQ(audio->LoopGain(), 0.0f);
     EXPECT_TRUE(audio->LoopSounding());
 }
 

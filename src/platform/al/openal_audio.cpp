@@ -126,7 +126,7 @@ void OpenALAudio::PlayOneShot(int clip, float volume) {
     const ALuint voice = PickVoice();
     alSourceStop(voice);
     alSourcei(voice, AL_BUFFER, ALint(buffer));
-    alSourcef(voice, AL_GAIN, Gain(volume));
+    alSourcef(voice, AL_GAIN, Gain(volume) * effects_);
     alSourcePlay(voice);
 }
 
@@ -148,6 +148,13 @@ void OpenALAudio::SetMuted(bool muted) {
         for (ALuint v : voices_) alSourceStop(v);
 }
 
+// The sounding loop follows at once; effects already sounding end at the gain they began with.
+void OpenALAudio::SetVolumes(float effects, float ambience) {
+    effects_ = Gain(effects);
+    ambience_ = Gain(ambience);
+    if (haveVoices_) alSourcef(loop_, AL_GAIN, ambience_);
+}
+
 void OpenALAudio::Resume() {
 #ifdef __EMSCRIPTEN__
     EM_ASM({
@@ -165,6 +172,18 @@ int OpenALAudio::EffectsSounding() const {
 }
 
 bool OpenALAudio::LoopSounding() const { return Playing(loop_); }
+
+float OpenALAudio::LoopGain() const {
+    ALfloat g = 0;
+    alGetSourcef(loop_, AL_GAIN, &g);
+    return g;
+}
+
+float OpenALAudio::LatestEffectGain() const {
+    ALfloat g = 0;
+    alGetSourcef(voices_[std::max_element(startedAt_, startedAt_ + kVoices) - startedAt_], AL_GAIN, &g);
+    return g;
+}
 
 std::unique_ptr<Audio> MakeOpenALAudio(const char* deviceName) {
     std::string why;

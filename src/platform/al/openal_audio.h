@@ -27,11 +27,15 @@ public:
     void PlayOneShot(int clip, float volume) override;
     void StartLoop(int clip) override;
     void SetMuted(bool muted) override;
+    void SetVolumes(float effects, float ambience) override;
     void Resume() override;
 
     // Effect voices sounding right now, and whether the loop is.
     int EffectsSounding() const;
     bool LoopSounding() const;
+    // The gain the device holds for the loop, and for the effect started last.
+    float LoopGain() const;
+    float LatestEffectGain() const;
 
 private:
     OpenALAudio(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
@@ -48,6 +52,7 @@ private:
     int loopClip_ = -1;
     bool haveVoices_ = false;
     bool muted_ = false;
+    float effects_ = 1, ambience_ = 1;
     std::map<int, ALuint> buffers_;  // 0: the clip has no sound
 };
 

@@ -3,29 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/look.h"
+
 namespace tf::gl {
 
 namespace {
 
-struct Look {
-    Colour panel{0.07f, 0.09f, 0.06f, 0.86f};
-    Colour panelEdge{0.42f, 0.47f, 0.30f, 0.95f};
-    Colour button{0.24f, 0.30f, 0.18f, 1};
-    Colour buttonHover{0.34f, 0.42f, 0.24f, 1};
-    Colour buttonDown{0.15f, 0.19f, 0.11f, 1};
-    Colour buttonOff{0.17f, 0.18f, 0.16f, 0.9f};
-    Colour edge{0.55f, 0.62f, 0.40f, 1};
-    Colour edgeOff{0.30f, 0.31f, 0.28f, 1};
-    Colour label{0.95f, 0.94f, 0.86f, 1};
-    Colour labelOff{0.52f, 0.52f, 0.49f, 1};
-    Colour listRow{0.10f, 0.13f, 0.08f, 1};  // opaque: the map must not show through an open list
-    Colour listHover{0.34f, 0.42f, 0.24f, 1};
-    Colour shadow{0, 0, 0, 0.65f};
-    Colour tipPanel{0.04f, 0.05f, 0.03f, 0.94f};
-    Colour tipEdge{0.78f, 0.72f, 0.42f, 1};
-    Colour tipText{0.98f, 0.96f, 0.86f, 1};
-};
-const Look kLook;
+using ui::kLook;
 
 enum class Align { Left, Centre };
 
@@ -112,6 +96,19 @@ struct Painter {
                 d.interactable ? kLook.label : kLook.labelOff);
     }
 
+    // The track as a button, its filled share up to the value, a handle there, and the label.
+    void SliderPart(const ui::Rect& r, const SceneObject& o) {
+        const Slider& sl = *o.slider;
+        Box(r, o, sl.interactable);
+        const float e = Edge(), v = std::clamp(sl.value, 0.0f, 1.0f);
+        const ui::Rect inner{r.x + e, r.y + e, std::max(0.0f, r.w - 2 * e), std::max(0.0f, r.h - 2 * e)};
+        q.Fill({inner.x, inner.y, inner.w * v, inner.h}, sl.interactable ? kLook.sliderFill : kLook.sliderFillOff);
+        const float handle = std::max(2.0f, std::round(6 * f.scale));
+        q.Fill({std::round(inner.x + inner.w * v - handle / 2), inner.y, handle, inner.h}, kLook.sliderHandle);
+        const std::string text = sl.label + ": " + std::to_string(int(std::lround(v * 100))) + " %";
+        Words(Face(o), text, r, Align::Centre, sl.interactable ? kLook.label : kLook.labelOff, 4 * f.scale, true);
+    }
+
     void OpenList() {
         const ui::WidgetLayer& s = *f.state;
         const SceneObject* o = s.OpenDropdown();
@@ -130,9 +127,15 @@ struct Painter {
                 Edge(), kLook.panelEdge);
     }
 
-    // The hovered element's tooltip, beside the pointer, over everything else.
+    ui::Rect HoveredRect() const {
+        for (const ui::Widget& w : *f.widgets)
+            if (w.obj == f.state->Hovered()) return w.rect;
+        return {};
+    }
+
+    // The hovered element's tooltip, beside it and clear of the other controls, over everything else.
     void Tip() {
-        const std::string* text = f.tip ? f.state->Tip().Text() : nullptr;
+        const std::string* text = f.tip && f.widgets ? f.state->Tip().Text() : nullptr;
         const int pixels = int(ui::TooltipTextPixels(f.scale));
         const FontFace* face = text ? font.At(pixels) : nullptr;
         if (!face) return;
@@ -148,8 +151,9 @@ struct Painter {
             for (const std::string& line : t.lines) t.width = std::max(t.width, face->Width(line));
         }
         const float w = std::ceil(t.width) + 2 * padX, h = face->lineHeight * t.lines.size() + 2 * padY;
-        const ui::Rect r = ui::PlaceTooltip(f.state->Tip().AnchorX() * k, f.state->Tip().AnchorY() * k, w, h,
-                                            f.screenW, f.screenH, f.scale);
+        const ui::Rect r = ui::PlaceTooltipBeside(HoveredRect(), f.state->Tip().AnchorX() * k,
+                                                  f.state->Tip().AnchorY() * k, w, h, ui::NeighbourControls(*f.widgets, f.state->Hovered()), f.screenW,
+                                                  f.screenH, f.scale);
         q.Fill(r, kLook.tipPanel);
         q.Frame(r, std::max(1.0f, std::round(f.scale)), kLook.tipEdge);
         float base = r.y + padY + face->ascent;
@@ -164,6 +168,7 @@ struct Painter {
         if (o.image) Picture(w.rect, *o.image);
         if (o.button) ButtonPart(w.rect, o);
         if (o.dropdown) DropdownPart(w.rect, o);
+        if (o.slider) SliderPart(w.rect, o);
         // A drop-down's caption element is drawn by the drop-down itself, from its value.
         const bool caption = o.Parent() && o.Parent()->dropdown;
         if (o.text && !caption) {

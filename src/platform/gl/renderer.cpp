@@ -59,7 +59,7 @@ void Renderer::Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vect
 
 void Renderer::Draw(Scene& scene, const ui::WidgetLayer& layer, int w, int h) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Paint(scene, layer, layer.Widgets(), w, h, ui::Scale(w, h, layer.PixelRatio()), 1, sceneScale_);
+    Paint(scene, layer, layer.Widgets(), w, h, ui::Scale(w, h, layer.PixelRatio(), layer.InterfaceSize()), 1, sceneScale_);
 }
 
 bool Renderer::Capture(Scene& scene, const ui::WidgetLayer& layer, int w, int h, int scale, int& outW, int& outH,
@@ -79,10 +79,10 @@ bool Renderer::Capture(Scene& scene, const ui::WidgetLayer& layer, int w, int h,
     if (ok) {
         // The screen's layout magnified, so a small window's picture shows what the player sees
         // rather than a layout of its own for the larger size.
-        std::vector<ui::Widget> widgets = ui::CollectWidgets(scene, w, h, layer.PixelRatio());
+        std::vector<ui::Widget> widgets = ui::CollectWidgets(scene, w, h, layer.PixelRatio(), layer.InterfaceSize());
         const float k = float(scale);
         for (ui::Widget& wd : widgets) wd.rect = {wd.rect.x * k, wd.rect.y * k, wd.rect.w * k, wd.rect.h * k};
-        Paint(scene, layer, widgets, outW, outH, ui::Scale(w, h, layer.PixelRatio()) * k, k);
+        Paint(scene, layer, widgets, outW, outH, ui::Scale(w, h, layer.PixelRatio(), layer.InterfaceSize()) * k, k);
         std::vector<uint8_t> upside(size_t(outW) * outH * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, outW, outH, GL_RGBA, GL_UNSIGNED_BYTE, upside.data());

@@ -37,8 +37,10 @@ json Controls(const WindowView& view) {
     if (!view.widgets) return out;
     for (const ui::Widget& w : *view.widgets) {
         const SceneObject& o = *w.obj;
-        if (!o.button && !o.dropdown) continue;
-        const bool on = o.button ? o.button->interactable : o.dropdown->interactable;
+        if (!ui::IsControl(o)) continue;
+        const bool on = o.button ? o.button->interactable
+                        : o.dropdown ? o.dropdown->interactable
+                                     : o.slider->interactable;
         // The whole pixels inside the control, so a press at any of them lands on it.
         const float k = view.toWindow;
         const int x0 = int(std::ceil(w.rect.x * k)), y0 = int(std::ceil(w.rect.y * k));

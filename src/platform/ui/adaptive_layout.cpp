@@ -17,6 +17,16 @@ void AdaptiveLayouts::Add(const SceneRef& obj, const LayoutSet& set) {
     applied_ = -1;
 }
 
+void AdaptiveLayouts::Set(const SceneRef& obj, const LayoutSet& set) {
+    for (Entry& e : entries_)
+        if (e.obj == obj) {
+            e.set = set;
+            applied_ = -1;
+            return;
+        }
+    Add(obj, set);
+}
+
 void AdaptiveLayouts::SetShort(const SceneRef& obj, const Layout& l) {
     for (Entry& e : entries_)
         if (e.obj == obj) {
@@ -28,8 +38,8 @@ void AdaptiveLayouts::SetShort(const SceneRef& obj, const Layout& l) {
     Add(obj, LayoutSet{own, l, own});
 }
 
-void AdaptiveLayouts::Apply(int fbW, int fbH, float pixelRatio) {
-    const ScreenClass c = ClassOf(fbW, fbH, pixelRatio);
+void AdaptiveLayouts::Apply(int fbW, int fbH, float pixelRatio, float uiSize) {
+    const ScreenClass c = ClassOf(fbW, fbH, pixelRatio, uiSize);
     if (int(c) == applied_) return;
     applied_ = int(c);
     for (const Entry& e : entries_)
@@ -42,7 +52,7 @@ void AdaptiveLayouts::Apply(int fbW, int fbH, float pixelRatio) {
 }
 
 void AdaptiveLayouts::Update(float) {
-    if (input_) Apply(input_->screenW, input_->screenH, input_->pixelRatio);
+    if (input_) Apply(input_->screenW, input_->screenH, input_->pixelRatio, input_->interfaceSize);
 }
 
 }  // namespace tf::ui

@@ -20,10 +20,12 @@ public:
     explicit AdaptiveLayouts(const Input* input) : input_(input) {}
 
     void Add(const SceneRef& obj, const LayoutSet& set);
+    // Every layout of an element added already, or added now.
+    void Set(const SceneRef& obj, const LayoutSet& set);
     // The element's layout on a short screen; its others stay as added, or its own layout if none.
     void SetShort(const SceneRef& obj, const Layout& l);
     // Gives every element its layout for a framebuffer of this size.
-    void Apply(int fbW, int fbH, float pixelRatio = 1);
+    void Apply(int fbW, int fbH, float pixelRatio = 1, float uiSize = 1);
     void Update(float) override;
 
 private:

@@ -25,6 +25,7 @@ const Named kNamed[] = {
     {"PageUp", keys::PageUp},
     {"PageDown", keys::PageDown},
     {"Home", keys::Home},
+    {"End", keys::End},
     {"NumpadSubtract", keys::KeypadSubtract},
     {"NumpadAdd", keys::KeypadAdd},
     {"NumpadEnter", keys::KeypadEnter},

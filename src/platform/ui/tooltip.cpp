@@ -1,5 +1,7 @@
 #include "platform/ui/tooltip.h"
 
+#include "platform/ui/widgets.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,9 +17,28 @@ constexpr float kEdgeMargin = 6;
 constexpr float kTextRef = 21, kTextMinPixels = 15;
 constexpr float kMaxWidthRef = 560;
 
+float Covered(const Rect& a, const Rect& b) {
+    const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+bool OnScreen(const Rect& r, float screenW, float screenH, float margin) {
+    return r.x >= margin - 0.01f && r.y >= margin - 0.01f && r.x + r.w <= screenW - margin + 0.01f &&
+           r.y + r.h <= screenH - margin + 0.01f;
+}
+
+bool Within(const SceneObject& o, const SceneObject& ancestor) {
+    for (const SceneObject* a = o.Parent(); a; a = a->Parent())
+        if (a == &ancestor) return true;
+    return false;
+}
+
 }  // namespace
 
-const std::string& TooltipOf(const SceneObject& obj) { return obj.button ? obj.button->tooltip : kNone; }
+const std::string& TooltipOf(const SceneObject& obj) {
+    return obj.button ? obj.button->tooltip : obj.slider ? obj.slider->tooltip : kNone;
+}
 
 void Tooltip::Hide() {
     shown_ = false;
@@ -75,6 +96,79 @@ Rect PlaceTooltip(float px, float py, float w, float h, float screenW, float scr
     r.x = std::max(margin, std::min(r.x, screenW - margin - w));
     r.y = std::max(margin, std::min(r.y, screenH - margin - h));
     return r;
+}
+
+Rect PlaceTooltipBeside(const Rect& owner, float px, float py, float w, float h, const std::vector<Rect>& controls,
+                        float screenW, float screenH, float scale) {
+    const float gap = kEdgeMargin * scale;
+    // Lined up with the pointer along the side, but kept inside the screen that way.
+    const float alongX = std::max(gap, std::min(px - w / 2, screenW - gap - w));
+    const float alongY = std::max(gap, std::min(py - h / 2, screenH - gap - h));
+    const Rect sides[] = {{alongX, owner.y - gap - h, w, h},
+                          {alongX, owner.y + owner.h + gap, w, h},
+                          {owner.x - gap - w, alongY, w, h},
+                          {owner.x + owner.w + gap, alongY, w, h}};
+    auto hit = [&controls](const Rect& r) -> const Rect* {
+        for (const Rect& k : controls)
+            if (Covered(r, k) > 0) return &k;
+        return nullptr;
+    };
+    for (const Rect& r : sides)
+        if (OnScreen(r, screenW, screenH, gap) && !hit(r)) return r;
+    // Else the side that needs the shortest step past the controls in the way: beside a column
+    // of buttons rather than over it.
+    const Rect* nearest = nullptr;
+    Rect stepped[4];
+    float shortest = 0;
+    for (int side = 0; side < 4; ++side) {
+        Rect r = sides[side];
+        for (size_t step = 0; step <= controls.size() && OnScreen(r, screenW, screenH, gap); ++step) {
+            const Rect* k = hit(r);
+            if (!k) {
+                const float moved = std::fabs(r.x - sides[side].x) + std::fabs(r.y - sides[side].y);
+                if (!nearest || moved < shortest) {
+                    stepped[side] = r;
+                    nearest = &stepped[side];
+                    shortest = moved;
+                }
+                break;
+            }
+            if (side == 0) r.y = k->y - gap - h;
+            if (side == 1) r.y = k->y + k->h + gap;
+            if (side == 2) r.x = k->x - gap - w;
+            if (side == 3) r.x = k->x + k->w + gap;
+        }
+    }
+    if (nearest) return *nearest;
+    auto cover = [&controls](const Rect& r) {
+        float c = 0;
+        for (const Rect& k : controls) c += Covered(r, k);
+        return c;
+    };
+    Rect best = PlaceTooltip(px, py, w, h, screenW, screenH, scale);
+    float least = cover(best);
+    for (const Rect& r : sides)
+        if (OnScreen(r, screenW, screenH, gap) && cover(r) < least) {
+            least = cover(r);
+            best = r;
+        }
+    return best;
+}
+
+std::vector<Rect> NeighbourControls(const std::vector<Widget>& shown, const SceneObject* owner) {
+    std::vector<Rect> out;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const SceneObject& o = *shown[i].obj;
+        if (&o == owner || !IsControl(o)) continue;
+        const Rect& r = shown[i].rect;
+        bool under = false;
+        for (size_t j = i + 1; j < shown.size() && !under; ++j) {
+            const SceneObject& p = *shown[j].obj;
+            under = p.image && p.image->shown && !Within(o, p) && shown[j].rect.Contains(r.x + r.w / 2, r.y + r.h / 2);
+        }
+        if (!under) out.push_back(shown[i].rect);
+    }
+    return out;
 }
 
 }  // namespace tf::ui

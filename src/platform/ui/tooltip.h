@@ -3,6 +3,7 @@
 // moment of real time, in a small panel beside the pointer that stays inside the screen.
 
 #include <string>
+#include <vector>
 
 #include "platform/scene.h"
 #include "platform/ui/screen_layout.h"
@@ -35,7 +36,7 @@ private:
     bool shown_ = false, spent_ = false;
 };
 
-// The tooltip of an element, or empty: buttons carry one.
+// The tooltip of an element, or empty: buttons and sliders carry one.
 const std::string& TooltipOf(const SceneObject& obj);
 
 // Text size of tooltips in framebuffer pixels at an interface scale; never so small it cannot be read.
@@ -47,5 +48,18 @@ float TooltipMaxWidth(float scale, float screenW);
 // cursor; on the other side of the pointer where that runs off the screen; then pulled inside the
 // screen (top-left first when it is larger than the screen).
 Rect PlaceTooltip(float px, float py, float w, float h, float screenW, float screenH, float scale);
+
+// The panel of w x h for the hovered element at `owner`, the pointer at (px, py): beside the element
+// (above it, below, left, right, in that order, lined up with the pointer), on the first side where
+// it fits inside the screen clear of `controls`; else on the side that needs the shortest step
+// outwards past the controls in the way, so a column's tooltip stands beside the column; failing
+// that, wherever of the four sides and the pointer's own place it covers the least of them.
+Rect PlaceTooltipBeside(const Rect& owner, float px, float py, float w, float h, const std::vector<Rect>& controls,
+                        float screenW, float screenH, float scale);
+
+struct Widget;
+// The controls a tooltip for `owner` should leave clear: every other control shown, save those
+// whose middle lies under a panel drawn over them.
+std::vector<Rect> NeighbourControls(const std::vector<Widget>& shown, const SceneObject* owner);
 
 }  // namespace tf::ui

@@ -13,17 +13,23 @@ void Collect(SceneObject& obj, const Rect& parent, float scale, std::vector<Widg
 
 }  // namespace
 
-std::vector<Widget> CollectWidgets(Scene& scene, int fbW, int fbH, float pixelRatio) {
+std::vector<Widget> CollectWidgets(Scene& scene, int fbW, int fbH, float pixelRatio, float uiSize) {
     std::vector<Widget> out;
     const Rect screen{0, 0, float(fbW), float(fbH)};
-    const float scale = Scale(fbW, fbH, pixelRatio);
+    const float scale = Scale(fbW, fbH, pixelRatio, uiSize);
     scene.Root().ForEachChild([&](SceneObject& top) { Collect(top, screen, scale, out); });
     return out;
 }
 
-bool CatchesPointer(const SceneObject& obj) {
-    return (obj.image && obj.image->shown) || obj.button || obj.dropdown;
+std::vector<Widget> CollectWidgets(Scene& scene, const Input& input) {
+    return CollectWidgets(scene, input.screenW, input.screenH, input.pixelRatio, input.interfaceSize);
 }
+
+bool CatchesPointer(const SceneObject& obj) {
+    return (obj.image && obj.image->shown) || IsControl(obj);
+}
+
+bool IsControl(const SceneObject& obj) { return obj.button || obj.dropdown || obj.slider; }
 
 Rect WidgetLayer::OptionRect(int i) const {
     const float step = openBox_.h;
@@ -39,7 +45,8 @@ void WidgetLayer::Close() {
 
 void WidgetLayer::Update(Scene& scene, Input& input, float realSeconds) {
     pixelRatio_ = input.pixelRatio;
-    widgets_ = CollectWidgets(scene, input.screenW, input.screenH, input.pixelRatio);
+    uiSize_ = input.interfaceSize;
+    widgets_ = CollectWidgets(scene, input);
     SceneObject* open = open_.get();
     if (open && (!open->ActiveInHierarchy() || !open->dropdown || !open->dropdown->interactable)) Close();
     // An open list is the one thing the keyboard may be meant for; the map and shortcuts stay still.
@@ -64,6 +71,7 @@ void WidgetLayer::Update(Scene& scene, Input& input, float realSeconds) {
     const bool pressed = input.mousePressed[0] || input.mousePressed[1] || input.mousePressed[2] ||
                          !input.touches.empty();
     tooltip_.Update(hovered_.get(), input.pointerX, input.pointerY, pressed, realSeconds);
+    sliders_.Update(widgets_, input, hovered_.get());
 
     SceneObject* over = hovered_.get();
     if (input.mousePressed[0]) pressed_ = (over && (over->button || over->dropdown)) ? hovered_ : SceneRef();

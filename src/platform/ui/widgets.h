@@ -7,6 +7,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/ui/screen_layout.h"
+#include "platform/ui/slider_input.h"
 #include "platform/ui/tooltip.h"
 
 namespace tf::ui {
@@ -18,11 +19,15 @@ struct Widget {
 
 // Every interface element shown this frame (active in hierarchy, with a Layout), parents before
 // their children and earlier siblings first: the order they are drawn in.
-std::vector<Widget> CollectWidgets(Scene& scene, int fbW, int fbH, float pixelRatio = 1);
+std::vector<Widget> CollectWidgets(Scene& scene, int fbW, int fbH, float pixelRatio = 1, float uiSize = 1);
+// The same for the screen and interface size the input reports.
+std::vector<Widget> CollectWidgets(Scene& scene, const Input& input);
 
-// Elements that catch the pointer: a shown picture or panel, a button, a drop-down. Texts do not,
+// Elements that catch the pointer: a shown picture or panel, a button, a drop-down, a slider. Texts do not,
 // so the report line floating over the map never swallows a press meant for a hex.
 bool CatchesPointer(const SceneObject& obj);
+// Elements the player works: buttons, drop-downs and sliders.
+bool IsControl(const SceneObject& obj);
 
 class WidgetLayer {
 public:
@@ -34,9 +39,11 @@ public:
     const std::vector<Widget>& Widgets() const { return widgets_; }
     // The pixel ratio of the latest frame, which the painter scales the interface by as well.
     float PixelRatio() const { return pixelRatio_; }
+    float InterfaceSize() const { return uiSize_; }
     SceneObject* Hovered() const { return hovered_.get(); }
     SceneObject* Pressed() const { return pressed_.get(); }
     SceneObject* OpenDropdown() const { return open_.get(); }
+    SceneObject* HeldSlider() const { return sliders_.Held(); }
     int HoveredOption() const { return hoveredOption_; }
     const Tooltip& Tip() const { return tooltip_; }
     // Row i of the open drop-down's list.
@@ -44,12 +51,13 @@ public:
 
 private:
     std::vector<Widget> widgets_;
-    float pixelRatio_ = 1;
+    float pixelRatio_ = 1, uiSize_ = 1;
     SceneRef hovered_, pressed_, open_;
     Rect openBox_;
     bool listBelow_ = true;
     int hoveredOption_ = -1, pressedOption_ = -1;
     Tooltip tooltip_;
+    SliderInput sliders_;
 
     void UpdateOpenList(const Input& input);
     void Close();
