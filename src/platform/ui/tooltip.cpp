@@ -1,9 +1,10 @@
 #include "platform/ui/tooltip.h"
 
-#include "platform/ui/widgets.h"
-
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "platform/ui/widgets.h"
 
 namespace tf::ui {
 
@@ -26,6 +27,33 @@ float Covered(const Rect& a, const Rect& b) {
 bool OnScreen(const Rect& r, float screenW, float screenH, float margin) {
     return r.x >= margin - 0.01f && r.y >= margin - 0.01f && r.x + r.w <= screenW - margin + 0.01f &&
            r.y + r.h <= screenH - margin + 0.01f;
+}
+
+const Rect* FirstHit(const Rect& r, const std::vector<Rect>& controls) {
+    for (const Rect& k : controls)
+        if (Covered(r, k) > 0) return &k;
+    return nullptr;
+}
+
+float Cover(const Rect& r, const std::vector<Rect>& controls) {
+    float c = 0;
+    for (const Rect& k : controls) c += Covered(r, k);
+    return c;
+}
+
+// The rectangle moved on away from the control (0 above, 1 below, 2 left, 3 right) past each
+// control in its way, until clear; none once it would leave the screen.
+std::optional<Rect> SteppedClear(Rect r, int side, const std::vector<Rect>& controls, float screenW, float screenH,
+                                 float gap) {
+    for (size_t step = 0; step <= controls.size() && OnScreen(r, screenW, screenH, gap); ++step) {
+        const Rect* k = FirstHit(r, controls);
+        if (!k) return r;
+        if (side == 0) r.y = k->y - gap - r.h;
+        if (side == 1) r.y = k->y + k->h + gap;
+        if (side == 2) r.x = k->x - gap - r.w;
+        if (side == 3) r.x = k->x + k->w + gap;
+    }
+    return std::nullopt;
 }
 
 bool Within(const SceneObject& o, const SceneObject& ancestor) {
@@ -108,48 +136,26 @@ Rect PlaceTooltipBeside(const Rect& owner, float px, float py, float w, float h,
                           {alongX, owner.y + owner.h + gap, w, h},
                           {owner.x - gap - w, alongY, w, h},
                           {owner.x + owner.w + gap, alongY, w, h}};
-    auto hit = [&controls](const Rect& r) -> const Rect* {
-        for (const Rect& k : controls)
-            if (Covered(r, k) > 0) return &k;
-        return nullptr;
-    };
     for (const Rect& r : sides)
-        if (OnScreen(r, screenW, screenH, gap) && !hit(r)) return r;
+        if (OnScreen(r, screenW, screenH, gap) && !FirstHit(r, controls)) return r;
     // Else the side that needs the shortest step past the controls in the way: beside a column
     // of buttons rather than over it.
-    const Rect* nearest = nullptr;
-    Rect stepped[4];
+    std::optional<Rect> nearest;
     float shortest = 0;
-    for (int side = 0; side < 4; ++side) {
-        Rect r = sides[side];
-        for (size_t step = 0; step <= controls.size() && OnScreen(r, screenW, screenH, gap); ++step) {
-            const Rect* k = hit(r);
-            if (!k) {
-                const float moved = std::fabs(r.x - sides[side].x) + std::fabs(r.y - sides[side].y);
-                if (!nearest || moved < shortest) {
-                    stepped[side] = r;
-                    nearest = &stepped[side];
-                    shortest = moved;
-                }
-                break;
+    for (int side = 0; side < 4; ++side)
+        if (const std::optional<Rect> r = SteppedClear(sides[side], side, controls, screenW, screenH, gap)) {
+            const float moved = std::fabs(r->x - sides[side].x) + std::fabs(r->y - sides[side].y);
+            if (!nearest || moved < shortest) {
+                nearest = r;
+                shortest = moved;
             }
-            if (side == 0) r.y = k->y - gap - h;
-            if (side == 1) r.y = k->y + k->h + gap;
-            if (side == 2) r.x = k->x - gap - w;
-            if (side == 3) r.x = k->x + k->w + gap;
         }
-    }
     if (nearest) return *nearest;
-    auto cover = [&controls](const Rect& r) {
-        float c = 0;
-        for (const Rect& k : controls) c += Covered(r, k);
-        return c;
-    };
     Rect best = PlaceTooltip(px, py, w, h, screenW, screenH, scale);
-    float least = cover(best);
+    float least = Cover(best, controls);
     for (const Rect& r : sides)
-        if (OnScreen(r, screenW, screenH, gap) && cover(r) < least) {
-            least = cover(r);
+        if (OnScreen(r, screenW, screenH, gap) && Cover(r, controls) < least) {
+            least = Cover(r, controls);
             best = r;
         }
     return best;
