@@ -12,6 +12,12 @@ namespace {
 
 // The battle's screen with keys held down for a while.
 struct KeyGround : handbuilt::CommandGround {
+    // Measured from the widest start view, as the camera's own tests are.
+    KeyGround() {
+        ZCam& zc = *ZCam::OnMainCamera(host.GetScene());
+        zc.labelHeight = 0;
+        zc.InitCameraPosition();
+    }
     SceneObject& Cam() { return *host.Find("Main Camera"); }
     Vec3 Pos() { return Cam().WorldPosition(); }
     float& Fov() { return Cam().camera->fov; }

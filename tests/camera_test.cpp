@@ -22,6 +22,13 @@ struct CameraGround : handbuilt::CommandGround {
     // Open map in the middle of the 1280 x 720 view, away from every panel.
     static constexpr float kX = 640, kY = 400;
 
+    // Measured from the widest start view; the narrower one that keeps the counters' lettering
+    // legible has a test of its own.
+    CameraGround() {
+        Zc().labelHeight = 0;
+        Zc().InitCameraPosition();
+    }
+
     Input& In() { return host.GetInput(); }
     ZCam& Zc() { return *ZCam::OnMainCamera(host.GetScene()); }
     SceneObject& Cam() { return *host.Find("Main Camera"); }

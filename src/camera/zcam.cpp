@@ -152,8 +152,8 @@ void ZCam::ZoomCamera(float offset, float speed) {
 }
 
 void ZCam::InitCameraPosition() {
-    if (Cam()) cam->fov = 50;
     if (owner) owner->SetWorldPosition({23, 25, -42});
+    if (Cam()) cam->fov = DefaultFov();
 }
 
 void ZCam::SetCameraPosition(float x, float z) {

@@ -25,7 +25,13 @@ public:
     static constexpr float KeyPanSpeed = PanSpeed;
     static constexpr float KeyZoomSpeed = 10 * ZoomSpeedMouse;
 
+    // The start view keeps the counters' lettering at least this tall, in CSS pixels.
+    static constexpr float kLegiblePoints = 12;
+
     CameraPart* cam = nullptr;
+    // World height of the smallest lettering on a counter, told by the content; 0 leaves the
+    // start view at its widest.
+    float labelHeight = 0;
     Vec3 lastPanPosition;  // screen pixels, z 0
     int panFingerId = 0;
     bool wasZoomingLastFrame = false;
@@ -41,6 +47,8 @@ public:
     // The keyboard's share of a frame: pan and zoom for as long as the keys are held.
     void HandleKeys(const Input& in, float dt);
     void InitCameraPosition();
+    // The start view's field of view for the screen (legible_zoom.cpp).
+    float DefaultFov() const;
     void SetCameraPosition(float x, float z);
     bool IsPointerOverUIObject() const;
 

@@ -1,5 +1,6 @@
 #include "camera/zcam.h"
 #include "content/battle_map.h"
+#include "content/mesh_library.h"
 #include "content/scene_builder.h"
 #include "core/game_manager.h"
 #include "interface/map_cell.h"
@@ -105,7 +106,9 @@ void BuildMapScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui) {
     ui.mnCam->camera = std::make_unique<CameraPart>();
     // Tipped down far enough that the whole field shows from the start view.
     ui.mnCam->rotation = {50, 0, 0};
-    ui.mnCam->AddComponent<ZCam>(pf).InitCameraPosition();
+    ZCam& view = ui.mnCam->AddComponent<ZCam>(pf);
+    view.labelHeight = CounterLetteringHeight();
+    view.InitCameraPosition();
     // The recon view looks from its own camera, switched on only while a recon lasts.
     SceneRef recon = s.Create("Recon Camera");
     recon->camera = std::make_unique<CameraPart>();

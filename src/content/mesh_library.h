@@ -11,6 +11,8 @@ Mesh MakeTree();
 
 // Unit figures: mesh_units.cpp
 Mesh MakeCounter();
+// World height of the smallest lettering on any counter's face.
+float CounterLetteringHeight();
 Mesh MakeBasePlate(int corners);  // round for many corners
 Mesh MakeBadge();
 

@@ -3,6 +3,7 @@
 
 #include "content/mesh_builder.h"
 #include "content/mesh_library.h"
+#include "content/texture_library.h"
 
 // A unit stands on the map as a thick counter propped up on a round plinth, leaning back so its
 // face looks up at the map camera. The figure's origin is 0.7 above the ground; its children (the
@@ -66,6 +67,12 @@ Mesh MakeCounter() {
     b.Tube(corner(0, 0.3f, -1), Vec3{0, kPlinthTop, 0.5f}, 0.05f, 0.06f, 6, Paint::Black);
     b.SetUV(prop, kEdgeU, kEdgeV);
     return b.Finish(kCounterTurn);
+}
+
+float CounterLetteringHeight() {
+    float share = 1;
+    for (int wpn = 0; wpn <= 10; ++wpn) share = std::min(share, FaceLabelShare(wpn));
+    return share * kFaceH;
 }
 
 Mesh MakeBadge() {

@@ -9,7 +9,8 @@ void UIManagerCS::StartBattle() {
     SetUIPnlStatus(true);
     Game().InitGame();
     Game().SelectFirstUnit(1);
-    BringUnitIntoView(GameManagerCS::GameStats.HotUnit);
+    // The start view is close enough to read the counters, so it opens on the platoon.
+    Game().MoveCameraToUnit(GameManagerCS::GameStats.HotUnit);
     IO().SaveResume();
 }
 

@@ -17,10 +17,13 @@ namespace {
 
 using nlohmann::json;
 
-// [x, y] on the window, or null off the view.
+// [x, y] on the window, or null off the view or under a panel, where a press would not reach the map.
 json Where(const WindowView& view, Vec3 p) {
     float x = 0, y = 0;
     if (!view.project || !view.project(p, x, y)) return nullptr;
+    if (view.widgets && view.toWindow > 0)
+        for (const ui::Widget& w : *view.widgets)
+            if (ui::CatchesPointer(*w.obj) && w.rect.Contains(x / view.toWindow, y / view.toWindow)) return nullptr;
     return json::array({int(x), int(y)});
 }
 
