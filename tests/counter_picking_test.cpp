@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "interface/hex_pointer.h"
 #include "interface/map_picking.h"
@@ -86,6 +87,70 @@ TEST(CounterPicking, AHiddenCounterLeavesThePressToTheGround) {
         return;
     }
     FAIL() << "no counter stood in front of another hex";
+}
+
+// Zoomed out to the widest, counters of neighbouring hexes overlap: the first pixel found where
+// two or more stand one behind another.
+bool FindOverlap(Battle& b, float& px, float& py, std::vector<int>& stack) {
+    b.host.GetScene().Find("Main Camera")->camera->fov = ZCam::ZoomBounds[1];
+    for (py = 0; py < kH; py += 6)
+        for (px = 0; px < kW; px += 6) {
+            stack = ui::CountersUnderPointer(b.host.GetScene(), px, py, kW, kH);
+            if (stack.size() >= 2) return true;
+        }
+    return false;
+}
+
+TEST(CounterPicking, PressesAgainWhereCountersOverlapPickEachInTurn) {
+    Battle b;
+    float px = 0, py = 0;
+    std::vector<int> stack;
+    ASSERT_TRUE(FindOverlap(b, px, py, stack));
+    ui::HexPointer pointer;
+    Input in = b.host.GetInput();
+    in.screenW = kW, in.screenH = kH, in.pixelRatio = 1;
+    auto pressAt = [&](float x, float y) {
+        in.pointerX = x, in.pointerY = y;
+        in.mousePressed[0] = true;
+        pointer.Update(b.host.Game(), b.host.GetScene(), in);
+        in.mousePressed[0] = false;
+        pointer.Update(b.host.Game(), b.host.GetScene(), in);
+        EXPECT_EQ(pointer.Current(), b.host.UI().PressedHex) << "the pointer rests on what it pressed";
+        return b.host.UI().PressedHex;
+    };
+    // Front to back and round again; a finger's second tap lands a few pixels off.
+    for (size_t round = 0; round < 2; ++round)
+        for (size_t i = 0; i < stack.size(); ++i)
+            EXPECT_EQ(pressAt(px + float(i % 2) * 4, py), stack[i]) << "press " << i << " of round " << round;
+    // A press elsewhere, then back at the spot, starts again at the front.
+    EXPECT_EQ(pressAt(px, py), stack[0]);
+    EXPECT_EQ(pressAt(px, py), stack[1]);
+    pressAt(px > kW / 2 ? px - 200 : px + 200, py);
+    EXPECT_EQ(pressAt(px, py), stack[0]);
+}
+
+TEST(CounterPicking, ALoneCounterTakesEveryPress) {
+    Battle b;
+    const UnitType* lone = nullptr;
+    float px = 0, py = 0;
+    for (const UnitType& u : GM::Units) {
+        if (u.Side != 1 || u.Status <= 0 || !u.UntObj) continue;
+        if (!b.Pixel(u.UntObj->WorldPosition(), px, py)) continue;
+        if (ui::CountersUnderPointer(b.host.GetScene(), px, py, kW, kH).size() == 1) {
+            lone = &u;
+            break;
+        }
+    }
+    ASSERT_NE(lone, nullptr);
+    ui::HexPointer pointer;
+    Input in = b.host.GetInput();
+    in.screenW = kW, in.screenH = kH, in.pixelRatio = 1;
+    in.pointerX = px, in.pointerY = py;
+    for (int press = 0; press < 3; ++press) {
+        in.mousePressed[0] = true;
+        pointer.Update(b.host.Game(), b.host.GetScene(), in);
+        EXPECT_EQ(b.host.UI().PressedHex, lone->Cell) << "press " << press;
+    }
 }
 
 TEST(CounterPicking, ARayThatMissesEveryCounterFindsNone) {

@@ -10,6 +10,9 @@ namespace tf::ui {
 
 namespace {
 
+// How far, in CSS pixels, a finger's second tap may land from its first and still be "again".
+constexpr float kPressSlop = 12;
+
 MapCell* CellComponent(GameManagerCS& gm, int cell) {
     if (cell < 0 || cell >= int(gm.Hexes.size())) return nullptr;
     SceneObject* hex = gm.Hexes[cell].get();
@@ -29,8 +32,21 @@ int CellUnderPointer(Scene& scene, float px, float py, int fbW, int fbH) {
     return CellAtGround(hit.x, hit.z);
 }
 
+std::vector<int> CountersUnderPointer(Scene& scene, float px, float py, int fbW, int fbH) {
+    SceneObject* cam = ViewingCamera(scene);
+    if (!cam || !cam->camera || fbW <= 0 || fbH <= 0) return {};
+    return CounterCellsOnRay(PixelRay(CameraViewOf(*cam, fbW, fbH), px, py, fbW, fbH));
+}
+
 void HexPointer::Update(GameManagerCS& gm, Scene& scene, const Input& in) {
-    const int now = in.pointerOverUI ? -1 : CellUnderPointer(scene, in.pointerX, in.pointerY, in.screenW, in.screenH);
+    int now = in.pointerOverUI ? -1 : CellUnderPointer(scene, in.pointerX, in.pointerY, in.screenW, in.screenH);
+    if (now >= 0) {
+        const std::vector<int> stack = CountersUnderPointer(scene, in.pointerX, in.pointerY, in.screenW, in.screenH);
+        const float slop = kPressSlop * in.pixelRatio;
+        const int counter = in.mousePressed[0] ? cycle_.Press(stack, in.pointerX, in.pointerY, slop)
+                                               : cycle_.Held(stack, in.pointerX, in.pointerY, slop);
+        if (counter >= 0) now = counter;
+    }
     if (now != current_) {
         if (MapCell* old = CellComponent(gm, current_)) old->OnPointerLeave();
         current_ = now;

@@ -1,8 +1,12 @@
 #pragma once
 // The pointer on the map: turns where the pointer is into the hex cells' pointer events. The hex
 // under the pointer is entered, rested over every frame and left; a primary press goes to it.
+// Presses again at one spot where counters overlap go to each of them in turn.
 // While the pointer is over the interface no hex is under it.
 
+#include <vector>
+
+#include "interface/counter_cycle.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 
@@ -14,6 +18,8 @@ namespace tf::ui {
 
 // The cell under a framebuffer pixel, seen through the camera the map is drawn with; -1 for none.
 int CellUnderPointer(Scene& scene, float px, float py, int fbW, int fbH);
+// The cells of the counters under a framebuffer pixel, nearest first.
+std::vector<int> CountersUnderPointer(Scene& scene, float px, float py, int fbW, int fbH);
 
 class HexPointer {
 public:
@@ -22,6 +28,7 @@ public:
 
 private:
     int current_ = -1;
+    CounterCycle cycle_;
 };
 
 }  // namespace tf::ui

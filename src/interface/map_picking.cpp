@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/game_manager.h"
 #include "map/map_functions.h"
@@ -69,9 +70,8 @@ int CellAtGround(float x, float z) {
     return InsideTile(x - p.x, z - p.z) ? best : -1;
 }
 
-int CounterCellOnRay(const Ray& ray) {
-    int best = -1;
-    float nearest = 1e30f;
+std::vector<int> CounterCellsOnRay(const Ray& ray) {
+    std::vector<std::pair<float, int>> hits;
     for (const UnitType& u : GameManagerCS::Units) {
         const SceneObject* fig = u.UntObj.get();
         if (u.Status <= 0 || u.Cell < 0 || !fig || !fig->ActiveInHierarchy() || !fig->visual || !fig->visual->enabled)
@@ -80,12 +80,17 @@ int CounterCellOnRay(const Ray& ray) {
         const float w = kCounterHalfW * std::max(k.x, k.z);
         const float t = BoxEntry(ray, {p.x - w, p.y - kCounterBelow * k.y, p.z - w},
                                  {p.x + w, p.y + kCounterAbove * k.y, p.z + w});
-        if (t >= 0 && t < nearest) {
-            nearest = t;
-            best = u.Cell;
-        }
+        if (t >= 0) hits.push_back({t, u.Cell});
     }
-    return best;
+    std::sort(hits.begin(), hits.end());
+    std::vector<int> cells;
+    for (const auto& h : hits) cells.push_back(h.second);
+    return cells;
+}
+
+int CounterCellOnRay(const Ray& ray) {
+    const std::vector<int> cells = CounterCellsOnRay(ray);
+    return cells.empty() ? -1 : cells.front();
 }
 
 }  // namespace tf::ui

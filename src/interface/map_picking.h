@@ -9,6 +9,8 @@ int CellAtGround(float x, float z);
 
 }  // namespace tf::ui
 
+#include <vector>
+
 namespace tf {
 struct Ray;
 }
@@ -18,5 +20,7 @@ namespace tf::ui {
 // The cell of the shown unit counter that the ray meets first, or -1: a counter stands up off its
 // hex, so a press on its upper half falls on the ground of the hex behind it.
 int CounterCellOnRay(const Ray& ray);
+// The cells of every shown counter the ray meets, nearest first.
+std::vector<int> CounterCellsOnRay(const Ray& ray);
 
 }  // namespace tf::ui
