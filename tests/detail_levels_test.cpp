@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -130,6 +133,107 @@ TEST(DetailLevels, ThinningKeepsEveryOtherSeparatePartAndTheFirst) {
 
     EXPECT_EQ(Thinned(three, 1).indices, three.indices);
     EXPECT_EQ(PartCount(Thinned(Mesh{}, 2)), 0);
+}
+
+
+// The renderer culls the trees' back faces (front faces wound clockwise): that hides nothing only
+// while every edge of every triangle is met by a triangle running it the other way (closed, wound
+// alike, flat parts drawn on both sides) and the winding is counter-clockwise seen from outside
+// by the right-hand rule, which the scene's left-handed view shows clockwise.
+struct Closure {
+    int unmatched = 0, flat = 0;
+    double volume = 0;  // positive when wound counter-clockwise seen from outside
+};
+
+Closure ClosureOf(const Mesh& m) {
+    // Corners closer than a ten-thousandth are one corner (a tube's cap and side have their own).
+    const size_t n = m.positions.size() / 3;
+    std::vector<size_t> same(n);
+    for (size_t i = 0; i < n; ++i) {
+        same[i] = i;
+        for (size_t j = 0; j < i; ++j) {
+            float d = 0;
+            for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(m.positions[i * 3 + k] - m.positions[j * 3 + k]));
+            if (d < 1e-4f) {
+                same[i] = same[j];
+                break;
+            }
+        }
+    }
+    using Spot = size_t;
+    const auto spot = [&same](uint16_t i) { return same[i]; };
+    Closure c;
+    std::map<std::pair<Spot, Spot>, int> edges;
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const uint16_t* tri = &m.indices[t];
+        const Spot s[3] = {spot(tri[0]), spot(tri[1]), spot(tri[2])};
+        if (s[0] == s[1] || s[1] == s[2] || s[2] == s[0]) {
+            ++c.flat;
+            continue;
+        }
+        for (int k = 0; k < 3; ++k) ++edges[{s[k], s[(k + 1) % 3]}];
+        const float* a = &m.positions[tri[0] * 3];
+        const float* b = &m.positions[tri[1] * 3];
+        const float* d = &m.positions[tri[2] * 3];
+        c.volume += (a[0] * (b[1] * d[2] - b[2] * d[1]) - a[1] * (b[0] * d[2] - b[2] * d[0]) +
+                     a[2] * (b[0] * d[1] - b[1] * d[0])) / 6.0;
+    }
+    for (const auto& [e, n] : edges) {
+        auto back = edges.find({e.second, e.first});
+        if (back == edges.end() || back->second != n) ++c.unmatched;
+    }
+    return c;
+}
+
+TEST(TreeVersions, EveryTreeIsClosedAndWoundSoCullingItsBackFacesHidesNothing) {
+    for (bool coarse : {false, true})
+        for (Detail d : {Detail::Plain, Detail::Standard, Detail::Rich}) {
+            const Closure c = ClosureOf(*FindMeshAt("tree", d, coarse));
+            const std::string which = std::to_string(int(d)) + (coarse ? " coarse" : " fine");
+            EXPECT_EQ(c.unmatched, 0) << which;
+            EXPECT_EQ(c.flat, 0) << which;
+            EXPECT_GT(c.volume, 0) << which;
+        }
+    // A frond drawn on one side only leaves its edges unmatched.
+    MeshBuilder b;
+    b.Face({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, Paint::Palm);
+    EXPECT_EQ(ClosureOf(b.Finish()).unmatched, 3);
+}
+
+// Box round a mesh: lowest and highest x, y, z.
+std::array<float, 6> Bounds(const Mesh& m) {
+    std::array<float, 6> b{1e9f, 1e9f, 1e9f, -1e9f, -1e9f, -1e9f};
+    for (size_t i = 0; i + 2 < m.positions.size(); i += 3)
+        for (int k = 0; k < 3; ++k) {
+            b[k] = std::min(b[k], m.positions[i + k]);
+            b[k + 3] = std::max(b[k + 3], m.positions[i + k]);
+        }
+    return b;
+}
+
+TEST(TreeVersions, ACoarseTreeHasTheFineOnesShapeFromFewerThanHalfTheTriangles) {
+    for (Detail d : {Detail::Standard, Detail::Rich}) {
+        const Mesh* fine = FindMeshAt("tree", d);
+        const Mesh* coarse = FindMeshAt("tree", d, true);
+        EXPECT_LT(Triangles(coarse) * 2, Triangles(fine)) << int(d);
+        const auto f = Bounds(*fine), c = Bounds(*coarse);
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(c[k], f[k], 0.1f) << int(d) << " bound " << k;
+    }
+    // Only trees have a coarse version.
+    for (const char* kind : {"hex", "counter", "rain", "fx_dust"})
+        EXPECT_EQ(FindMeshAt(kind, Detail::Standard, true), FindMeshAt(kind, Detail::Standard)) << kind;
+}
+
+TEST(MeshBuilder, ABallKeepsNoTriangleOfNoAreaAtItsPoles) {
+    MeshBuilder b;
+    b.Ball({0, 0, 0}, {1, 1, 1}, 4, 6, Paint::Leaf);
+    const Mesh ball = b.Finish();
+    // Four rows of six quads, less the six flat halves at each pole.
+    EXPECT_EQ(Triangles(&ball), size_t(4 * 6 * 2 - 2 * 6));
+    const Closure c = ClosureOf(ball);
+    EXPECT_EQ(c.flat, 0);
+    EXPECT_EQ(c.unmatched, 0);
+    EXPECT_NEAR(c.volume, 4.0 / 3.0 * 3.14159, 1.5);  // about a unit ball's, wound as the trees
 }
 
 }  // namespace

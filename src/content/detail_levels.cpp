@@ -43,6 +43,7 @@ Family FamilyOf(const std::string& kind) {
 struct Versions {
     std::vector<Mesh> made;  // what only the versions have; its elements stay put when moved
     std::array<const Mesh*, kDetailCount> at{};
+    std::array<const Mesh*, kDetailCount> coarse{};  // for a model a few dozen pixels tall
 };
 
 Versions BuildVersions(const std::string& kind, Family family) {
@@ -50,9 +51,10 @@ Versions BuildVersions(const std::string& kind, Family family) {
     Versions v;
     switch (family) {
         case Family::Tree:
-            v.made = {MakePlainTree(), MakeRichTree()};
+            v.made = {MakePlainTree(), MakeRichTree(), MakeTree(kCoarseTree), MakeRichTree(kCoarseTree)};
             v.at = {&v.made[0], standard, &v.made[1]};
-            break;
+            v.coarse = {&v.made[0], &v.made[2], &v.made[3]};
+            return v;
         case Family::Rain:
             // The plain rain is never drawn; the standard one has half the streaks of the full one.
             v.made = {Thinned(*standard, 2)};
@@ -63,6 +65,7 @@ Versions BuildVersions(const std::string& kind, Family family) {
             v.at = {&v.made[0], standard, standard};
             break;
     }
+    v.coarse = v.at;
     return v;
 }
 
@@ -104,12 +107,13 @@ bool ModelShown(const SceneObject& obj, const DetailLevel& d, Detail& version) {
     }
 }
 
-const Mesh* FindMeshAt(const std::string& kind, Detail version) {
+const Mesh* FindMeshAt(const std::string& kind, Detail version, bool coarse) {
     // Built once, on first use, and never changed after.
     static const std::map<std::string, Versions> versions = BuildAll();
     auto it = versions.find(kind);
     if (it == versions.end()) return FindMesh(kind);
-    return it->second.at[std::clamp(int(version), 0, kDetailCount - 1)];
+    const int k = std::clamp(int(version), 0, kDetailCount - 1);
+    return coarse ? it->second.coarse[k] : it->second.at[k];
 }
 
 }  // namespace tf::content

@@ -32,8 +32,12 @@ const DetailLevel& DetailAt(int level);
 bool ModelShown(const SceneObject& obj, const DetailLevel& d, Detail& version);
 
 // The mesh of a kind in a version. Trees, rain and effects have versions of their own; every
-// other kind is the same mesh in all of them. Never null.
-const Mesh* FindMeshAt(const std::string& kind, Detail version);
+// other kind is the same mesh in all of them. `coarse` asks for a version cut from fewer corners,
+// for a model seen a few dozen pixels tall; only trees have one. Never null.
+const Mesh* FindMeshAt(const std::string& kind, Detail version, bool coarse = false);
+// A tree smaller than this on the screen, in pixels from its foot to its top, wears its coarse
+// version: its facets stay under about three pixels.
+inline constexpr float kCoarseBelowPixels = 64;
 
 // The number a planted tree carries at the end of its name ("Hex40_Tree_2" is 2); 0 for a name
 // without one.

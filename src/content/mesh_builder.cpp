@@ -108,17 +108,21 @@ void MeshBuilder::Tube(Vec3 a, Vec3 b, float ra, float rb, int sides, Paint pain
         const uint16_t i = uint16_t(first + 2 * k);
         Quad(i, uint16_t(i + 2), uint16_t(i + 3), uint16_t(i + 1));
     }
-    auto cap = [&](Vec3 centre, float r, Vec3 n) {
+    // The two caps turn opposite ways, each wound like the sides seen from outside.
+    auto cap = [&](Vec3 centre, float r, Vec3 n, bool foot) {
         if (r <= 0) return;
         const uint16_t c = Vertex(centre, n, paint);
         for (int k = 0; k <= sides; ++k) {
             const float t = 2 * kPi * k / sides;
             Vertex(centre + (e1 * std::cos(t) + e2 * std::sin(t)) * r, n, paint);
         }
-        for (int k = 0; k < sides; ++k) Tri(c, uint16_t(c + 1 + k), uint16_t(c + 2 + k));
+        for (int k = 0; k < sides; ++k) {
+            const uint16_t p = uint16_t(c + 1 + k), q = uint16_t(c + 2 + k);
+            foot ? Tri(c, q, p) : Tri(c, p, q);
+        }
     };
-    cap(a, ra, axis * -1);
-    cap(b, rb, axis);
+    cap(a, ra, axis * -1, true);
+    cap(b, rb, axis, false);
 }
 
 void MeshBuilder::Ball(Vec3 c, Vec3 r, int rings, int segments, Paint paint, float lumpiness, uint32_t seed) {
@@ -173,8 +177,30 @@ void MeshBuilder::Transform(size_t first, const Mat3& r, Vec3 offset) {
     }
 }
 
+void MeshBuilder::BothSides(size_t firstIndex) {
+    const size_t end = m.indices.size() / 3 * 3;
+    for (size_t i = firstIndex; i + 2 < end; i += 3) Tri(m.indices[i], m.indices[i + 2], m.indices[i + 1]);
+}
+
+// A triangle of no area covers no pixel, yet costs the vertex work and set-up of any other: a
+// ball's rows at its poles are made of them.
+void MeshBuilder::DropFlatTriangles() {
+    const size_t n = VertexCount();
+    const auto at = [this](uint16_t i) { return Vec3{m.positions[i * 3], m.positions[i * 3 + 1], m.positions[i * 3 + 2]}; };
+    size_t kept = 0;
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const uint16_t* tri = &m.indices[t];
+        if (tri[0] >= n || tri[1] >= n || tri[2] >= n) continue;
+        const Vec3 c = Cross(at(tri[1]) - at(tri[0]), at(tri[2]) - at(tri[0]));
+        if (Dot(c, c) < kFlatArea * kFlatArea) continue;
+        for (int k = 0; k < 3; ++k) m.indices[kept++] = tri[k];
+    }
+    m.indices.resize(kept);
+}
+
 Mesh MeshBuilder::Finish(Vec3 sceneEulerDeg) {
     Transform(0, EulerRotation(sceneEulerDeg).Transposed(), {});
+    DropFlatTriangles();
     for (size_t i = 0; i < VertexCount(); ++i) {
         float* n = &m.normals[i * 3];
         const Vec3 u = Normalised({n[0], n[1], n[2]});

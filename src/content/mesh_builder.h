@@ -56,13 +56,20 @@ public:
     // A flat ring or disc (inner 0) lying in the plane y = height, facing up.
     void Ring(Vec3 centre, float inner, float outer, int sides, Paint paint, float startDeg = 0);
 
+    // Every triangle from index `firstIndex` on also faces the other way.
+    void BothSides(size_t firstIndex);
     // Points every vertex from `first` on at one spot of the picture.
     void SetUV(size_t first, float u, float v);
     // Turns and moves every vertex from `first` on.
     void Transform(size_t first, const Mat3& r, Vec3 offset);
     // Fits a model built as it stands in the world to an object that the scene turns by
     // `sceneEulerDeg`, and makes every normal unit length.
+    // Also leaves out every triangle of (next to) no area.
     Mesh Finish(Vec3 sceneEulerDeg = {});
+
+private:
+    static constexpr float kFlatArea = 1e-6f;  // twice the area, in square model units: far below a pixel
+    void DropFlatTriangles();
 };
 
 // The rotations the scene gives its objects.

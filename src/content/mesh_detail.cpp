@@ -101,14 +101,15 @@ Mesh MakePlainTree() {
     return b.Finish();
 }
 
-Mesh MakeRichTree() {
+Mesh MakeRichTree(const TreeGrain& g) {
     MeshBuilder b;
     // A sapling coming up beside the clump.
     const Vec3 foot{-0.45f, 0, -0.3f}, crown{-0.48f, 0.62f, -0.33f};
-    b.Tube(foot, crown, 0.03f, 0.018f, 5, Paint::Bark);
-    b.Ball(crown + Vec3{0, 0.08f, 0}, {0.2f, 0.15f, 0.2f}, 4, 8, Paint::LeafDark, 0.2f, 31);
+    b.Tube(foot, crown, 0.03f, 0.018f, g.saplingSides, Paint::Bark);
+    b.Ball(crown + Vec3{0, 0.08f, 0}, {0.2f, 0.15f, 0.2f}, g.ballRings, g.ballSegments, Paint::LeafDark, 0.2f, 31);
     // Ferns arching out from the feet of the trees.
     const Vec3 ferns{0.05f, 0.02f, 0.05f};
+    const size_t fronds = b.m.indices.size();
     for (int k = 0; k < 8; ++k) {
         const float t = 2 * kPi * k / 8 + 0.2f;
         const Vec3 dir{std::cos(t), 0, std::sin(t)}, side{-std::sin(t), 0, std::cos(t)};
@@ -117,13 +118,14 @@ Mesh MakeRichTree() {
         b.Face({root - side * 0.02f, mid - side * 0.07f, tip, mid + side * 0.07f, root + side * 0.02f},
                k % 2 ? Paint::Grass : Paint::LeafLight);
     }
+    b.BothSides(fronds);
     // Vines hanging from the canopy's rim.
     for (int k = 0; k < 4; ++k) {
         const float t = 2 * kPi * k / 4 + 0.7f;
         const Vec3 top{0.4f * std::cos(t), 1.22f, 0.38f * std::sin(t)};
-        b.Tube(top, top + Vec3{0.03f, -0.55f - 0.1f * (k % 2), 0.02f}, 0.014f, 0.008f, 4, Paint::LeafDark);
+        b.Tube(top, top + Vec3{0.03f, -0.55f - 0.1f * (k % 2), 0.02f}, 0.014f, 0.008f, g.vineSides, Paint::LeafDark);
     }
-    return Joined(MakeTree(), b.Finish());
+    return Joined(MakeTree(g), b.Finish());
 }
 
 }  // namespace tf::content

@@ -1,6 +1,7 @@
 #pragma once
 // The other versions of the models that change with the graphics quality.
 
+#include "content/mesh_library.h"
 #include "content/meshes.h"
 
 namespace tf::content {
@@ -9,7 +10,7 @@ namespace tf::content {
 Mesh MakePlainTree();
 // The jungle clump with a second layer: a sapling, ferns at its feet and vines hanging from the
 // canopy.
-Mesh MakeRichTree();
+Mesh MakeRichTree(const TreeGrain& g = kFineTree);
 
 // The mesh with only every `keepEvery`-th of its separate parts (parts that touch count as one),
 // the first part always kept: fewer sparks, puffs and streaks.

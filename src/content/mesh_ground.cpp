@@ -46,30 +46,35 @@ Mesh MakeHexTile() {
 }
 
 // A jungle clump: a broad canopy tree, a palm leaning out of it and undergrowth at their feet.
-// Each clump is turned and tilted at random by the map, so no two look alike.
-Mesh MakeTree() {
+// Each clump is turned and tilted at random by the map, so no two look alike. Every part is
+// closed and wound alike, the fronds drawn on both sides, so that back faces never show.
+Mesh MakeTree(const TreeGrain& g) {
     MeshBuilder b;
     // Canopy tree.
-    b.Tube({0, 0, 0}, {0.04f, 0.95f, 0.02f}, 0.085f, 0.055f, 7, Paint::Bark);
-    b.Tube({0.04f, 0.95f, 0.02f}, {0.22f, 1.25f, 0.05f}, 0.05f, 0.03f, 5, Paint::BarkDark);
-    b.Tube({0.04f, 0.95f, 0.02f}, {-0.18f, 1.2f, -0.06f}, 0.045f, 0.03f, 5, Paint::BarkDark);
-    b.Ball({0.02f, 1.32f, 0.0f}, {0.46f, 0.3f, 0.44f}, 5, 9, Paint::Leaf, 0.18f, 11);
-    b.Ball({0.22f, 1.24f, 0.12f}, {0.3f, 0.22f, 0.28f}, 4, 8, Paint::LeafDark, 0.2f, 12);
-    b.Ball({-0.2f, 1.2f, -0.1f}, {0.28f, 0.2f, 0.3f}, 4, 8, Paint::LeafDark, 0.2f, 13);
-    b.Ball({0.0f, 1.52f, -0.02f}, {0.26f, 0.16f, 0.26f}, 4, 8, Paint::LeafLight, 0.15f, 14);
+    b.Tube({0, 0, 0}, {0.04f, 0.95f, 0.02f}, 0.085f, 0.055f, g.trunkSides, Paint::Bark);
+    if (g.branchSides > 0) {
+        b.Tube({0.04f, 0.95f, 0.02f}, {0.22f, 1.25f, 0.05f}, 0.05f, 0.03f, g.branchSides, Paint::BarkDark);
+        b.Tube({0.04f, 0.95f, 0.02f}, {-0.18f, 1.2f, -0.06f}, 0.045f, 0.03f, g.branchSides, Paint::BarkDark);
+    }
+    b.Ball({0.02f, 1.32f, 0.0f}, {0.46f, 0.3f, 0.44f}, g.canopyRings, g.canopySegments, Paint::Leaf, 0.18f, 11);
+    b.Ball({0.22f, 1.24f, 0.12f}, {0.3f, 0.22f, 0.28f}, g.ballRings, g.ballSegments, Paint::LeafDark, 0.2f, 12);
+    b.Ball({-0.2f, 1.2f, -0.1f}, {0.28f, 0.2f, 0.3f}, g.ballRings, g.ballSegments, Paint::LeafDark, 0.2f, 13);
+    b.Ball({0.0f, 1.52f, -0.02f}, {0.26f, 0.16f, 0.26f}, g.ballRings, g.ballSegments, Paint::LeafLight, 0.15f, 14);
     // Palm: a bent trunk and drooping fronds.
     const Vec3 p0{0.3f, 0, -0.18f}, p1{0.4f, 0.8f, -0.22f}, p2{0.56f, 1.6f, -0.3f};
-    b.Tube(p0, p1, 0.055f, 0.045f, 6, Paint::Bark);
-    b.Tube(p1, p2, 0.045f, 0.035f, 6, Paint::Bark);
+    b.Tube(p0, p1, 0.055f, 0.045f, g.palmSides, Paint::Bark);
+    b.Tube(p1, p2, 0.045f, 0.035f, g.palmSides, Paint::Bark);
+    const size_t fronds = b.m.indices.size();
     for (int k = 0; k < 7; ++k) {
         const float t = 2 * kPi * k / 7 + 0.4f;
         const Vec3 dir{std::cos(t), 0, std::sin(t)}, side{-std::sin(t), 0, std::cos(t)};
         const Vec3 mid = p2 + dir * 0.32f + Vec3{0, 0.08f, 0}, tip = p2 + dir * 0.62f + Vec3{0, -0.22f, 0};
         b.Face({p2 - side * 0.02f, mid - side * 0.1f, tip, mid + side * 0.1f, p2 + side * 0.02f}, Paint::Palm);
     }
+    b.BothSides(fronds);
     // Undergrowth.
-    b.Ball({-0.26f, 0.18f, 0.2f}, {0.3f, 0.2f, 0.26f}, 4, 8, Paint::LeafLight, 0.22f, 15);
-    b.Ball({0.18f, 0.12f, 0.3f}, {0.2f, 0.14f, 0.18f}, 3, 7, Paint::Leaf, 0.22f, 16);
+    b.Ball({-0.26f, 0.18f, 0.2f}, {0.3f, 0.2f, 0.26f}, g.ballRings, g.ballSegments, Paint::LeafLight, 0.22f, 15);
+    b.Ball({0.18f, 0.12f, 0.3f}, {0.2f, 0.14f, 0.18f}, g.underRings, g.underSegments, Paint::Leaf, 0.22f, 16);
     return b.Finish();
 }
 

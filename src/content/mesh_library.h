@@ -7,7 +7,18 @@ namespace tf::content {
 
 // Ground: mesh_ground.cpp
 Mesh MakeHexTile();
-Mesh MakeTree();
+// How finely a tree is cut: rings and segments of its balls, sides of its tubes (0 branches:
+// none, they hide inside the canopy).
+struct TreeGrain {
+    int canopyRings, canopySegments, ballRings, ballSegments, underRings, underSegments;
+    int trunkSides, branchSides, palmSides;
+    int saplingSides, vineSides;  // of the richest version's extras
+};
+// The tree as painted.
+inline constexpr TreeGrain kFineTree{5, 9, 4, 8, 3, 7, 7, 5, 6, 5, 4};
+// For a tree that stands a few dozen pixels tall: the same shape from a fifth as many corners.
+inline constexpr TreeGrain kCoarseTree{3, 5, 3, 4, 2, 4, 3, 0, 3, 3, 3};
+Mesh MakeTree(const TreeGrain& g = kFineTree);
 
 // Unit figures: mesh_units.cpp
 Mesh MakeCounter();

@@ -83,6 +83,15 @@ bool SceneRenderer::InView(Vec3 c, float r) const {
     return true;
 }
 
+// A model's height on the screen from its height in the world, at its distance: the matrix's
+// second row is the projection's vertical scale times a row of unit length.
+float SceneRenderer::PixelsTall(Vec3 p, float height) const {
+    const float sy = std::sqrt(viewProj_.at(1, 0) * viewProj_.at(1, 0) + viewProj_.at(1, 1) * viewProj_.at(1, 1) +
+                               viewProj_.at(1, 2) * viewProj_.at(1, 2));
+    const float w = Depth(p);
+    return w > 0 ? height * sy * float(viewH_) / (2 * w) : 1e9f;
+}
+
 // Clip-space w grows with the distance from the camera.
 float SceneRenderer::Depth(Vec3 p) const {
     return viewProj_.at(3, 0) * p.x + viewProj_.at(3, 1) * p.y + viewProj_.at(3, 2) * p.z + viewProj_.at(3, 3);
@@ -112,15 +121,17 @@ void SceneRenderer::Collect(const SceneObject& obj, GpuCache& cache) {
         BatchItem it;
         it.obj = &obj;
         it.mesh = content::FindMeshAt(v.mesh, version);
+        it.position = obj.WorldPosition();
+        it.foliage = v.mesh == "tree";
+        if (it.foliage && PixelsTall(it.position, RadiusOf(it.mesh) * obj.scale.y) < content::kCoarseBelowPixels)
+            it.mesh = content::FindMeshAt(v.mesh, version, true);
         // Without a picture of its own a model wears its kind's, most often the colour palette.
         it.slot = SlotFor(v.texture, cache);
         if (!it.slot) it.slot = SlotFor(v.mesh, cache);
         if (!it.slot) it.slot = &atlas_->White();
-        it.position = obj.WorldPosition();
         it.rotation = obj.rotation;
         it.scale = obj.scale;
         it.tint = v.tint;
-        it.foliage = v.mesh == "tree";
         it.radius = RadiusOf(it.mesh) *
                     std::max({std::fabs(obj.scale.x), std::fabs(obj.scale.y), std::fabs(obj.scale.z)});
         if (!it.mesh->indices.empty()) {
@@ -234,6 +245,7 @@ void SceneRenderer::Draw(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int
     atlas_ = &atlas;
     detail_ = &detail;
     glViewport(0, 0, w, h);
+    viewH_ = h;
     glClearColor(kSky.r, kSky.g, kSky.b, kSky.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SceneObject* cam = ui::ViewingCamera(scene);
@@ -246,7 +258,7 @@ void SceneRenderer::Draw(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int
     std::vector<Drawn> order;
     for (const auto& [key, b] : still_)
         for (const GpuChunk& c : b.chunks)
-            if (InView(c.centre, c.radius)) order.push_back({&c, b.texture, std::get<0>(key) * 1e6f + Depth(c.centre)});
+            if (InView(c.centre, c.radius)) order.push_back({&c, b.texture, std::get<0>(key) * 1e6f + Depth(c.centre), std::get<0>(key) == 1});
     std::sort(order.begin(), order.end(), [](const Drawn& a, const Drawn& b) { return a.depth < b.depth; });
 
     boundTexture_ = 0;
@@ -260,7 +272,16 @@ void SceneRenderer::Draw(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    for (const Drawn& d : order) DrawChunk(*d.chunk, d.texture);
+    // Trees are closed, and the scene's left-handed view shows their outsides wound clockwise:
+    // their back faces never show, and culling them halves what the rasteriser sets up.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    for (const Drawn& d : order) {
+        if (d.foliage) glEnable(GL_CULL_FACE);
+        DrawChunk(*d.chunk, d.texture);
+    }
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     DrawStream(planner_.Moving());
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -47,6 +47,7 @@ private:
         const GpuChunk* chunk;
         GLuint texture;
         float depth;
+        bool foliage;  // closed models only: back faces may be culled
     };
 
     GLuint program_ = 0;
@@ -56,6 +57,7 @@ private:
     const content::DetailLevel* detail_ = nullptr;
     DrawCounts* counts_ = nullptr;
     GLuint boundTexture_ = 0;
+    int viewH_ = 0;
 
     TextureAtlas* atlas_ = nullptr;
     std::map<GLuint, AtlasSlot> whole_;  // pictures too large for the atlas, each its own texture
@@ -74,6 +76,7 @@ private:
     float RadiusOf(const content::Mesh* m);
     bool InView(Vec3 centre, float radius) const;
     float Depth(Vec3 p) const;
+    float PixelsTall(Vec3 p, float height) const;
     void Upload(const Chunk& c, GpuChunk& g, GLenum usage);
     void SyncStill();
     void DrawChunk(const GpuChunk& c, GLuint texture);
