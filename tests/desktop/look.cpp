@@ -4,6 +4,8 @@
 //   look record DIR      each scene written to DIR/<scene>.png
 // Needs a display (xvfb-run): the GL context comes from a hidden window.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,7 +14,10 @@
 
 #include "camera/zcam.h"
 #include "core/host.h"
+#include "content/meshes.h"
 #include "platform/gl/renderer.h"
+#include "platform/projection.h"
+#include "platform/ui/viewing_camera.h"
 #include "platform/glfw/window.h"
 #include "platform/ui/widgets.h"
 #include "sim/battle_runner.h"
@@ -137,6 +142,76 @@ int Check(tf::gl::Renderer& renderer, const std::string& dir, const std::string&
     return failures ? 1 : 0;
 }
 
+// Every shown object of a mesh kind, its parents shown too.
+void Shown(const tf::SceneObject& o, const std::string& kind, std::vector<const tf::SceneObject*>& out) {
+    if (!o.activeSelf()) return;
+    if (o.visual && o.visual->enabled && o.visual->mesh == kind) out.push_back(&o);
+    o.ForEachChild([&](const tf::SceneObject& c) { Shown(c, kind, out); });
+}
+
+// Points spread over each shown counter's face, in the picture's pixels (top row 0).
+std::vector<std::pair<int, int>> CounterPoints(tf::Scene& scene, const std::vector<const tf::SceneObject*>& counters) {
+    std::vector<std::pair<int, int>> out;
+    const tf::SceneObject* cam = tf::ui::ViewingCamera(scene);
+    if (!cam) return out;
+    const tf::CameraView view = tf::CameraViewOf(*cam, kW, kH);
+    const tf::content::Mesh& m = *tf::content::FindMesh("counter");
+    tf::Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+    for (size_t i = 0; i + 2 < m.positions.size(); i += 3) {
+        lo = {std::min(lo.x, m.positions[i]), std::min(lo.y, m.positions[i + 1]), std::min(lo.z, m.positions[i + 2])};
+        hi = {std::max(hi.x, m.positions[i]), std::max(hi.y, m.positions[i + 1]), std::max(hi.z, m.positions[i + 2])};
+    }
+    const tf::Vec3 mid = (lo + hi) * 0.5f, half = (hi - lo) * 0.5f;
+    for (const tf::SceneObject* c : counters) {
+        const tf::Mat4 model = tf::ObjectMatrix(c->WorldPosition(), c->rotation, c->scale);
+        for (int corner = 0; corner < 9; ++corner) {
+            // The middle and the eight corners of the box drawn in to 60 %: inside the face's edges.
+            const float sx = corner == 8 ? 0 : (corner & 1 ? 0.6f : -0.6f), sy = corner == 8 ? 0 : (corner & 2 ? 0.6f : -0.6f),
+                        sz = corner == 8 ? 0 : (corner & 4 ? 0.6f : -0.6f);
+            const tf::Vec3 local{mid.x + half.x * sx, mid.y + half.y * sy, mid.z + half.z * sz};
+            const tf::Vec3 vp = tf::WorldToViewport(view, tf::TransformPoint(model, local));
+            if (!(vp.z > 0) || vp.x < 0 || vp.x >= 1 || vp.y <= 0 || vp.y > 1) continue;
+            out.push_back({int(vp.x * kW), int((1 - vp.y) * kH)});
+        }
+    }
+    return out;
+}
+
+// The seeded battle at High twice, with its trees and without them: every counter in view must
+// look the same in both, so no tree covers any part of one.
+int CheckCountersOverTrees(tf::gl::Renderer& renderer, const std::string& out) {
+    tf::sim::SimArgs choices;
+    choices.usTroops = choices.vcTroops = 1;
+    choices.jungle = 2;
+    tf::sim::BattleRunner battle(choices, kSeed);
+    SetUpBattle(battle, 2);
+    tf::Scene& scene = battle.GetHost().GetScene();
+    std::vector<const tf::SceneObject*> counters, trees;
+    Shown(scene.Root(), "counter", counters);
+    Shown(scene.Root(), "tree", trees);
+    const std::vector<std::pair<int, int>> points = CounterPoints(scene, counters);
+    Picture with, without;
+    if (!Draw(renderer, battle.GetHost(), with)) return 1;
+    for (const tf::SceneObject* t : trees) const_cast<tf::SceneObject*>(t)->SetActive(false);
+    if (!Draw(renderer, battle.GetHost(), without) || with.w != without.w || with.h != without.h) return 1;
+    Save(out + "/counters_with_trees.png", with);
+    Save(out + "/counters_without_trees.png", without);
+    int covered = 0;
+    for (const auto& [x, y] : points) {
+        if (x < 0 || y < 0 || x >= with.w || y >= with.h) continue;
+        const size_t i = (size_t(y) * with.w + x) * 4;
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(int(with.rgba[i + c]) - int(without.rgba[i + c])) > kPixelSlack) {
+                ++covered;
+                break;
+            }
+    }
+    const bool ok = counters.size() >= 10 && trees.size() >= 100 && points.size() >= counters.size() && covered == 0;
+    std::printf("counters over trees: %zu counters, %zu trees, %d of %zu points on the counters covered: %s\n",
+                counters.size(), trees.size(), covered, points.size(), ok ? "all clear" : "COUNTERS HIDDEN");
+    return ok ? 0 : 1;
+}
+
 int Record(tf::gl::Renderer& renderer, const std::string& dir) {
     for (const Scene& s : kScenes) {
         Picture got;
@@ -164,5 +239,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "look: %s\n", error.c_str());
         return 1;
     }
-    return mode == "check" ? Check(renderer, argv[2], argv[3]) : Record(renderer, argv[2]);
+    if (mode == "record") return Record(renderer, argv[2]);
+    const int looks = Check(renderer, argv[2], argv[3]);
+    return CheckCountersOverTrees(renderer, argv[3]) || looks;
 }

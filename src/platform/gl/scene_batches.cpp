@@ -119,7 +119,8 @@ void BatchPlanner::Add(const BatchItem& item) { (Moving(item) ? movingItems_ : s
 void BatchPlanner::End() {
     std::map<Key, Pending> pending;
     for (const BatchItem& it : stillItems_) {
-        Pending& p = pending[Key{it.foliage ? 1 : 0, RegionOf(it.position), it.slot->texture}];
+        const int layer = it.above ? kAbove : it.foliage ? kFoliage : kGround;
+        Pending& p = pending[Key{layer, RegionOf(it.position), it.slot->texture}];
         p.items.push_back(&it);
         const uint64_t sig = it.Signature();
         p.signature = Mix(p.signature, &sig, sizeof sig);
@@ -136,7 +137,10 @@ void BatchPlanner::End() {
         ++b.version;
         ++remakes_;
     }
-    BakeInOrder(movingItems_, moving_);
+    std::vector<BatchItem> below, above;
+    for (const BatchItem& it : movingItems_) (it.above ? above : below).push_back(it);
+    BakeInOrder(below, moving_);
+    BakeInOrder(above, movingAbove_);
     // Objects gone from the scene leave the history, so a new object at an old address starts afresh.
     for (auto it = history_.begin(); it != history_.end();)
         it = it->second.seen == frame_ ? std::next(it) : history_.erase(it);

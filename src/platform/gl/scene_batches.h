@@ -39,6 +39,7 @@ struct BatchItem {
     Colour tint;
     float radius = 0;  // of a ball round `position` holding the whole model
     bool foliage = false;  // alpha-tested: drawn after the solid ground
+    bool above = false;    // a unit's counter: drawn over the foliage, never hidden by it
     uint64_t Signature() const;
 };
 
@@ -75,11 +76,15 @@ public:
     void Add(const BatchItem& item);
     void End();
 
+    // The layers of the static batches, in the order they are drawn.
+    enum Layer { kGround = 0, kFoliage = 1, kAbove = 2 };
     // Static batches by (layer, region, texture), in that order.
     using Key = std::tuple<int, int, GLuint>;
     const std::map<Key, Batch>& Static() const { return static_; }
-    // This frame's moving models, nearest first, one batch per texture.
+    // This frame's moving models, nearest first, one batch per texture: those of the ground and
+    // foliage, and those drawn above the foliage.
     const std::vector<Batch>& Moving() const { return moving_; }
+    const std::vector<Batch>& MovingAbove() const { return movingAbove_; }
     // Remakes of static batches since the planner began; a still scene adds none.
     int Remakes() const { return remakes_; }
     // The moving models' items, in the order End bakes them: sort them between Add and End.
@@ -97,7 +102,7 @@ private:
     std::unordered_map<const SceneObject*, Seen> history_;
     std::vector<BatchItem> stillItems_, movingItems_;
     std::map<Key, Batch> static_;
-    std::vector<Batch> moving_;
+    std::vector<Batch> moving_, movingAbove_;
     int frame_ = 0, remakes_ = 0;
 
     bool Moving(const BatchItem& item);

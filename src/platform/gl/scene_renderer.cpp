@@ -132,6 +132,7 @@ void SceneRenderer::Collect(const SceneObject& obj, GpuCache& cache) {
         it.rotation = obj.rotation;
         it.scale = obj.scale;
         it.tint = v.tint;
+        it.above = v.mesh == "counter" || v.mesh == "base" || v.mesh == "badge";
         it.radius = RadiusOf(it.mesh) *
                     std::max({std::fabs(obj.scale.x), std::fabs(obj.scale.y), std::fabs(obj.scale.z)});
         if (!it.mesh->indices.empty()) {
@@ -254,11 +255,13 @@ void SceneRenderer::Draw(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int
     FindPlanes();
     Plan(scene, cache);
 
-    // Still batches in view: the solid ground near to far, then the alpha-tested foliage near to far.
+    // Still batches in view: the solid ground near to far, then the alpha-tested foliage near to
+    // far, then the counters: the sort puts the layers in that order.
     std::vector<Drawn> order;
     for (const auto& [key, b] : still_)
         for (const GpuChunk& c : b.chunks)
-            if (InView(c.centre, c.radius)) order.push_back({&c, b.texture, std::get<0>(key) * 1e6f + Depth(c.centre), std::get<0>(key) == 1});
+            if (InView(c.centre, c.radius)) order.push_back({&c, b.texture, std::get<0>(key) * 1e6f + Depth(c.centre),
+                                 std::get<0>(key) == BatchPlanner::kFoliage, std::get<0>(key) == BatchPlanner::kAbove});
     std::sort(order.begin(), order.end(), [](const Drawn& a, const Drawn& b) { return a.depth < b.depth; });
 
     boundTexture_ = 0;
@@ -276,9 +279,10 @@ void SceneRenderer::Draw(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int
     // their back faces never show, and culling them halves what the rasteriser sets up.
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    for (const Drawn& d : order) {
-        if (d.foliage) glEnable(GL_CULL_FACE);
-        DrawChunk(*d.chunk, d.texture);
+    const auto above = std::find_if(order.begin(), order.end(), [](const Drawn& d) { return d.above; });
+    for (auto d = order.begin(); d != above; ++d) {
+        if (d->foliage) glEnable(GL_CULL_FACE);
+        DrawChunk(*d->chunk, d->texture);
     }
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
@@ -289,6 +293,11 @@ void SceneRenderer::Draw(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int
     BakeInOrder(blended_, blendedBatches_);
     DrawStream(blendedBatches_);
     glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    // Counters over everything drawn so far, trees above all, and in depth among themselves.
+    glClear(GL_DEPTH_BUFFER_BIT);
+    for (auto d = above; d != order.end(); ++d) DrawChunk(*d->chunk, d->texture);
+    DrawStream(planner_.MovingAbove());
     glDisable(GL_DEPTH_TEST);
 }
 

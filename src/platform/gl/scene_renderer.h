@@ -48,6 +48,7 @@ private:
         GLuint texture;
         float depth;
         bool foliage;  // closed models only: back faces may be culled
+        bool above;    // drawn after the foliage, over it
     };
 
     GLuint program_ = 0;
