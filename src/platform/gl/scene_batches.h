@@ -38,7 +38,7 @@ struct BatchItem {
     Vec3 position, rotation, scale{1, 1, 1};
     Colour tint;
     float radius = 0;  // of a ball round `position` holding the whole model
-    bool foliage = false;  // alpha-tested: drawn after the solid ground
+    bool foliage = false;  // trees: drawn after the solid ground, opaque, back faces culled
     bool above = false;    // a unit's counter: drawn over the foliage, never hidden by it
     uint64_t Signature() const;
 };

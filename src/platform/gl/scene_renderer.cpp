@@ -27,7 +27,7 @@ void main() {
 )";
 
 // Atlas coordinates need more than half floats to land on the right texel of a large page.
-const char* kFragment = R"(
+const std::string kFragmentHead = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
@@ -36,11 +36,23 @@ precision mediump float;
 uniform sampler2D uTex;
 varying vec2 vUV;
 varying vec4 vColour;
+)";
+
+const std::string kCutOutFragment = kFragmentHead + R"(
 void main() {
     vec4 t = texture2D(uTex, vUV);
     float a = t.a * vColour.a;
     if (a < 0.04) discard;
     gl_FragColor = vec4(min(t.rgb * vColour.rgb * 2.0, vec3(1.0)), a);
+}
+)";
+
+// For models whose picture is opaque everywhere (the trees wear the palette): without the cut-out
+// the rasteriser tests depth before shading, so hidden leaves cost less.
+const std::string kSolidFragment = kFragmentHead + R"(
+void main() {
+    vec4 t = texture2D(uTex, vUV);
+    gl_FragColor = vec4(min(t.rgb * vColour.rgb * 2.0, vec3(1.0)), t.a * vColour.a);
 }
 )";
 
@@ -66,15 +78,25 @@ SceneRenderer::~SceneRenderer() {
     for (auto& [key, b] : still_)
         for (GpuChunk& c : b.chunks) Drop(c.vbo), Drop(c.ibo);
     for (GpuChunk& c : stream_) Drop(c.vbo), Drop(c.ibo);
-    if (program_) glDeleteProgram(program_);
+    for (const Program* p : {&cutOut_, &solid_})
+        if (p->id) glDeleteProgram(p->id);
+}
+
+bool SceneRenderer::Program::Build(const char* fragment, std::string& error) {
+    id = BuildProgram(kVertex, fragment, {"aPos", "aUV", "aColour"}, error);
+    viewProj = id ? glGetUniformLocation(id, "uViewProj") : -1;
+    tex = id ? glGetUniformLocation(id, "uTex") : -1;
+    return id != 0;
+}
+
+void SceneRenderer::Program::Use(const Mat4& viewProjection) const {
+    glUseProgram(id);
+    glUniformMatrix4fv(viewProj, 1, GL_FALSE, viewProjection.m);
+    glUniform1i(tex, 0);
 }
 
 bool SceneRenderer::Init(std::string& error) {
-    program_ = BuildProgram(kVertex, kFragment, {"aPos", "aUV", "aColour"}, error);
-    if (!program_) return false;
-    uViewProj_ = glGetUniformLocation(program_, "uViewProj");
-    uTex_ = glGetUniformLocation(program_, "uTex");
-    return true;
+    return cutOut_.Build(kCutOutFragment.c_str(), error) && solid_.Build(kSolidFragment.c_str(), error);
 }
 
 bool SceneRenderer::InView(Vec3 c, float r) const {
@@ -132,7 +154,7 @@ void SceneRenderer::Collect(const SceneObject& obj, GpuCache& cache) {
         it.rotation = obj.rotation;
         it.scale = obj.scale;
         it.tint = v.tint;
-        it.above = v.mesh == "counter" || v.mesh == "base" || v.mesh == "badge";
+        it.above = v.mesh == "counter" || v.mesh == "base" || v.mesh == "base_square" || v.mesh == "badge";
         it.radius = RadiusOf(it.mesh) *
                     std::max({std::fabs(obj.scale.x), std::fabs(obj.scale.y), std::fabs(obj.scale.z)});
         if (!it.mesh->indices.empty()) {
@@ -266,9 +288,7 @@ void SceneRenderer::Draw(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int
 
     boundTexture_ = 0;
     streamUsed_ = 0;
-    glUseProgram(program_);
-    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, viewProj_.m);
-    glUniform1i(uTex_, 0);
+    cutOut_.Use(viewProj_);
     glActiveTexture(GL_TEXTURE0);
     for (int a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
     glEnable(GL_DEPTH_TEST);
@@ -281,11 +301,15 @@ void SceneRenderer::Draw(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int
     glCullFace(GL_BACK);
     const auto above = std::find_if(order.begin(), order.end(), [](const Drawn& d) { return d.above; });
     for (auto d = order.begin(); d != above; ++d) {
-        if (d->foliage) glEnable(GL_CULL_FACE);
+        if (d->foliage && (d == order.begin() || !d[-1].foliage)) {
+            glEnable(GL_CULL_FACE);
+            solid_.Use(viewProj_);
+        }
         DrawChunk(*d->chunk, d->texture);
     }
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
+    cutOut_.Use(viewProj_);
     DrawStream(planner_.Moving());
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

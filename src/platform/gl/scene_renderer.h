@@ -51,8 +51,14 @@ private:
         bool above;    // drawn after the foliage, over it
     };
 
-    GLuint program_ = 0;
-    GLint uViewProj_ = -1, uTex_ = -1;
+    struct Program {
+        GLuint id = 0;
+        GLint viewProj = -1, tex = -1;
+        bool Build(const char* fragment, std::string& error);
+        void Use(const Mat4& viewProjection) const;
+    };
+    Program cutOut_;  // leaves out the clear texels of a picture
+    Program solid_;   // for the foliage, whose picture is opaque
     float planes_[6][4] = {};  // the view's sides, inwards
     Mat4 viewProj_;
     const content::DetailLevel* detail_ = nullptr;
