@@ -145,6 +145,22 @@ TEST(ScreenArrangement, TheBattlePanelsNeverOverlap) {
     }
 }
 
+// The first battle's hints and the preview of a command show together, beside the battle panels.
+TEST(ScreenArrangement, TheHintsThePreviewAndTheLogButtonKeepClearOfThePanels) {
+    Screens s;
+    s.host.UI().StartBattle();
+    s.host.Advance(0.2f);
+    const std::vector<std::string> shown = {"UIPnl_GameInfo", "UIPnl_Unit", "UIPnl_Commands", "UIPnl_Stepping",
+                                            "UIPnl_Map",      "Txt_Report", "Txt_BtlNam",     "UIPnl_Hints",
+                                            "UIPnl_Preview",  "UIPnl_LogButton"};
+    for (Size size : kSizes) {
+        s.Show(size);
+        // The keepers put them up with what they have to say; here they are shown as they would be.
+        for (const char* name : {"UIPnl_Hints", "UIPnl_Preview", "UIPnl_LogButton"}) s.Obj(name).SetActive(true);
+        s.ExpectApart(shown, "hints and preview " + Name(size));
+    }
+}
+
 TEST(ScreenArrangement, OverlaysFitTheScreenAndTheirContents) {
     Screens s;
     for (const char* name : {"GameSettings", "GameAbout", "BattleOver", "ConfirmBox"}) {

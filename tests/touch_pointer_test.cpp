@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/projection.h"
-#include "interface/hex_pointer.h"
+#include "phone_battle.h"
 #include "platform/ui/touch_pointer.h"
-#include "platform/ui/widgets.h"
 #include "tanglefire.h"
 
 namespace tf {
@@ -75,6 +73,46 @@ TEST(TouchPointer, OnlyAOneFingerTouchThatStaysPutIsATap) {
             EXPECT_FLOAT_EQ(got.x, c.x) << c.what;
             EXPECT_FLOAT_EQ(got.y, c.y) << c.what;
         }
+    }
+}
+
+// A finger held still asks what is there, once; its lift then clicks nothing.
+TEST(TouchPointer, AFingerHeldStillIsALongPressAndNoTap) {
+    struct Case {
+        const char* what;
+        float seconds, slide;
+        bool second;  // another finger joins
+        int presses, clicks;
+    } cases[] = {
+        {"held half a second", 0.6f, 0, false, 1, 0},
+        {"held long", 3.0f, 0, false, 1, 0},
+        {"a quick tap", 0.3f, 0, false, 0, 1},
+        {"held but slid away", 0.6f, 40, false, 0, 0},
+        {"held with a second finger", 0.6f, 0, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ui::TouchPointer tp;
+        tp.SetSlop(10);
+        int presses = 0, clicks = 0;
+        auto frame = [&](float dt) {
+            Input in;
+            tp.Fill(in, dt);
+            presses += in.longPress;
+            clicks += in.mousePressed[0];
+            if (in.longPress) {
+                EXPECT_FLOAT_EQ(in.pointerX, 100 + c.slide) << c.what;
+                EXPECT_FLOAT_EQ(in.pointerY, 200) << c.what;
+            }
+        };
+        tp.Add(Kind::Start, 0, 100, 200);
+        frame(0);
+        if (c.slide > 0) tp.Add(Kind::Move, 0, 100 + c.slide, 200);
+        if (c.second) tp.Add(Kind::Start, 1, 300, 200);
+        for (float t = 0; t < c.seconds; t += 0.05f) frame(0.05f);
+        tp.Add(Kind::End, 0, 100 + c.slide, 200);
+        frame(0.05f);
+        EXPECT_EQ(presses, c.presses) << c.what;
+        EXPECT_EQ(clicks, c.clicks) << c.what;
     }
 }
 
@@ -145,63 +183,6 @@ TEST(TouchPointer, BadCoordinatesAreDropped) {
     ASSERT_TRUE(tp.Fill(in));
     EXPECT_TRUE(in.mousePressed[0]) << "the lift's bad position is ignored, the tap stands";
 }
-
-// A browser on a phone: the battle on screen, fingers reaching the game as the web front end
-// hands them over, frame by frame, in the order the windowed front ends run.
-struct PhoneBattle : ::testing::Test {
-    Host host{HostOptions{5, ""}};
-    ui::TouchPointer fingers;
-    ui::WidgetLayer widgets;
-    ui::HexPointer hexes;
-
-    void SetUp() override {
-        host.Start();
-        host.UI().StartBattle();
-        host.Advance(0.5f);
-        Input& in = host.GetInput();
-        in.screenW = 1280;
-        in.screenH = 720;
-        in.isWeb = in.touchSupported = in.fingerPointer = true;
-        ASSERT_EQ(GM::GameStats.Status, "ACTIVE");
-    }
-    void Frame() {
-        Input& in = host.GetInput();
-        in.ClearFrame();
-        fingers.Fill(in);
-        widgets.Update(host.GetScene(), in);
-        hexes.Update(host.Game(), host.GetScene(), in);
-        host.Frame(1.0f / 60);
-    }
-    void Touch(Kind kind, float x, float y) {
-        fingers.Add(kind, 0, x, y);
-        Frame();
-    }
-    void Tap(float x, float y) {
-        Touch(Kind::Start, x, y);
-        Touch(Kind::End, x, y);
-    }
-    bool OnScreen(int cell, float& x, float& y) {
-        const Vec3 v = WorldToViewport(CameraViewOf(*host.Find("Main Camera"), 1280, 720), MapFunctions::GetHexPosVec(cell));
-        x = v.x * 1280;
-        y = (1 - v.y) * 720;
-        return v.z > 0 && x > 0 && x < 1280 && y > 0 && y < 720 &&
-               ui::CellUnderPointer(host.GetScene(), x, y, 1280, 720) == cell;
-    }
-    // Another side-1 unit whose hex shows on open map.
-    int UnitToTap(float& x, float& y) {
-        Frame();
-        for (int u = 0; u < int(GM::Units.size()); ++u) {
-            const UnitType& t = GM::Units[u];
-            if (t.Side != 1 || t.Status <= 0 || u == GM::GameStats.HotUnit || !OnScreen(t.Cell, x, y)) continue;
-            bool underPanel = false;
-            for (const ui::Widget& w : widgets.Widgets())
-                if (ui::CatchesPointer(*w.obj) && w.rect.Contains(x, y)) underPanel = true;
-            if (!underPanel) return u;
-        }
-        return -1;
-    }
-    Vec3 CameraAt() { return host.Find("Main Camera")->WorldPosition(); }
-};
 
 TEST_F(PhoneBattle, ATapOnAUnitsHexSelectsItAndADragFromThereOnlyPans) {
     float x = 0, y = 0;

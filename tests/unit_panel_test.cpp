@@ -117,6 +117,34 @@ TEST(UnitPanel, EnemyLoadIsNeverShown) {
     EXPECT_EQ(p.Text("Txt_Xtra"), "// Grenades: ? // Mine: ?");
 }
 
+// Our own line below the others: what is left of the full load, and of the enemy only whether it
+// has run dry, as its attack line says.
+TEST(UnitPanel, AmmunitionLine) {
+    struct Case {
+        int side, ammo;
+        bool known;
+        const char* line;
+        bool red;
+    };
+    const Case cases[] = {
+        {1, 5, true, "// Ammunition: 5 of 5", false},   {1, 1, true, "// Ammunition: 1 of 5", false},
+        {1, 0, true, "// Ammunition: none, Reload (O)", true},
+        {2, 4, true, "// Ammunition: ?", false},        {2, 0, true, "// Ammunition: none", false},
+        {2, 4, false, "", false},
+    };
+    for (const Case& c : cases) {
+        Panel p;
+        const int u = p.Team(c.side, CellAt(8, 4));
+        GM::Units[u].Ammo = c.ammo;
+        GM::Units[u].Sighted = true;
+        GM::Units[u].IsKnown = c.known;
+        p.host.Find("Txt_Ammo")->text->text = "stale";
+        p.host.UI().ShowUnitInfo(u);
+        EXPECT_EQ(p.Text("Txt_Ammo"), c.line) << c.side << " " << c.ammo;
+        if (*c.line) EXPECT_EQ(IsRed(p.ColourOf("Txt_Ammo")), c.red) << c.line;
+    }
+}
+
 TEST(UnitPanel, UnsightedEnemyChangesOnlyTheIcons) {
     Panel p;
     const int us = p.Team(1, CellAt(8, 4));
@@ -124,10 +152,10 @@ TEST(UnitPanel, UnsightedEnemyChangesOnlyTheIcons) {
     GM::Units[vc].IsHQ = GM::Units[vc].HasRadio = true;
     GM::Units[vc].Sighted = false;
     p.host.UI().ShowUnitInfo(us);
-    const std::string before = p.Lines();
+    const std::string before = p.Lines() + "|" + p.Text("Txt_Ammo");
     const std::string picture = p.Picture();
     p.host.UI().ShowUnitInfo(vc);
-    EXPECT_EQ(p.Lines(), before);
+    EXPECT_EQ(p.Lines() + "|" + p.Text("Txt_Ammo"), before);
     EXPECT_EQ(p.Picture(), picture);
     EXPECT_TRUE(p.Icon(0));
     EXPECT_TRUE(p.Icon(1));

@@ -5,6 +5,7 @@
 #include "interface/enemy_action_marks.h"
 #include "interface/follow_action.h"
 #include "interface/game_speed.h"
+#include "interface/hex_card.h"
 #include "interface/interface_size.h"
 #include "interface/log_panel.h"
 #include "interface/mission_marks.h"
@@ -50,8 +51,9 @@ SceneRef MarkOf(Scene& s, const std::string& name, const char* mesh) {
 
 void BuildPreview(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
     Scene& s = pf.Scn();
-    // On the right above the command row; on a narrow screen across the top of the unit panel.
-    const Layout wide{20, 150, 560, 300, BottomRight};
+    // On the right above the command row and the report line; on a narrow screen across the top
+    // of the unit panel.
+    const Layout wide{20, 190, 560, 300, BottomRight};
     SceneRef p = PanelAt(s, "UIPnl_Preview", wide);
     // On a short screen above the unit panel.
     adapt.Add(p, ui::LayoutSet{wide, Layout{12, 250, 560, 220, BottomLeft}, Layout{16, 584, 688, 250, BottomLeft}});
@@ -227,6 +229,22 @@ void BuildHints(Platform& pf, ui::AdaptiveLayouts& adapt) {
     p->SetActive(false);
 }
 
+// The card of a long-pressed hex, or the base legend under a resting mouse: near the top, clear of
+// the game panel and the right-hand column; over the middle of a narrow screen.
+void BuildHexCard(Platform& pf, ui::AdaptiveLayouts& adapt) {
+    Scene& s = pf.Scn();
+    const Layout wide{0, -290, 620, 340, Centre};
+    SceneRef p = PanelAt(s, "UIPnl_Card", wide);
+    adapt.Add(p, ui::LayoutSet{wide, Layout{0, -40, 640, 420, Centre}, Layout{0, -200, 688, 560, Centre}});
+    const Layout lines{14, 10, 592, 320, TopLeft, 20};
+    SceneRef t = TextIn(s, "Txt_Card", p, lines);
+    adapt.Add(t, ui::LayoutSet{lines, Layout{14, 10, 612, 400, TopLeft, 22}, Layout{14, 10, 660, 540, TopLeft, 24}});
+    auto& card = s.Create("HexCard")->AddComponent<HexCard>(pf);
+    card.panel = p;
+    card.text = t;
+    p->SetActive(false);
+}
+
 }  // namespace
 
 void BuildInsightScene(Platform& pf, UIManagerCS& ui) {
@@ -241,6 +259,7 @@ void BuildInsightScene(Platform& pf, UIManagerCS& ui) {
     BuildVolumes(pf, ui, *adapt);
     BuildHints(pf, *adapt);
     BuildMapMarks(pf, ui);
+    BuildHexCard(pf, *adapt);
 }
 
 }  // namespace tf::content

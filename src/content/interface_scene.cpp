@@ -301,13 +301,14 @@ void BuildUnitPanel(Builder& b, GameManagerCS& gm, UIManagerCS& ui) {
     SceneRef p = b.Panel("UIPnl_Unit", SceneRef(), Layout{20, 20, 620, 300, BottomLeft});
     // On a short screen it keeps to the bottom-left corner, its lines as on a narrow one.
     b.Adapt(p, Layout{12, 12, 688, 230, BottomLeft}, Layout{16, 350, 688, 224, BottomLeft});
-    const char* lines[] = {"Txt_UnitNam", "Txt_UnitCls", "Txt_UnitSts", "Txt_UnitAtk", "Txt_Xtra"};
-    float y = 20, ny = 10;
+    // The ammunition line is our own, below the others.
+    const char* lines[] = {"Txt_UnitNam", "Txt_UnitCls", "Txt_UnitSts", "Txt_UnitAtk", "Txt_Xtra", "Txt_Ammo"};
+    float y = 16, ny = 4;
     for (const char* name : lines) {
-        const Layout narrow{112, ny, 564, 30, TopLeft, 24};
-        b.Adapt(b.Text(name, p, "", Layout{150, y, 460, 32, TopLeft, 22}), narrow, narrow);
-        y += 36;
-        ny += 30;
+        const Layout narrow{112, ny, 564, 26, TopLeft, 24};
+        b.Adapt(b.Text(name, p, "", Layout{150, y, 460, 30, TopLeft, 22}), narrow, narrow);
+        y += 32;
+        ny += 27;
     }
     ui.UnitImg = b.Node("Img_Unit", p, Layout{20, 20, 110, 110, TopLeft});
     b.Adapt(ui.UnitImg, Layout{12, 12, 88, 88, TopLeft}, Layout{12, 12, 88, 88, TopLeft});
@@ -326,9 +327,9 @@ void BuildUnitPanel(Builder& b, GameManagerCS& gm, UIManagerCS& ui) {
         ix += 60;
         nx += 48;
     }
-    const Layout ipInfo{12, 164, 664, 28, TopLeft, 24}, mapInfo{12, 194, 664, 28, TopLeft, 24};
-    b.Adapt(b.Text("Txt_IPInfo", p, "", Layout{20, 210, 590, 32, TopLeft, 20}), ipInfo, ipInfo);
-    b.Adapt(b.Text("Txt_MapInfo", p, "", Layout{20, 250, 590, 32, TopLeft, 20}), mapInfo, mapInfo);
+    const Layout ipInfo{12, 168, 664, 26, TopLeft, 24}, mapInfo{12, 196, 664, 26, TopLeft, 24};
+    b.Adapt(b.Text("Txt_IPInfo", p, "", Layout{20, 214, 590, 30, TopLeft, 20}), ipInfo, ipInfo);
+    b.Adapt(b.Text("Txt_MapInfo", p, "", Layout{20, 254, 590, 30, TopLeft, 20}), mapInfo, mapInfo);
     ui.UIPnls.push_back(p);
 }
 

@@ -60,7 +60,7 @@ void DisplayKeeper::KeepUnitPanel() {
         ui_.ShowUnitInfo(shown);
         return;
     }
-    for (const SceneRef* line : {&ui_.UPnl_Nam, &ui_.UPnl_Cls, &ui_.UPnl_Sts, &ui_.UPnl_Atk, &ui_.UPnl_Xtra})
+    for (const SceneRef* line : {&ui_.UPnl_Nam, &ui_.UPnl_Cls, &ui_.UPnl_Sts, &ui_.UPnl_Atk, &ui_.UPnl_Xtra, &ui_.UPnl_Ammo})
         Blank(*line);
     if (ui_.UnitImg && ui_.UnitImg->image) ui_.UnitImg->image->picture.clear();
     for (const SceneRef& icon : ui_.LdrIcons)

@@ -39,6 +39,7 @@ public:
     SceneRef GPnl_Msn, GPnl_Cmnd, GPnl_Turn, GPnl_Score, GPnl_FirePts, SPnl_MsnSitRep;
     // Unit panel lines (found by name when the component wakes).
     SceneRef UPnl_Nam, UPnl_Cls, UPnl_Sts, UPnl_Atk, UPnl_Xtra;
+    SceneRef UPnl_Ammo;                   // our own line below them
     SceneRef UnitImg;                     // the unit picture
     int PanelUnit = -1;                   // whose lines the unit panel shows, -1 none
     int PressedHex = -1;                  // the hex the player pressed last, -1 none

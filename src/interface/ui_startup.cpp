@@ -21,6 +21,7 @@ void UIManagerCS::Awake() {
     UPnl_Sts = ByName(s, "Txt_UnitSts");
     UPnl_Atk = ByName(s, "Txt_UnitAtk");
     UPnl_Xtra = ByName(s, "Txt_Xtra");
+    UPnl_Ammo = ByName(s, "Txt_Ammo");
     GPnl_Msn = ByName(s, "Txt_BtlNam");
     GPnl_Cmnd = ByName(s, "Txt_Cmnd");
     GPnl_Turn = ByName(s, "Txt_Turn");

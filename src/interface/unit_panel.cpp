@@ -1,50 +1,16 @@
+#include <iterator>
 #include <string>
 
 #include "core/game_manager.h"
 #include "interface/ui_manager.h"
+#include "interface/unit_lines.h"
 
 namespace tf {
 
 namespace {
 
-const Colour kWhite{1, 1, 1, 1};
-const Colour kYellow{1, 1, 0, 1};
-const Colour kRed{1, 0, 0, 1};
-
-void SetLine(const SceneRef& line, const std::string& text) {
-    if (line && line->text) line->text->text = text;
-}
-
-void SetColour(const SceneRef& line, Colour c) {
-    if (line && line->text) line->text->colour = c;
-}
-
 void ShowIcon(const std::vector<SceneRef>& icons, size_t i, bool on) {
     if (i < icons.size() && icons[i] && icons[i]->image) icons[i]->image->shown = on;
-}
-
-std::string ClassName(int cls, int side) {
-    switch (cls) {
-        case 2: return "Elite";
-        case 1: return "Veteran";
-        case 0: return side == 1 ? "FNG" : "Conscript";
-        default: return "";
-    }
-}
-
-struct StatusLook {
-    const char* text;
-    const Colour* colour;  // null: the line keeps its colour
-};
-
-StatusLook StatusOf(int status) {
-    switch (status) {
-        case 0: return {"KIA", nullptr};
-        case 1: return {"Ready", &kWhite};
-        case 2: return {"Panicked", &kYellow};
-        case 3: return {"Pinned", &kRed};
-        default: return {"", nullptr};
-    }
 }
 
 }  // namespace
@@ -52,66 +18,20 @@ StatusLook StatusOf(int status) {
 void UIManagerCS::ShowUnitInfo(int udx) {
     if (udx < 0 || udx >= int(GameManagerCS::Units.size())) return;
     const UnitType& u = GameManagerCS::Units[udx];
-    ShowIcon(LdrIcons, 0, false);
-    ShowIcon(LdrIcons, 1, false);
-    if (u.IsHQ) {
-        ShowIcon(LdrIcons, 0, true);
-        if (u.HasRadio) ShowIcon(LdrIcons, 1, true);
-    }
-    const bool enemy = u.Side != 1;
-    // An enemy out of sight leaves the panel on whoever it showed before.
-    if (enemy && !u.Sighted) return;
+    ShowIcon(LdrIcons, 0, u.IsHQ);
+    ShowIcon(LdrIcons, 1, u.IsHQ && u.HasRadio);
+    const UnitLines shown = UnitLinesOf(udx);
+    if (!shown.shown) return;
     PanelUnit = udx;
-    auto picture = [this](int wpn) {
-        if (UnitImg && UnitImg->image && wpn >= 0 && wpn < int(UIUnits.size())) UnitImg->image->picture = UIUnits[wpn];
-    };
-    picture(u.Wpn);
-    const SceneRef* blanks[] = {&UPnl_Cls, &UPnl_Sts, &UPnl_Atk, &UPnl_Xtra};
-    if (enemy && !u.IsKnown) {
-        picture(1);
-        for (const SceneRef* line : blanks) SetLine(*line, "");
-        SetLine(UPnl_Nam, "// Unknown NVA-VC Unit");
-        return;
+    if (UnitImg && UnitImg->image && shown.picture >= 0 && shown.picture < int(UIUnits.size()))
+        UnitImg->image->picture = UIUnits[shown.picture];
+    const SceneRef* lines[] = {&UPnl_Nam, &UPnl_Cls, &UPnl_Sts, &UPnl_Atk, &UPnl_Xtra, &UPnl_Ammo};
+    for (size_t i = 0; i < shown.lines.size() && i < std::size(lines); ++i) {
+        const SceneRef& line = *lines[i];
+        if (!line || !line->text) continue;
+        line->text->text = shown.lines[i].text;
+        if (shown.lines[i].colour) line->text->colour = *shown.lines[i].colour;
     }
-    if (u.Wpn == 0 || u.Wpn == 1) {
-        for (const SceneRef* line : blanks) SetLine(*line, "");
-        SetLine(UPnl_Nam, "// Decoy");
-        return;
-    }
-    SetLine(UPnl_Nam, "// " + u.Name);
-
-    std::string cls = "// Class: " + ClassName(u.Class, u.Side);
-    SetColour(UPnl_Cls, kWhite);
-    if (!enemy && !u.InCmnd) {
-        cls += "  (X-Com)";
-        SetColour(UPnl_Cls, kRed);
-    }
-    SetLine(UPnl_Cls, cls);
-
-    const StatusLook sts = StatusOf(u.Status);
-    SetLine(UPnl_Sts, std::string("// Status: ") + sts.text);
-    if (sts.colour) SetColour(UPnl_Sts, *sts.colour);
-
-    int fm = 0, rng = 0;
-    std::string atk = "// Attack:  " + GameManagerCS::GetFireStrength(udx, fm, rng) + " (";
-    if (u.Ammo < 1) {
-        atk += " Out of Ammo )";
-        SetColour(UPnl_Atk, kRed);
-    } else {
-        atk += "+" + std::to_string(fm) + ") Rng: " + std::to_string(rng);
-        SetColour(UPnl_Atk, kWhite);
-    }
-    SetLine(UPnl_Atk, atk);
-
-    // The player never learns what the enemy carries.
-    std::string xtra = "// Grenades: ";
-    if (enemy) {
-        xtra += "? // Mine: ?";
-    } else {
-        xtra += u.Grenades < 1 ? std::string("X") : std::to_string(u.Grenades);
-        if (u.Mine >= 1) xtra += "  // Claymore ";
-    }
-    SetLine(UPnl_Xtra, xtra);
 }
 
 void UIManagerCS::SetActionButtons(int udx) {

@@ -13,6 +13,7 @@ bool Input::KeyDown(int key) const { return std::find(keysDown.begin(), keysDown
 void Input::ClearFrame() {
     for (int i = 0; i < 3; ++i) mousePressed[i] = mouseReleased[i] = false;
     wheel = 0;
+    longPress = false;
     keysPressed.clear();
 }
 

@@ -44,6 +44,8 @@ struct Input {
     // The latest pointer input came from a finger: a browser on a touch screen, where the map
     // takes drags and pinches as on a phone app rather than as mouse input.
     bool fingerPointer = false;
+    // A finger has rested on one spot long enough to ask what is there (set for one frame).
+    bool longPress = false;
     bool pointerOverUI = false;  // set by the backend's widget layer
     int screenW = 1280, screenH = 720;
     // Framebuffer pixels to one CSS pixel (a point): 3 on many phones, 1 on most desktops.

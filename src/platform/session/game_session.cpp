@@ -34,6 +34,7 @@ WindowView GameSession::View() {
     WindowView v{nullptr, &widgets_.Widgets(), toWindow, widgets_.Hovered(), {}};
     const gl::DrawCounts& d = renderer_.Counts();
     if (frames_ > 0) v.draws = {d.drawCalls, d.triangles, d.textureBinds, frames_};
+    v.tip = widgets_.Tip().Text();
     SceneObject* cam = ui::ViewingCamera(host_.GetScene());
     if (cam && cam->camera) {
         const CameraView cv = CameraViewOf(*cam, fbW, fbH);

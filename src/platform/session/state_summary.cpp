@@ -53,6 +53,12 @@ json Controls(const WindowView& view) {
     return out;
 }
 
+// A text element's text while it is on screen, else empty.
+std::string ShownText(Host& host, const char* name) {
+    const SceneObject* o = host.Find(name);
+    return o && o->text && o->ActiveInHierarchy() ? o->text->text : std::string();
+}
+
 }  // namespace
 
 std::string StateSummary(Host& host, const WindowView& view) {
@@ -94,6 +100,11 @@ std::string StateSummary(Host& host, const WindowView& view) {
         {"lastReport", report.empty() ? std::string() : report.back()},
         {"reportLine", shown && shown->text ? shown->text->text : std::string()},
         {"seed", host.Seed()},
+        // What the player is told beside the map: the preview, the long-press card and the log.
+        {"preview", ShownText(host, "Txt_Preview")},
+        {"card", ShownText(host, "Txt_Card")},
+        {"log", ShownText(host, "Txt_Log")},
+        {"tip", view.tip ? *view.tip : std::string()},
     };
     if (view.draws.calls >= 0)
         j["draws"] = {{"calls", view.draws.calls}, {"triangles", view.draws.triangles}, {"binds", view.draws.textureBinds},

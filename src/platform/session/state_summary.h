@@ -30,6 +30,7 @@ struct WindowView {
         int textureBinds = 0;
         int frames = 0;  // drawn since the start
     } draws;
+    const std::string* tip = nullptr;  // the tooltip on screen, if any
 };
 
 std::string StateSummary(Host& host, const WindowView& view);

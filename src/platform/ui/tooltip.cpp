@@ -73,7 +73,15 @@ void Tooltip::Hide() {
     rested_ = 0;
 }
 
+void Tooltip::Pin(SceneObject& obj, float px, float py) {
+    pinned_ = obj.Ref();
+    anchorX_ = px;
+    anchorY_ = py;
+}
+
 void Tooltip::Update(SceneObject* hovered, float px, float py, bool pressed, float dt) {
+    if (pinned_ && !pressed) return;
+    pinned_ = nullptr;
     if (hovered != over_.get()) {
         over_ = hovered ? hovered->Ref() : SceneRef();
         spent_ = false;
@@ -103,6 +111,10 @@ void Tooltip::Update(SceneObject* hovered, float px, float py, bool pressed, flo
 }
 
 const std::string* Tooltip::Text() const {
+    if (const SceneObject* p = pinned_.get()) {
+        const std::string& t = TooltipOf(*p);
+        return p->ActiveInHierarchy() && !t.empty() ? &t : nullptr;
+    }
     const SceneObject* o = over_.get();
     if (!shown_ || !o || !o->ActiveInHierarchy()) return nullptr;
     const std::string& t = TooltipOf(*o);

@@ -21,6 +21,9 @@ public:
     // tooltip until the pointer leaves the element: the player has found what it does.
     void Update(SceneObject* hovered, float px, float py, bool pressed, float dt);
     void Hide();
+    // A tap on a closed button shows its tooltip at once, where the finger lifted, and keeps it
+    // until the next press or touch: a touch screen has no hover to rest with.
+    void Pin(SceneObject& obj, float px, float py);
 
     // The text to show this frame; null while nothing shows. Read afresh, so a price that changes
     // while the tooltip is up shows at once.
@@ -30,7 +33,7 @@ public:
     float AnchorY() const { return anchorY_; }
 
 private:
-    SceneRef over_;
+    SceneRef over_, pinned_;
     float restX_ = 0, restY_ = 0, anchorX_ = 0, anchorY_ = 0;
     float rested_ = 0;
     bool shown_ = false, spent_ = false;

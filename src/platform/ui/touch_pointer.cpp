@@ -22,6 +22,7 @@ void TouchPointer::Begin(int finger, float x, float y) {
     tapFinger_ = finger;
     tapX0_ = x;
     tapY0_ = y;
+    held_ = 0;
     fingers_.push_back({finger, x, y, Touch::Began});
 }
 
@@ -63,12 +64,20 @@ void TouchPointer::Add(Kind kind, int finger, float x, float y) {
     }
 }
 
-bool TouchPointer::Fill(Input& in) {
+bool TouchPointer::Fill(Input& in, float realSeconds) {
     in.touches.clear();
+    in.longPress = false;
     if (fingers_.empty()) return false;
     for (const Finger& f : fingers_) in.touches.push_back({f.id, f.x, f.y, f.phase});
     in.pointerX = tapNow_ ? tapX_ : fingers_.front().x;
     in.pointerY = tapNow_ ? tapY_ : fingers_.front().y;
+    const Finger* held = tapAlive_ ? Find(tapFinger_) : nullptr;
+    if (held && (held_ += std::max(0.0f, realSeconds)) >= kLongPressSeconds) {
+        in.longPress = true;
+        in.pointerX = held->x;
+        in.pointerY = held->y;
+        tapAlive_ = false;
+    }
     for (int b = 0; b < 3; ++b) in.mouseDown[b] = in.mousePressed[b] = in.mouseReleased[b] = false;
     // Down and up in one frame: the interface's buttons and the hexes both take that as a click.
     in.mousePressed[0] = in.mouseReleased[0] = tapNow_;

@@ -82,7 +82,9 @@ void WidgetLayer::Update(Scene& scene, Input& input, float realSeconds) {
     SceneObject* target = pressed_.get();
     pressed_ = nullptr;
     if (!target || target != over) return;
-    if (target->button && target->button->interactable && target->button->onClick) {
+    if (target->button && !target->button->interactable && !input.touches.empty()) {
+        tooltip_.Pin(*target, input.pointerX, input.pointerY);
+    } else if (target->button && target->button->interactable && target->button->onClick) {
         auto onClick = target->button->onClick;  // the handler may destroy its own button
         onClick();
     } else if (target->dropdown && target->dropdown->interactable && !target->dropdown->options.empty()) {

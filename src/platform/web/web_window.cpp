@@ -180,7 +180,10 @@ void WebWindow::Poll(Input& in) {
     keysPressed_.clear();
     in.keysDown = keysDown_;
     // Fingers, while they are on the glass, own the pointer.
-    fingers_.Fill(in);
+    const double now = emscripten_get_now();
+    const float seconds = lastPollMs_ < 0 ? 0 : float(std::clamp((now - lastPollMs_) / 1000.0, 0.0, 0.25));
+    lastPollMs_ = now;
+    fingers_.Fill(in, seconds);
 }
 
 }  // namespace tf::web

@@ -44,6 +44,7 @@ private:
     ui::TouchPointer fingers_;
     bool fingerPointer_ = false;
     bool touchScreen_ = false;
+    double lastPollMs_ = -1;  // times a held finger's long press
 
     void FollowPageSize();
 };

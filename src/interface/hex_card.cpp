@@ -1,0 +1,116 @@
+#include "interface/hex_card.h"
+
+#include "core/game_manager.h"
+#include "interface/hex_pointer.h"
+#include "interface/map_cell.h"
+#include "interface/unit_lines.h"
+
+namespace tf {
+
+namespace {
+
+bool InBattle() {
+    const std::string& s = GameManagerCS::GameStats.Status;
+    return s == "ACTIVE" || s == "AI";
+}
+
+bool OnMap(int c) { return c >= 0 && c < int(GameManagerCS::Map.size()); }
+
+// The unit whose counter stands on the hex for the player to see, or -1: the player's own, and
+// an enemy in sight.
+int ShownUnit(int cell) {
+    if (!OnMap(cell)) return -1;
+    const int u = GameManagerCS::Map[cell].Unit;
+    if (u < 0 || u >= int(GameManagerCS::Units.size())) return -1;
+    const UnitType& t = GameManagerCS::Units[u];
+    return t.Status > 0 && (t.Side == 1 || t.Sighted) ? u : -1;
+}
+
+// Which plate the unit's base shows, as its display draws it: 0 green, 1 grey, 2 amber.
+int PlateOf(const UnitType& u) { return (u.Side != 1 || u.TrnAct) ? 1 : (u.InCmnd ? 0 : 2); }
+
+bool FingerWentDown(const Input& in) {
+    for (const Touch& t : in.touches)
+        if (t.phase == Touch::Began) return true;
+    return in.mousePressed[0] || in.mousePressed[1] || in.mousePressed[2];
+}
+
+}  // namespace
+
+std::string HexCard::LegendText(int cell) {
+    const int u = ShownUnit(cell);
+    if (u < 0) return "";
+    static const char* const kRows[] = {
+        "Green base: in command, can still act this turn",
+        "Grey base: has acted this turn, or an enemy",
+        "Amber striped base: out of command (each command costs a point more), can still act",
+    };
+    const int plate = PlateOf(GameManagerCS::Units[u]);
+    std::string out = "Base plates:";
+    for (int row : {0, 2, 1}) out += std::string("\n") + (row == plate ? "> " : "   ") + kRows[row];
+    return out;
+}
+
+std::string HexCard::CardText(int cell) {
+    if (!OnMap(cell)) return "";
+    std::string out = MapCell::HexInfoLine(cell) + "\n" + MapCell::IPInfoLine(cell);
+    const int u = ShownUnit(cell);
+    if (u < 0) return out;
+    for (const PanelLine& l : UnitLinesOf(u).lines)
+        if (!l.text.empty()) out += "\n" + l.text;
+    return out + "\n\n" + LegendText(cell);
+}
+
+int HexCard::CellUnder() const {
+    const Input& in = *pf_.input;
+    if (in.pointerOverUI) return -1;
+    return ui::CellUnderPointer(pf_.Scn(), in.pointerX, in.pointerY, in.screenW, in.screenH);
+}
+
+void HexCard::Show(int cell, const std::string& lines) {
+    cell_ = cell;
+    if (text && text->text) text->text->text = lines;
+    if (panel) panel->SetActive(true);
+}
+
+void HexCard::Hide() {
+    cell_ = -1;
+    if (panel) panel->SetActive(false);
+}
+
+// The legend follows a resting mouse: it comes after a rest on a counter and goes when the
+// pointer moves to another hex. A press puts it away until then. The card itself may stand under
+// the pointer: the pointer on a panel keeps what shows.
+void HexCard::FollowMouse(float dt) {
+    if (pf_.input->pointerOverUI && cell_ >= 0) return;
+    const int under = CellUnder();
+    if (under != restCell_) {
+        restCell_ = under;
+        rested_ = 0;
+        spent_ = false;
+        if (cell_ >= 0) Hide();
+    }
+    const float speed = pf_.Time().Speed();
+    rested_ += speed > 0 ? dt / speed : dt;
+    if (cell_ < 0 && !spent_ && rested_ >= kRestSeconds)
+        if (const std::string legend = LegendText(under); !legend.empty()) Show(under, legend);
+}
+
+void HexCard::Update(float dt) {
+    const Input* in = pf_.input;
+    if (!in || !InBattle()) {
+        if (cell_ >= 0) Hide();
+        return;
+    }
+    if (FingerWentDown(*in)) {
+        spent_ = true;
+        if (cell_ >= 0) Hide();
+    }
+    if (in->longPress) {
+        if (const int cell = CellUnder(); OnMap(cell)) Show(cell, CardText(cell));
+        return;
+    }
+    if (!in->fingerPointer && in->touches.empty()) FollowMouse(dt);
+}
+
+}  // namespace tf

@@ -1,0 +1,43 @@
+#pragma once
+// What a hex holds, without hover. On a touch screen a long press on a hex shows as a card the hex
+// lines and the unit's panel lines (an enemy as far as it is known) with the legend of its base
+// plate; with a mouse, resting on a unit's counter shows the legend alone. Nothing is selected or
+// marked; the next touch or click takes the card away.
+
+#include <string>
+
+#include "platform/platform.h"
+
+namespace tf {
+
+class HexCard : public Component {
+public:
+    static constexpr float kRestSeconds = 0.5f;  // a mouse's rest on a counter before the legend
+
+    explicit HexCard(Platform& pf) : pf_(pf) {}
+
+    SceneRef panel, text;
+
+    void Update(float dt) override;
+    int Cell() const { return cell_; }
+
+    // The whole card for a hex: its two lines, the unit's lines and its plate's legend.
+    static std::string CardText(int cell);
+    // The legend of the base plates, the plate of the unit on the hex marked; empty without a
+    // shown unit there.
+    static std::string LegendText(int cell);
+
+private:
+    void Show(int cell, const std::string& lines);
+    void Hide();
+    int CellUnder() const;
+    void FollowMouse(float dt);
+
+    Platform& pf_;
+    int cell_ = -1;
+    int restCell_ = -1;
+    float rested_ = 0;
+    bool spent_ = false;
+};
+
+}  // namespace tf

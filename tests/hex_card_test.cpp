@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "command_ground.h"
+#include "interface/command_reasons.h"
+#include "interface/hex_card.h"
+#include "phone_battle.h"
+#include "tanglefire.h"
+
+namespace tf {
+namespace {
+
+using GM = GameManagerCS;
+using handbuilt::CellAt;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// What a card tells of each kind of unit: the player's own in full with the plate it stands on,
+// an enemy only as far as the player knows it, an enemy out of sight not at all.
+TEST(HexCard, SaysOfAUnitWhatThePanelWouldAndNamesItsPlate) {
+    struct Case {
+        const char* what;
+        int side;
+        bool inCmnd, acted, sighted, known;
+        std::vector<std::string> has, hasNot;
+    };
+    const Case cases[] = {
+        {"own, ready", 1, true, false, true, true,
+         {"// Unit 0", "// Class: FNG", "// Ammunition: 5 of 5", "> Green base"}, {"> Amber", "> Grey"}},
+        {"own, out of command", 1, false, false, true, true, {"(X-Com)", "> Amber striped base"}, {"> Green", "> Grey"}},
+        {"own, has acted", 1, true, true, true, true, {"> Grey base"}, {"> Green", "> Amber"}},
+        {"known enemy", 2, false, false, true, true,
+         {"// Grenades: ? // Mine: ?", "// Ammunition: ?", "> Grey base"}, {"> Green"}},
+        {"unidentified enemy", 2, false, false, true, false, {"// Unknown NVA-VC Unit", "> Grey base"},
+         {"Class", "Ammunition", "Unit 0"}},
+        {"enemy out of sight", 2, false, false, false, false, {}, {"Unit 0", "Unknown", "Base plates"}},
+    };
+    for (const Case& c : cases) {
+        handbuilt::CommandGround g;
+        const int cell = CellAt(8, 4);
+        const int u = g.Team(c.side, cell);
+        UnitType& t = GM::Units[u];
+        t.InCmnd = c.inCmnd;
+        t.TrnAct = c.acted;
+        t.Sighted = c.sighted;
+        t.IsKnown = c.known;
+        const std::string card = HexCard::CardText(cell);
+        EXPECT_EQ(card.rfind(MapCell::HexInfoLine(cell) + "\n" + MapCell::IPInfoLine(cell), 0), 0u) << c.what;
+        for (const std::string& part : c.has) EXPECT_TRUE(Has(card, part)) << c.what << ": " << part << "\n" << card;
+        for (const std::string& part : c.hasNot) EXPECT_FALSE(Has(card, part)) << c.what << ": " << part << "\n" << card;
+        EXPECT_EQ(HexCard::LegendText(cell).empty(), !c.sighted) << c.what;
+    }
+    handbuilt::CommandGround empty;
+    EXPECT_EQ(HexCard::LegendText(CellAt(3, 3)), "");
+}
+
+struct CardOnPhone : PhoneBattle {
+    bool CardShown() { return host.Find("UIPnl_Card")->activeSelf(); }
+    std::string Card() { return host.Find("Txt_Card")->text->text; }
+    const std::string* Tip() { return widgets.Tip().Text(); }
+    // A frame of the mouse's button going down (or coming up) at the pointer.
+    void Mouse(bool down) {
+        Input& in = host.GetInput();
+        in.ClearFrame();
+        in.touches.clear();
+        in.mouseDown[0] = in.mousePressed[0] = down;
+        in.mouseReleased[0] = !down;
+        widgets.Update(host.GetScene(), in, 1.0f / 60);
+        hexes.Update(host.Game(), host.GetScene(), in);
+        host.Frame(1.0f / 60);
+    }
+    // A point on open map with no unit under it.
+    bool EmptyHexOnScreen(float& x, float& y) {
+        Frame();
+        for (int c = 0; c < int(GM::Map.size()); ++c) {
+            if (GM::Map[c].Unit >= 0 || !OnScreen(c, x, y)) continue;
+            bool underPanel = false;
+            for (const ui::Widget& w : widgets.Widgets())
+                if (ui::CatchesPointer(*w.obj) && w.rect.Contains(x, y)) underPanel = true;
+            if (!underPanel) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(CardOnPhone, ALongPressShowsTheHexAndItsUnitAndSelectsNothing) {
+    float x = 0, y = 0;
+    const int u = UnitToTap(x, y);
+    ASSERT_GE(u, 0);
+    const GameStatsClass before = GM::GameStats;
+    const size_t reports = host.Report().size();
+    Hold(x, y, 0.7f);
+    ASSERT_TRUE(CardShown());
+    const int cell = GM::Units[u].Cell;
+    EXPECT_EQ(Card(), HexCard::CardText(cell));
+    EXPECT_TRUE(Has(Card(), MapCell::HexInfoLine(cell))) << Card();
+    EXPECT_TRUE(Has(Card(), "// " + GM::Units[u].Name)) << Card();
+    EXPECT_TRUE(Has(Card(), "Base plates:")) << Card();
+    EXPECT_EQ(GM::GameStats.HotUnit, before.HotUnit) << "the unit pressed is not selected";
+    EXPECT_EQ(GM::GameStats.ActHex, before.ActHex);
+    EXPECT_EQ(GM::GameStats.HotHex, before.HotHex);
+    EXPECT_EQ(host.UI().PressedHex, -1);
+    EXPECT_EQ(host.Report().size(), reports);
+    Frame();
+    EXPECT_TRUE(CardShown()) << "it stays once the finger is up";
+
+    float ex = 0, ey = 0;
+    ASSERT_TRUE(EmptyHexOnScreen(ex, ey));
+    Touch(Kind::Start, ex, ey);
+    EXPECT_FALSE(CardShown()) << "the next touch takes it away";
+    Touch(Kind::End, ex, ey);
+}
+
+TEST_F(CardOnPhone, ALongPressOnAnEmptyHexShowsItsLines) {
+    float x = 0, y = 0;
+    ASSERT_TRUE(EmptyHexOnScreen(x, y));
+    const int cell = ui::CellUnderPointer(host.GetScene(), x, y, 1280, 720);
+    Hold(x, y, 0.7f);
+    ASSERT_TRUE(CardShown());
+    EXPECT_EQ(Card(), MapCell::HexInfoLine(cell) + "\n" + MapCell::IPInfoLine(cell));
+}
+
+// A closed command answers a tap with its reason and nothing else; the next touch puts it away.
+TEST_F(CardOnPhone, ATapOnAClosedCommandSaysWhyAndDoesNothing) {
+    Frame();
+    const auto& buttons = host.UI().CmdButtons;
+    int closed = -1;
+    for (int i = 0; i < 10 && closed < 0; ++i)
+        if (!buttons[i]->button->interactable && !WhyNot(GM::GameStats.HotUnit, i).empty()) closed = i;
+    ASSERT_GE(closed, 0) << "a closed command with a reason at the start";
+    const ui::Widget* at = nullptr;
+    for (const ui::Widget& w : widgets.Widgets())
+        if (w.obj == buttons[closed].get()) at = &w;
+    ASSERT_NE(at, nullptr);
+    const float x = at->rect.x + at->rect.w / 2, y = at->rect.y + at->rect.h / 2;
+    const GameStatsClass before = GM::GameStats;
+    const size_t reports = host.Report().size();
+    Tap(x, y);
+    ASSERT_NE(Tip(), nullptr) << "the tap shows the reason at once";
+    EXPECT_TRUE(Has(*Tip(), "Not now: " + WhyNot(GM::GameStats.HotUnit, closed))) << *Tip();
+    EXPECT_FLOAT_EQ(widgets.Tip().AnchorX(), x);
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_NE(Tip(), nullptr) << "it stays while the finger is off the glass";
+    EXPECT_EQ(GM::GameStats.Status, before.Status);
+    EXPECT_EQ(GM::GameStats.HotUnit, before.HotUnit);
+    EXPECT_EQ(GM::GameStats.ActHex, before.ActHex);
+    EXPECT_EQ(GM::GameStats.CurCmndPts, before.CurCmndPts);
+    EXPECT_EQ(host.Report().size(), reports);
+
+    float ex = 0, ey = 0;
+    ASSERT_TRUE(EmptyHexOnScreen(ex, ey));
+    Touch(Kind::Start, ex, ey);
+    EXPECT_EQ(Tip(), nullptr);
+    Touch(Kind::End, ex, ey);
+
+    // A mouse's click on it shows nothing at once: the mouse has its tooltip on a rest.
+    Input& in = host.GetInput();
+    in.fingerPointer = false;
+    in.pointerX = x;
+    in.pointerY = y;
+    Mouse(true);
+    Mouse(false);
+    EXPECT_EQ(Tip(), nullptr);
+}
+
+// With a mouse the legend comes on a rest over a counter and goes when the pointer moves on or
+// presses.
+TEST_F(CardOnPhone, AMouseRestingOnACounterShowsThePlateLegend) {
+    float x = 0, y = 0;
+    const int u = UnitToTap(x, y);
+    ASSERT_GE(u, 0);
+    float ex = 0, ey = 0;
+    ASSERT_TRUE(EmptyHexOnScreen(ex, ey));
+    Input& in = host.GetInput();
+    in.fingerPointer = false;
+    auto rest = [&](float px, float py, float seconds) {
+        in.pointerX = px;
+        in.pointerY = py;
+        for (float t = 0; t < seconds; t += 0.1f) Frame(0.1f);
+    };
+    rest(x, y, 0.3f);
+    EXPECT_FALSE(CardShown()) << "not before the rest";
+    rest(x, y, 0.4f);
+    ASSERT_TRUE(CardShown());
+    EXPECT_EQ(Card(), HexCard::LegendText(GM::Units[u].Cell));
+    rest(ex, ey, 1.0f);
+    EXPECT_FALSE(CardShown()) << "an empty hex has no base";
+    rest(x, y, 0.7f);
+    ASSERT_TRUE(CardShown());
+    Mouse(true);
+    Mouse(false);
+    rest(x, y, 1.0f);
+    EXPECT_FALSE(CardShown()) << "a press puts it away until the pointer moves on";
+}
+
+}  // namespace
+}  // namespace tf
