@@ -9,6 +9,8 @@
 
 #include "core/game_manager.h"
 #include "core/host.h"
+#include "interface/map_picking.h"
+#include "interface/ui_manager.h"
 #include "map/map_functions.h"
 
 namespace tf::desktop {
@@ -59,6 +61,13 @@ std::string ShownText(Host& host, const char* name) {
     return o && o->text && o->ActiveInHierarchy() ? o->text->text : std::string();
 }
 
+// The hex a marker stands on while it shows, else -1.
+int MarkedCell(const SceneObject* marker) {
+    if (!marker || !marker->ActiveInHierarchy()) return -1;
+    const Vec3 p = marker->WorldPosition();
+    return ui::CellAtGround(p.x, p.z);
+}
+
 }  // namespace
 
 std::string StateSummary(Host& host, const WindowView& view) {
@@ -105,6 +114,9 @@ std::string StateSummary(Host& host, const WindowView& view) {
         {"card", ShownText(host, "Txt_Card")},
         {"log", ShownText(host, "Txt_Log")},
         {"tip", view.tip ? *view.tip : std::string()},
+        // The hex the preview says a shot would strike, and the one the last shot was aimed at.
+        {"aimHex", MarkedCell(host.Find("AimMarker"))},
+        {"trgHex", MarkedCell(host.UI().TrgHex.get())},
     };
     if (view.draws.calls >= 0)
         j["draws"] = {{"calls", view.draws.calls}, {"triangles", view.draws.triangles}, {"binds", view.draws.textureBinds},
