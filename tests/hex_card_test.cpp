@@ -27,14 +27,14 @@ TEST(HexCard, SaysOfAUnitWhatThePanelWouldAndNamesItsPlate) {
     };
     const Case cases[] = {
         {"own, ready", 1, true, false, true, true,
-         {"// Unit 0", "// Class: FNG", "// Ammunition: 5 of 5", "> Green base"}, {"> Amber", "> Grey"}},
+         {"NAME", "// Class: FNG", "// Ammunition: 5 of 5", "> Green base"}, {"> Amber", "> Grey"}},
         {"own, out of command", 1, false, false, true, true, {"(X-Com)", "> Amber striped base"}, {"> Green", "> Grey"}},
         {"own, has acted", 1, true, true, true, true, {"> Grey base"}, {"> Green", "> Amber"}},
         {"known enemy", 2, false, false, true, true,
          {"// Grenades: ? // Mine: ?", "// Ammunition: ?", "> Grey base"}, {"> Green"}},
         {"unidentified enemy", 2, false, false, true, false, {"// Unknown NVA-VC Unit", "> Grey base"},
-         {"Class", "Ammunition", "Unit 0"}},
-        {"enemy out of sight", 2, false, false, false, false, {}, {"Unit 0", "Unknown", "Base plates"}},
+         {"Class", "Ammunition", "NAME"}},
+        {"enemy out of sight", 2, false, false, false, false, {}, {"NAME", "Unknown", "Base plates"}},
     };
     for (const Case& c : cases) {
         handbuilt::CommandGround g;
@@ -46,9 +46,10 @@ TEST(HexCard, SaysOfAUnitWhatThePanelWouldAndNamesItsPlate) {
         t.Sighted = c.sighted;
         t.IsKnown = c.known;
         const std::string card = HexCard::CardText(cell);
+        auto named = [&](const std::string& part) { return part == "NAME" ? "// " + t.Name : part; };
         EXPECT_EQ(card.rfind(MapCell::HexInfoLine(cell) + "\n" + MapCell::IPInfoLine(cell), 0), 0u) << c.what;
-        for (const std::string& part : c.has) EXPECT_TRUE(Has(card, part)) << c.what << ": " << part << "\n" << card;
-        for (const std::string& part : c.hasNot) EXPECT_FALSE(Has(card, part)) << c.what << ": " << part << "\n" << card;
+        for (const std::string& part : c.has) EXPECT_TRUE(Has(card, named(part))) << c.what << ": " << part << "\n" << card;
+        for (const std::string& part : c.hasNot) EXPECT_FALSE(Has(card, named(part))) << c.what << ": " << part << "\n" << card;
         EXPECT_EQ(HexCard::LegendText(cell).empty(), !c.sighted) << c.what;
     }
     handbuilt::CommandGround empty;
