@@ -6,6 +6,7 @@
 
 #include "fixtures.h"
 #include "opponent/ai_manager.h"
+#include "reference/forms.h"
 
 namespace tf::bench {
 namespace {
@@ -22,7 +23,7 @@ void BM_CanAttack(benchmark::State& state) {
     size_t k = 0;
     for (auto _ : state) {
         const int udx = units[k++ % units.size()];
-        benchmark::DoNotOptimize(fast ? ai.CanAttack(udx, -1) : ai.CanAttackLiteral(udx, -1));
+        benchmark::DoNotOptimize(fast ? ai.CanAttack(udx, -1) : reference::CanAttack(ai, udx, -1));
     }
 }
 BENCHMARK(BM_CanAttack)->ArgName("fast")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

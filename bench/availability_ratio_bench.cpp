@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "fixtures.h"
 #include "opponent/ai_manager.h"
+#include "reference/forms.h"
 
 namespace tf::bench {
 namespace {
@@ -30,7 +31,7 @@ void BM_UnitActions(benchmark::State& state) {
         if (fast)
             ai.GetUnitActions(udx);
         else
-            ai.GetUnitActionsLiteral(udx);
+            reference::GetUnitActions(ai, udx);
     }
     state.counters["units"] = static_cast<double>(units.size());
 }

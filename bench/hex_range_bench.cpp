@@ -38,11 +38,11 @@ void BM_CellsWithinRange(benchmark::State& state, RangeFn fn, const std::string&
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK_CAPTURE(BM_CellsWithinRange, any_plain, &MapFunctions::GetCellsWithinRangePlain, std::string("ANY"))
+BENCHMARK_CAPTURE(BM_CellsWithinRange, any_plain, &MapFunctions::GetCellsWithinRangeAnyGrid, std::string("ANY"))
     ->Arg(1)->Arg(4)->Arg(10);
 BENCHMARK_CAPTURE(BM_CellsWithinRange, any_fast, &MapFunctions::GetCellsWithinRange, std::string("ANY"))
     ->Arg(1)->Arg(4)->Arg(10);
-BENCHMARK_CAPTURE(BM_CellsWithinRange, open_plain, &MapFunctions::GetCellsWithinRangePlain, std::string("OPN"))
+BENCHMARK_CAPTURE(BM_CellsWithinRange, open_plain, &MapFunctions::GetCellsWithinRangeAnyGrid, std::string("OPN"))
     ->Arg(4)->Arg(10);
 BENCHMARK_CAPTURE(BM_CellsWithinRange, open_fast, &MapFunctions::GetCellsWithinRange, std::string("OPN"))
     ->Arg(4)->Arg(10);
@@ -56,7 +56,7 @@ void BM_RandomHexAtRange(benchmark::State& state, AtRangeFn fn) {
     for (auto _ : state) benchmark::DoNotOptimize(fn(centres[k++ & (kCentres - 1)], rng, '+', true));
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK_CAPTURE(BM_RandomHexAtRange, plain, &MapFunctions::GetRandomHexAtRangePlain)->Arg(2)->Arg(6);
+BENCHMARK_CAPTURE(BM_RandomHexAtRange, plain, &MapFunctions::GetRandomHexAtRangeAnyGrid)->Arg(2)->Arg(6);
 BENCHMARK_CAPTURE(BM_RandomHexAtRange, fast, &MapFunctions::GetRandomHexAtRange)->Arg(2)->Arg(6);
 
 }  // namespace

@@ -36,7 +36,7 @@ void BM_GetAdjHexes(benchmark::State& state, AdjFn adj) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK_CAPTURE(BM_GetAdjHexes, plain, &MapFunctions::GetAdjHexesPlain);
+BENCHMARK_CAPTURE(BM_GetAdjHexes, plain, &MapFunctions::GetAdjHexesAnyGrid);
 BENCHMARK_CAPTURE(BM_GetAdjHexes, fast, &MapFunctions::GetAdjHexes);
 
 // A fresh path list per call, as sight and movement callers use it.
@@ -50,7 +50,7 @@ void BM_LineDist(benchmark::State& state, WalkFn walk) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK_CAPTURE(BM_LineDist, plain, &MapFunctions::LineDistPlain);
+BENCHMARK_CAPTURE(BM_LineDist, plain, &MapFunctions::LineDistAnyGrid);
 BENCHMARK_CAPTURE(BM_LineDist, fast, &MapFunctions::LineDist);
 
 void BM_HexDistPair(benchmark::State& state, DistFn dist) {
@@ -62,7 +62,7 @@ void BM_HexDistPair(benchmark::State& state, DistFn dist) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK_CAPTURE(BM_HexDistPair, walk, &MapFunctions::HexDistWalk);
+BENCHMARK_CAPTURE(BM_HexDistPair, walk, &MapFunctions::HexDistAnyGrid);
 BENCHMARK_CAPTURE(BM_HexDistPair, fast, &MapFunctions::HexDist);
 
 }  // namespace

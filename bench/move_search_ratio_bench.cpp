@@ -6,6 +6,7 @@
 
 #include "fixtures.h"
 #include "opponent/ai_manager.h"
+#include "reference/forms.h"
 
 namespace tf::bench {
 namespace {
@@ -19,13 +20,13 @@ void BM_MoveSearch(benchmark::State& state) {
     std::vector<int> units;
     for (int side = 1; side <= 2; ++side)
         for (int udx : BenchBattle::LiveUnits(side))
-            if (ai.GetAllMovesLiteral(udx, 0, 0) >= 0) units.push_back(udx);
+            if (reference::GetAllMoves(ai, udx, 0, 0) >= 0) units.push_back(udx);
     if (units.empty()) return state.SkipWithError("no unit can move at contact");
     const bool fast = state.range(0) != 0;
     size_t k = 0;
     for (auto _ : state) {
         const int udx = units[k++ % units.size()];
-        benchmark::DoNotOptimize(fast ? ai.GetAllMoves(udx, 0, 0) : ai.GetAllMovesLiteral(udx, 0, 0));
+        benchmark::DoNotOptimize(fast ? ai.GetAllMoves(udx, 0, 0) : reference::GetAllMoves(ai, udx, 0, 0));
     }
     state.counters["units"] = static_cast<double>(units.size());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fixtures.h"
+#include "reference/forms.h"
 #include "rules/action_manager.h"
 
 namespace tf::bench {
@@ -24,7 +25,7 @@ void BM_BestReconHex(benchmark::State& state) {
     size_t k = 0;
     for (auto _ : state) {
         const int udx = units[k++ % units.size()];
-        benchmark::DoNotOptimize(fast ? am.GetBestReconHex(udx) : am.GetBestReconHexLiteral(udx));
+        benchmark::DoNotOptimize(fast ? am.GetBestReconHex(udx) : reference::GetBestReconHex(am, udx));
     }
 }
 BENCHMARK(BM_BestReconHex)->ArgName("fast")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/host.h"
 #include "interface/map_cell.h"
+#include "reference/forms.h"
 
 namespace tf::bench {
 namespace {
@@ -21,7 +22,7 @@ void BM_CellsWake(benchmark::State& state) {
             if (fast)
                 cell->Awake();
             else
-                cell->AwakeLiteral();
+                reference::Awake(*cell, host.GetScene());
         }
     state.counters["cells"] = static_cast<double>(host.Game().Hexes.size());
 }
@@ -34,7 +35,7 @@ void BM_CursorLookup(benchmark::State& state) {
     Scene& s = host.GetScene();
     const bool fast = state.range(0) != 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(fast ? HandleCursor::OnMainCamera(s) : HandleCursor::OnMainCameraLiteral(s));
+        benchmark::DoNotOptimize(fast ? HandleCursor::OnMainCamera(s) : reference::OnMainCamera(s));
 }
 BENCHMARK(BM_CursorLookup)->ArgName("fast")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -22,7 +22,7 @@ std::vector<std::pair<int, int>> Pairs(int maxDist) {
     std::vector<std::pair<int, int>> pairs;
     while (pairs.size() < kPairs) {
         const int a = rng.Range(0, kCells), b = rng.Range(0, kCells);
-        if (MapFunctions::HexDistWalk(a, b) <= maxDist) pairs.emplace_back(a, b);
+        if (MapFunctions::HexDistAnyGrid(a, b) <= maxDist) pairs.emplace_back(a, b);
     }
     return pairs;
 }
@@ -42,7 +42,7 @@ void BM_SightLine(benchmark::State& state, SightFn fn) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK_CAPTURE(BM_SightLine, plain, &MapFunctions::HexLOSPlain)->Arg(10)->Arg(40);
+BENCHMARK_CAPTURE(BM_SightLine, plain, &MapFunctions::HexLOSAnyGrid)->Arg(10)->Arg(40);
 BENCHMARK_CAPTURE(BM_SightLine, fast, &MapFunctions::HexLOS)->Arg(10)->Arg(40);
 
 }  // namespace

@@ -54,7 +54,7 @@ void BM_SightingAfterAMove(benchmark::State& state) {
         if (fast)
             am.SetSighting(false, false);
         else
-            am.SetSightingLiteral(false, false);
+            am.SetSightingAnyGrid(false, false);
     }
     state.counters["side1_units"] = static_cast<double>(BenchBattle::LiveUnits(1).size());
 }
@@ -70,7 +70,7 @@ void BM_SightingAtTurnReset(benchmark::State& state) {
         if (fast)
             am.SetSighting(true, false);
         else
-            am.SetSightingLiteral(true, false);
+            am.SetSightingAnyGrid(true, false);
     }
 }
 BENCHMARK(BM_SightingAtTurnReset)->ArgName("fast")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

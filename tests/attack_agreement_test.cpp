@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "agreement_fixture.h"
+#include "reference/forms.h"
 
 namespace tf {
 namespace {
@@ -25,7 +26,7 @@ TEST(AttackAgreement, EveryUnitAtEverySampledPulseFindsTheSameTargets) {
             for (const UnitType& t : units) hexes.push_back(t.Cell);
             const std::vector<int> kept = units[udx].canAtk;
             for (int hex : hexes) {
-                const bool lit = ai.CanAttackLiteral(udx, hex);
+                const bool lit = reference::CanAttack(ai, udx, hex);
                 const std::vector<int> litList = units[udx].canAtk;
                 const bool fast = ai.CanAttack(udx, hex);
                 EXPECT_EQ(lit, fast) << "pulse " << pulse << ", unit " << udx << ", hex " << hex;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "agreement_fixture.h"
+#include "reference/forms.h"
 
 namespace tf {
 namespace {
@@ -46,7 +47,7 @@ TEST(AvailabilityAgreement, EveryUnitAtEverySampledPulseGetsTheSameFlags) {
             const UnitType kept = units[udx];
             const uint64_t seed = 5000ull * pulse + udx;
             LeaveMarker(host);
-            const auto litDraws = Drawing(host.Pf(), seed, [&] { ai.GetUnitActionsLiteral(udx); });
+            const auto litDraws = Drawing(host.Pf(), seed, [&] { reference::GetUnitActions(ai, udx); });
             const Flags lit = FlagsOf(units[udx]);
             const MoveMarks litMarks = MoveMarks::Take();
             EXPECT_EQ(Markers(host), 0u);

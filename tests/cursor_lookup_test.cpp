@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "reference/forms.h"
 #include "tanglefire.h"
 
 namespace tf {
@@ -14,20 +15,20 @@ protected:
 TEST_F(CursorLookupTest, CursorFoundThroughTheInterfaceAgreesWithTheWalk) {
     Scene& s = host.GetScene();
     ASSERT_NE(HandleCursor::OnMainCamera(s), nullptr);
-    EXPECT_EQ(HandleCursor::OnMainCamera(s), HandleCursor::OnMainCameraLiteral(s));
+    EXPECT_EQ(HandleCursor::OnMainCamera(s), reference::OnMainCamera(s));
 
     // Renamed: the handle is passed over and the walk finds the object now under the name.
     host.UI().mnCam->name = "Old Camera";
     SceneRef fresh = s.Create("Main Camera");
     HandleCursor& other = fresh->AddComponent<HandleCursor>(host.Pf());
     EXPECT_EQ(HandleCursor::OnMainCamera(s), &other);
-    EXPECT_EQ(HandleCursor::OnMainCameraLiteral(s), &other);
+    EXPECT_EQ(reference::OnMainCamera(s), &other);
 
     // Gone: the handle reads null.
     host.UI().mnCam = fresh;
     s.Destroy(fresh);
     EXPECT_EQ(HandleCursor::OnMainCamera(s), nullptr);
-    EXPECT_EQ(HandleCursor::OnMainCameraLiteral(s), nullptr);
+    EXPECT_EQ(reference::OnMainCamera(s), nullptr);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST(GridTable, NeighboursMatchTheRuleForEveryCell) {
     for (int cell : Probes()) {
         std::vector<int> fast, plain;
         MapFunctions::GetAdjHexes(cell, fast);
-        MapFunctions::GetAdjHexesPlain(cell, plain);
+        MapFunctions::GetAdjHexesAnyGrid(cell, plain);
         ASSERT_EQ(fast, plain) << "cell " << cell;
     }
 }
@@ -39,7 +39,7 @@ TEST(GridTable, NeighboursReplaceWhatTheListHeld) {
 TEST(GridTable, StepsAndAdjacencyMatchTheNeighbourLists) {
     for (int cell : Probes()) {
         std::vector<int> adj;
-        MapFunctions::GetAdjHexesPlain(cell, adj);
+        MapFunctions::GetAdjHexesAnyGrid(cell, adj);
         for (int stp = -1; stp <= 6; ++stp) {
             const int want = stp >= 0 && stp <= 5 ? adj[stp] : -1;
             ASSERT_EQ(MapFunctions::GetStep(stp, cell), want) << "cell " << cell << " slot " << stp;
@@ -57,14 +57,14 @@ TEST(GridTable, WalkMatchesThePlainWalkForEveryPair) {
     for (int s : Probes())
         for (int t : Probes()) {
             const int n = MapFunctions::LineDist(s, t, fast);
-            ASSERT_EQ(n, MapFunctions::LineDistPlain(s, t, plain)) << s << " to " << t;
+            ASSERT_EQ(n, MapFunctions::LineDistAnyGrid(s, t, plain)) << s << " to " << t;
             ASSERT_EQ(fast, plain) << s << " to " << t;
         }
 }
 
 TEST(GridTable, DistanceMatchesTheWalkForEveryPair) {
     for (int s : Probes())
-        for (int t : Probes()) ASSERT_EQ(MapFunctions::HexDist(s, t), MapFunctions::HexDistWalk(s, t)) << s << " to " << t;
+        for (int t : Probes()) ASSERT_EQ(MapFunctions::HexDist(s, t), MapFunctions::HexDistAnyGrid(s, t)) << s << " to " << t;
 }
 
 TEST(GridTable, UnitDistanceIsTheWalkBetweenTheirCells) {
@@ -79,7 +79,7 @@ TEST(GridTable, UnitDistanceIsTheWalkBetweenTheirCells) {
     for (int a = -1; a <= n; ++a)
         for (int b = -1; b <= n; ++b) {
             const bool known = a >= 0 && a < n && b >= 0 && b < n;
-            const int want = known ? MapFunctions::HexDistWalk(cells[a], cells[b]) : 999;
+            const int want = known ? MapFunctions::HexDistAnyGrid(cells[a], cells[b]) : 999;
             EXPECT_EQ(MapFunctions::UnitDist(a, b), want) << a << " to " << b;
         }
 }
@@ -102,16 +102,16 @@ TEST(GridTable, AnotherGridShapeTakesTheRule) {
     for (int cell = -1; cell <= 60; ++cell) {
         std::vector<int> fast, plain;
         MapFunctions::GetAdjHexes(cell, fast);
-        MapFunctions::GetAdjHexesPlain(cell, plain);
+        MapFunctions::GetAdjHexesAnyGrid(cell, plain);
         ASSERT_EQ(fast, plain) << "cell " << cell;
         for (int t = -1; t <= 60; ++t) {
-            ASSERT_EQ(MapFunctions::LineDist(cell, t, fast), MapFunctions::LineDistPlain(cell, t, plain));
+            ASSERT_EQ(MapFunctions::LineDist(cell, t, fast), MapFunctions::LineDistAnyGrid(cell, t, plain));
             ASSERT_EQ(fast, plain) << cell << " to " << t;
         }
     }
     // On the narrow grid cell 10 starts row 1; on the battle grid it is row 0, column 10.
     EXPECT_EQ(MapFunctions::GetStep(0, 10), 0);
-    EXPECT_EQ(MapFunctions::HexDist(0, 59), MapFunctions::HexDistWalk(0, 59));
+    EXPECT_EQ(MapFunctions::HexDist(0, 59), MapFunctions::HexDistAnyGrid(0, 59));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "agreement_fixture.h"
+#include "reference/forms.h"
 
 namespace tf {
 namespace {
@@ -20,7 +21,7 @@ struct Tally {
 void CompareSearch(Host& host, int udx, uint64_t seed, Tally& t) {
     AIManagerCS& ai = host.AI();
     int lit = 0, fast = 0;
-    const auto litDraws = Drawing(host.Pf(), seed, [&] { lit = ai.GetAllMovesLiteral(udx, 0, 0); });
+    const auto litDraws = Drawing(host.Pf(), seed, [&] { lit = reference::GetAllMoves(ai, udx, 0, 0); });
     const MoveMarks litMarks = MoveMarks::Take();
     const auto fastDraws = Drawing(host.Pf(), seed, [&] { fast = ai.GetAllMoves(udx, 0, 0); });
     EXPECT_EQ(lit, fast) << "unit " << udx;

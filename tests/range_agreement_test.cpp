@@ -27,7 +27,7 @@ TEST(RangeAgreement, EveryCellEveryRangeAnyGround) {
     for (int hex : Centres(1))
         for (int rng : {INT_MIN, -1, 0, 1, 2, 5, 10, 17, 40, INT_MAX}) {
             MapFunctions::GetCellsWithinRange(hex, rng, "ANY", fast);
-            MapFunctions::GetCellsWithinRangePlain(hex, rng, "ANY", plain);
+            MapFunctions::GetCellsWithinRangeAnyGrid(hex, rng, "ANY", plain);
             ASSERT_EQ(fast, plain) << "hex " << hex << " range " << rng;
         }
 }
@@ -40,7 +40,7 @@ TEST(RangeAgreement, OpenGroundOnScatteredMaps) {
         for (int hex : Centres(1))
             for (int rng : {0, 1, 4, 10}) {
                 MapFunctions::GetCellsWithinRange(hex, rng, "OPN", fast);
-                MapFunctions::GetCellsWithinRangePlain(hex, rng, "OPN", plain);
+                MapFunctions::GetCellsWithinRangeAnyGrid(hex, rng, "OPN", plain);
                 ASSERT_EQ(fast, plain) << "seed " << seed << " hex " << hex << " range " << rng;
             }
     }
@@ -87,7 +87,7 @@ TEST(RangeAgreement, RandomHexAtRangeDrawsTheSame) {
                         return MapFunctions::GetRandomHexAtRange(trg, at, mde, empty);
                     });
                     const Drawn plain = DrawWith(host, pick, [&] {
-                        return MapFunctions::GetRandomHexAtRangePlain(trg, at, mde, empty);
+                        return MapFunctions::GetRandomHexAtRangeAnyGrid(trg, at, mde, empty);
                     });
                     ASSERT_EQ(fast.cell, plain.cell) << trg << " at " << at << " '" << mde << "' " << empty;
                     ASSERT_EQ(fast.asked, plain.asked) << trg << " at " << at << " '" << mde << "' " << empty;

@@ -5,6 +5,7 @@
 
 #include "agreement_fixture.h"
 #include "hand_built_battle.h"
+#include "reference/forms.h"
 
 namespace tf {
 namespace {
@@ -22,7 +23,7 @@ TEST(ReconAgreement, EveryUnitAtEverySampledPulseChoosesAlike) {
         for (int udx = 0; udx < static_cast<int>(GameManagerCS::Units.size()); ++udx) {
             const uint64_t seed = 100000ull * pulse + udx;
             int lit = 0, fast = 0;
-            const auto litDraws = Drawing(host.Pf(), seed, [&] { lit = am.GetBestReconHexLiteral(udx); });
+            const auto litDraws = Drawing(host.Pf(), seed, [&] { lit = reference::GetBestReconHex(am, udx); });
             const auto fastDraws = Drawing(host.Pf(), seed, [&] { fast = am.GetBestReconHex(udx); });
             EXPECT_EQ(lit, fast) << "pulse " << pulse << ", unit " << udx;
             EXPECT_EQ(litDraws, fastDraws) << "pulse " << pulse << ", unit " << udx;
@@ -61,7 +62,7 @@ TEST(ReconAgreement, ScatteredMapsAtEveryReach) {
             for (int udx = 0; udx < static_cast<int>(GameManagerCS::Units.size()); ++udx) {
                 const uint64_t seed = 1000ull * round + 50ull * (reach + 1) + udx;
                 int lit = 0, fast = 0;
-                const auto litDraws = Drawing(b.host.Pf(), seed, [&] { lit = am.GetBestReconHexLiteral(udx); });
+                const auto litDraws = Drawing(b.host.Pf(), seed, [&] { lit = reference::GetBestReconHex(am, udx); });
                 const auto fastDraws = Drawing(b.host.Pf(), seed, [&] { fast = am.GetBestReconHex(udx); });
                 EXPECT_EQ(lit, fast) << "round " << round << ", reach " << reach << ", unit " << udx;
                 EXPECT_EQ(litDraws, fastDraws) << "round " << round << ", reach " << reach << ", unit " << udx;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "reference/forms.h"
 #include "tanglefire.h"
 
 namespace tf {
@@ -46,7 +47,7 @@ TEST_F(RememberedLookupTest, AHandleTheWalkWouldNotGiveIsNotBorrowed) {
         EXPECT_EQ(cell.txtIPInfo.get(), ip);
         EXPECT_EQ(cell.txtHexInfo.get(), info);
         MapCell literal = cell;
-        literal.AwakeLiteral();
+        reference::Awake(literal, host.GetScene());
         EXPECT_EQ(literal.txtIPInfo, cell.txtIPInfo);
         EXPECT_EQ(literal.txtHexInfo, cell.txtHexInfo);
     }

@@ -25,7 +25,7 @@ void ExpectSameSightForEveryPair(const std::string& what) {
         for (int d : cells) {
             Sight fast{0, -7, -7}, plain{0, -7, -7};
             fast.result = MapFunctions::HexLOS(a, d, fast.blkPts, fast.dist);
-            plain.result = MapFunctions::HexLOSPlain(a, d, plain.blkPts, plain.dist);
+            plain.result = MapFunctions::HexLOSAnyGrid(a, d, plain.blkPts, plain.dist);
             ASSERT_TRUE(fast == plain) << what << ": " << a << " to " << d << " gives " << fast.result << "/"
                                        << fast.blkPts << "/" << fast.dist << ", walked " << plain.result << "/"
                                        << plain.blkPts << "/" << plain.dist;

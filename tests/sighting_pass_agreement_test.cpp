@@ -27,7 +27,7 @@ struct Tally {
 void CompareSighting(Host& host, bool init, Tally& t) {
     ActionManagerCS& am = host.Actions();
     const SightState before = SightState::Take();
-    const auto litDraws = Drawing(host.Pf(), 1, [&] { am.SetSightingLiteral(init, false); });
+    const auto litDraws = Drawing(host.Pf(), 1, [&] { am.SetSightingAnyGrid(init, false); });
     const SightState lit = SightState::Take();
     before.Put();
     const auto fastDraws = Drawing(host.Pf(), 1, [&] { am.SetSighting(init, false); });

@@ -34,9 +34,4 @@ HandleCursor* HandleCursor::OnMainCamera(Scene& scene) {
     return cam ? cam->GetComponent<HandleCursor>() : nullptr;
 }
 
-HandleCursor* HandleCursor::OnMainCameraLiteral(Scene& scene) {
-    SceneObject* cam = scene.Find(kMainCamera);
-    return cam ? cam->GetComponent<HandleCursor>() : nullptr;
-}
-
 }  // namespace tf

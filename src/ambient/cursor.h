@@ -21,8 +21,6 @@ public:
 
     // The switcher on the main camera, if the scene has one.
     static HandleCursor* OnMainCamera(Scene& scene);
-    // The same by a walk over the scene by name.
-    static HandleCursor* OnMainCameraLiteral(Scene& scene);
 
 private:
     Platform& pf_;

@@ -30,8 +30,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    // The same by a walk over the scene for each line.
-    void AwakeLiteral();
 
     // Pointer events, called by the backend on the hex under the pointer.
     void OnPointerEnter();

@@ -54,12 +54,6 @@ void MapCell::Awake() {
     txtHexInfo = LookUp(pf_->Scn(), before, &MapCell::txtHexInfo, "Txt_MapInfo");
 }
 
-void MapCell::AwakeLiteral() {
-    if (!pf_) return;
-    txtIPInfo = ByName(pf_->Scn(), "Txt_IPInfo");
-    txtHexInfo = ByName(pf_->Scn(), "Txt_MapInfo");
-}
-
 void MapCell::Start() {
     if (!pf_) return;
     Scene& s = pf_->Scn();

@@ -39,7 +39,7 @@ std::string MapFunctions::GetHexRowColStr(int cell) {
 }
 
 void MapFunctions::GetAdjHexes(int cell, std::vector<int>& out) {
-    if (!hexgrid::TableFits()) return GetAdjHexesPlain(cell, out);
+    if (!hexgrid::TableFits()) return GetAdjHexesAnyGrid(cell, out);
     if (!hexgrid::OnGrid(cell)) {
         out.assign(6, -1);
         return;
@@ -56,7 +56,7 @@ bool MapFunctions::IsAdjacent(int src, int dst) {
         return false;
     }
     std::vector<int> adj;
-    GetAdjHexesPlain(src, adj);
+    GetAdjHexesAnyGrid(src, adj);
     for (int a : adj)
         if (a == dst) return true;
     return false;
@@ -66,12 +66,12 @@ int MapFunctions::GetStep(int stp, int mhx) {
     if (stp < 0 || stp > 5) return -1;
     if (hexgrid::TableFits()) return hexgrid::OnGrid(mhx) ? hexgrid::kNeighbours[mhx][stp] : -1;
     std::vector<int> adj;
-    GetAdjHexesPlain(mhx, adj);
+    GetAdjHexesAnyGrid(mhx, adj);
     return adj[stp];
 }
 
 int MapFunctions::LineDist(int sHx, int tHx, std::vector<int>& path) {
-    if (!hexgrid::TableFits()) return LineDistPlain(sHx, tHx, path);
+    if (!hexgrid::TableFits()) return LineDistAnyGrid(sHx, tHx, path);
     path.clear();
     if (!hexgrid::OnGrid(sHx) || !hexgrid::OnGrid(tHx)) return kNoDistance;
     // The walk takes exactly as many steps as the hex distance, so one reservation holds the path.
@@ -86,7 +86,7 @@ int MapFunctions::LineDist(int sHx, int tHx, std::vector<int>& path) {
 
 // The walk's step count is the hex distance on this grid, so the cube coordinates give it at once.
 int MapFunctions::HexDist(int sHx, int dHx) {
-    if (!hexgrid::TableFits()) return HexDistWalk(sHx, dHx);
+    if (!hexgrid::TableFits()) return HexDistAnyGrid(sHx, dHx);
     if (!hexgrid::OnGrid(sHx) || !hexgrid::OnGrid(dHx)) return kNoDistance;
     return hexgrid::CubeDist(sHx, dHx);
 }

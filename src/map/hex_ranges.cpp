@@ -53,19 +53,19 @@ size_t HexagonCells(int rng) {  // rng >= 0
 
 }  // namespace
 
-void MapFunctions::GetCellsWithinRangePlain(int hex, int rng, const std::string& typ, std::vector<int>& out) {
+void MapFunctions::GetCellsWithinRangeAnyGrid(int hex, int rng, const std::string& typ, std::vector<int>& out) {
     out.clear();
     if (hex < 0 || hex >= CellCount()) return;
     const bool open = typ == "OPN";
     for (int d = 0; d < CellCount(); ++d) {
-        if (HexDistWalk(hex, d) > rng) continue;
+        if (HexDistAnyGrid(hex, d) > rng) continue;
         if (open && !IsOpenGround(d)) continue;
         out.push_back(d);
     }
 }
 
 void MapFunctions::GetCellsWithinRange(int hex, int rng, const std::string& typ, std::vector<int>& out) {
-    if (!hexgrid::TableFits()) return GetCellsWithinRangePlain(hex, rng, typ, out);
+    if (!hexgrid::TableFits()) return GetCellsWithinRangeAnyGrid(hex, rng, typ, out);
     out.clear();
     if (!hexgrid::OnGrid(hex) || rng < 0) return;
     const bool open = typ == "OPN";
@@ -80,13 +80,13 @@ void MapFunctions::GetCellsWithinRange(int hex, int rng, const std::string& typ,
         }
 }
 
-int MapFunctions::GetRandomHexAtRangePlain(int trgHx, int atRng, char mde, bool empty) {
+int MapFunctions::GetRandomHexAtRangeAnyGrid(int trgHx, int atRng, char mde, bool empty) {
     if (trgHx < 0 || trgHx >= CellCount()) return -1;
     int trgRow, trgCol;
     GetRowCol(trgHx, trgRow, trgCol);
     std::vector<int> found;
     for (int d = 0; d < CellCount(); ++d) {
-        if (HexDistWalk(trgHx, d) != atRng) continue;
+        if (HexDistAnyGrid(trgHx, d) != atRng) continue;
         int row, col;
         GetRowCol(d, row, col);
         if (mde == '+' && row < trgRow) continue;
@@ -99,7 +99,7 @@ int MapFunctions::GetRandomHexAtRangePlain(int trgHx, int atRng, char mde, bool 
 }
 
 int MapFunctions::GetRandomHexAtRange(int trgHx, int atRng, char mde, bool empty) {
-    if (!hexgrid::TableFits()) return GetRandomHexAtRangePlain(trgHx, atRng, mde, empty);
+    if (!hexgrid::TableFits()) return GetRandomHexAtRangeAnyGrid(trgHx, atRng, mde, empty);
     if (!hexgrid::OnGrid(trgHx) || atRng < 0) return -1;
     const int trgRow = hexgrid::RowOf(trgHx);
     Box box = BoxAround(trgHx, atRng);

@@ -44,10 +44,10 @@ int LookThrough(int h, int dhx, int eA, int eD, int& blkPts) {
 
 }  // namespace
 
-int MapFunctions::HexLOSPlain(int ahx, int dhx, int& blkPts, int& dist) {
+int MapFunctions::HexLOSAnyGrid(int ahx, int dhx, int& blkPts, int& dist) {
     blkPts = 0;
     std::vector<int> path;
-    dist = LineDistPlain(ahx, dhx, path);
+    dist = LineDistAnyGrid(ahx, dhx, path);
     if (dist <= 0) return 1;
     if (dist > GameManagerCS::GameStats.SightingRange) return -1;
     const int eA = Elevation(ahx), eD = Elevation(dhx);
@@ -59,7 +59,7 @@ int MapFunctions::HexLOSPlain(int ahx, int dhx, int& blkPts, int& dist) {
 // The distance comes first, so a target out of range is never walked; the walk then steps through
 // the same hexes in the same order without keeping them.
 int MapFunctions::HexLOS(int ahx, int dhx, int& blkPts, int& dist) {
-    if (!hexgrid::TableFits()) return HexLOSPlain(ahx, dhx, blkPts, dist);
+    if (!hexgrid::TableFits()) return HexLOSAnyGrid(ahx, dhx, blkPts, dist);
     blkPts = 0;
     dist = HexDist(ahx, dhx);
     if (dist <= 0) return 1;

@@ -37,14 +37,15 @@ public:
     static bool IsHexObjective(int cell, bool& visible, std::string& objTxt);
     static void DumpLOSPath(const std::vector<int>& path);
 
-    // The same answers worked out the long way: every neighbour list built afresh, every distance
-    // walked, every range a scan of the whole map. The forms above must agree with these.
-    static void GetAdjHexesPlain(int cell, std::vector<int>& out);
-    static int LineDistPlain(int sHx, int tHx, std::vector<int>& path);
-    static int HexDistWalk(int sHx, int dHx);
-    static void GetCellsWithinRangePlain(int hex, int rng, const std::string& typ, std::vector<int>& out);
-    static int GetRandomHexAtRangePlain(int trgHx, int atRng, char mde, bool empty);
-    static int HexLOSPlain(int ahx, int dhx, int& blkPts, int& dist);
+    // The fallbacks the forms above take on a grid other than 18 x 32, which their tables do not
+    // fit: every neighbour list built afresh, every distance walked, every range a scan of the
+    // whole map. On the battle grid the forms above must agree with these.
+    static void GetAdjHexesAnyGrid(int cell, std::vector<int>& out);
+    static int LineDistAnyGrid(int sHx, int tHx, std::vector<int>& path);
+    static int HexDistAnyGrid(int sHx, int dHx);
+    static void GetCellsWithinRangeAnyGrid(int hex, int rng, const std::string& typ, std::vector<int>& out);
+    static int GetRandomHexAtRangeAnyGrid(int trgHx, int atRng, char mde, bool empty);
+    static int HexLOSAnyGrid(int ahx, int dhx, int& blkPts, int& dist);
 };
 
 }  // namespace tf

@@ -84,11 +84,6 @@ public:
     int GetClosestUnitToHex(int thx, int sde, int& clsDst);
     int GetClosestUnit(int udx, const std::vector<int>& untLst);
 
-    // The brute-force forms, which the fast ones above must always agree with.
-    bool CanAttackLiteral(int udx, int trgHx);
-    void GetUnitActionsLiteral(int trp);
-    int GetAllMovesLiteral(int trp, int rngLimit, int buildOverlay);
-
     GameManagerCS& Game() const { return *gm_; }
     ActionManagerCS& Actions() const { return *actions_; }
     BattleView& UI() const { return *ui_; }

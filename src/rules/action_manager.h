@@ -36,9 +36,9 @@ public:
     void SetSighting(bool init, bool force);
     int GetBestReconHex(int udx);
     Routine ReconArea(int udx);
-    // The brute-force forms, which the fast ones above must always agree with.
-    void SetSightingLiteral(bool init, bool force);
-    int GetBestReconHexLiteral(int udx);
+    // The fallback SetSighting takes on a grid other than 18 x 32, which its memo does not fit:
+    // every line walked afresh. On the battle grid SetSighting must agree with it.
+    void SetSightingAnyGrid(bool init, bool force);
 
     // Movement.
     void MoveUnitToHex(int udx, int hex);

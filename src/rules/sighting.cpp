@@ -21,7 +21,7 @@ void MarkWholeMap(BattleView& view, bool seen) {
 void ActionManagerCS::SetSighting(bool init, bool force) {
     // The memo is keyed by cell number, so it needs the map to cover the grid exactly.
     if (GameManagerCS::Map.size() != static_cast<size_t>(GameManagerCS::maxRw * GameManagerCS::maxCl)) {
-        SetSightingLiteral(init, force);
+        SetSightingAnyGrid(init, force);
         return;
     }
     BattleView& view = UI();

@@ -1,5 +1,5 @@
-// The plain forms of the neighbour lists and the walk, kept apart from the table-driven forms
-// so that those stay small; the agreement tests and benchmarks hold the two side by side.
+// The neighbour lists and the walk worked out per call, for a grid the tables do not fit; kept
+// apart from the table-driven forms so that those stay small.
 #include <vector>
 
 #include "core/game_manager.h"
@@ -18,7 +18,7 @@ constexpr int kNoDistance = 999;
 }  // namespace
 
 // The neighbour rule worked out per call; the table holds the same answers for the battle grid.
-void MapFunctions::GetAdjHexesPlain(int cell, std::vector<int>& out) {
+void MapFunctions::GetAdjHexesAnyGrid(int cell, std::vector<int>& out) {
     out.assign(6, -1);
     if (!InGrid(cell)) return;
     const int w = GameManagerCS::maxCl;
@@ -38,7 +38,7 @@ void MapFunctions::GetAdjHexesPlain(int cell, std::vector<int>& out) {
 }
 
 // The walk as the rules give it, each diagonal step read off a fresh neighbour list.
-int MapFunctions::LineDistPlain(int sHx, int tHx, std::vector<int>& path) {
+int MapFunctions::LineDistAnyGrid(int sHx, int tHx, std::vector<int>& path) {
     path.clear();
     if (!InGrid(sHx) || !InGrid(tHx)) return kNoDistance;
     int rt, ct;
@@ -52,7 +52,7 @@ int MapFunctions::LineDistPlain(int sHx, int tHx, std::vector<int>& path) {
             s = west ? s - 1 : s + 1;
         } else if (c != ct) {
             std::vector<int> adj;
-            GetAdjHexesPlain(s, adj);
+            GetAdjHexesAnyGrid(s, adj);
             s = adj[north ? (west ? 5 : 1) : (west ? 4 : 2)];
         } else {
             s = north ? s - GameManagerCS::maxCl : s + GameManagerCS::maxCl;
@@ -63,9 +63,9 @@ int MapFunctions::LineDistPlain(int sHx, int tHx, std::vector<int>& path) {
     return steps;
 }
 
-int MapFunctions::HexDistWalk(int sHx, int dHx) {
+int MapFunctions::HexDistAnyGrid(int sHx, int dHx) {
     std::vector<int> scratch;
-    return LineDistPlain(sHx, dHx, scratch);
+    return LineDistAnyGrid(sHx, dHx, scratch);
 }
 
 }  // namespace tf

@@ -6,8 +6,9 @@
 #include "map/map_functions.h"
 #include "map/move_marks.h"
 #include "opponent/ai_manager.h"
+#include "reference/forms.h"
 
-namespace tf {
+namespace tf::reference {
 
 namespace {
 
@@ -17,9 +18,8 @@ constexpr int kUnitSpent = -3;
 
 }  // namespace
 
-// Every neighbour priced before asking whether it was reached already.
-int AIManagerCS::GetAllMovesLiteral(int trp, int /*rngLimit*/, int /*buildOverlay*/) {
-    ZapMoveGrid(UI());
+int GetAllMoves(AIManagerCS& ai, int trp, int /*rngLimit*/, int /*buildOverlay*/) {
+    ZapMoveGrid(ai.UI());
     auto& units = GameManagerCS::Units;
     if (trp < 0 || trp >= static_cast<int>(units.size())) return kUnitGone;
     const UnitType& u = units[trp];
@@ -30,16 +30,16 @@ int AIManagerCS::GetAllMovesLiteral(int trp, int /*rngLimit*/, int /*buildOverla
     // A panicked unit only falls back: every step must leave it farther from the enemy.
     const bool panicked = u.Status == 2;
     int fleeDst = 0;
-    if (panicked) GetClosestEnemy(trp, fleeDst);
+    if (panicked) ai.GetClosestEnemy(trp, fleeDst);
     auto fallsBack = [&](int hex) {
         int d = 0;
-        GetClosestEnemyToHex(hex, u.Side, d);
+        ai.GetClosestEnemyToHex(hex, u.Side, d);
         return d > fleeDst;
     };
 
     auto& map = GameManagerCS::Map;
     const bool inStream = map[u.Cell].Type == Stream;
-    const int enemySide = GetEnemySide(trp);
+    const int enemySide = ai.GetEnemySide(trp);
     std::deque<int> open{u.Cell};
     map[u.Cell].costFrom = 0;
     std::vector<int> adj;
@@ -73,4 +73,4 @@ int AIManagerCS::GetAllMovesLiteral(int trp, int /*rngLimit*/, int /*buildOverla
     return found;
 }
 
-}  // namespace tf
+}  // namespace tf::reference

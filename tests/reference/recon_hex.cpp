@@ -3,13 +3,13 @@
 
 #include "core/game_manager.h"
 #include "map/map_functions.h"
+#include "reference/forms.h"
 #include "rules/action_manager.h"
 #include "rules/recon_score.h"
 
-namespace tf {
+namespace tf::reference {
 
-// Every cell in range gathered first, then scored in cell order.
-int ActionManagerCS::GetBestReconHexLiteral(int udx) {
+int GetBestReconHex(ActionManagerCS& am, int udx) {
     const auto& units = GameManagerCS::Units;
     const auto& map = GameManagerCS::Map;
     if (udx < 0 || static_cast<size_t>(udx) >= units.size()) return -1;
@@ -21,7 +21,7 @@ int ActionManagerCS::GetBestReconHexLiteral(int udx) {
     for (int c : cells) {
         if (c < 0 || static_cast<size_t>(c) >= map.size() || map[c].Visible) continue;
         const int score = ReconScore(c, u.Side);
-        if (score > bestScore || (score == bestScore && Pf().Rng().Range(0, 10) > 5)) {
+        if (score > bestScore || (score == bestScore && am.Pf().Rng().Range(0, 10) > 5)) {
             best = c;
             bestScore = score;
         }
@@ -29,4 +29,4 @@ int ActionManagerCS::GetBestReconHexLiteral(int udx) {
     return best;
 }
 
-}  // namespace tf
+}  // namespace tf::reference

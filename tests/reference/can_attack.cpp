@@ -6,9 +6,10 @@
 #include "core/record_lookup.h"
 #include "map/map_functions.h"
 #include "opponent/ai_manager.h"
+#include "reference/forms.h"
 #include "rules/action_manager.h"
 
-namespace tf {
+namespace tf::reference {
 
 namespace {
 
@@ -24,12 +25,11 @@ bool CanOpenFire(const UnitType& u) {
 
 }  // namespace
 
-// Every enemy's line walked, near or far.
-bool AIManagerCS::CanAttackLiteral(int udx, int trgHx) {
+bool CanAttack(AIManagerCS& ai, int udx, int trgHx) {
     UnitType* u = UnitAt(udx);
     if (!u) return false;
     u->canAtk.clear();
-    if (!CanOpenFire(*u) || !Actions().CheckActionCost(udx, "ATK", false)) return false;
+    if (!CanOpenFire(*u) || !ai.Actions().CheckActionCost(udx, "ATK", false)) return false;
 
     const int range = GeneralFunctions::GetWpnRng(udx);
     const auto& units = GameManagerCS::Units;
@@ -45,4 +45,4 @@ bool AIManagerCS::CanAttackLiteral(int udx, int trgHx) {
     return !u->canAtk.empty();
 }
 
-}  // namespace tf
+}  // namespace tf::reference

@@ -30,7 +30,7 @@ void MarkSeenFrom(BattleView& view, int from) {
 }  // namespace
 
 // Every line walked afresh on every pass; the memo-backed pass must agree with it.
-void ActionManagerCS::SetSightingLiteral(bool init, bool force) {
+void ActionManagerCS::SetSightingAnyGrid(bool init, bool force) {
     BattleView& view = UI();
     if (force) {
         MarkWholeMap(view, true);
