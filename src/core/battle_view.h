@@ -25,9 +25,10 @@ public:
     virtual void ActivateEffect(int udx, int cell, Effect effect) = 0;
     virtual void AudioEffect(const std::string& sndEffect) = 0;
 
-    // Hex markers and selection. SetHotHex and SetActionHex also keep GameStats.HotHex and ActHex.
-    virtual void SetHotHex(int cell) = 0;
-    virtual void SetActionHex(int udx, int cell) = 0;
+    // Hex markers and selection: each marker on the hex, or hidden for -1. The battle keeps
+    // GameStats.HotHex and ActHex itself (map/marked_hexes.h, opponent/action_hex.h).
+    virtual void ShowHotHex(int cell) = 0;
+    virtual void ShowActionHex(int cell) = 0;
     virtual void SetTrgHex(int cell) = 0;
     virtual bool SelectUnit(int udx) = 0;
 

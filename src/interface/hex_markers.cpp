@@ -1,8 +1,8 @@
-#include "core/game_manager.h"
 #include "core/record_lookup.h"
 #include "interface/ui_manager.h"
 #include "map/map_functions.h"
-#include "opponent/ai_manager.h"
+#include "map/marked_hexes.h"
+#include "opponent/action_hex.h"
 
 namespace tf {
 
@@ -20,13 +20,13 @@ void PlaceOn(const SceneRef& marker, int cell) {
 
 }  // namespace
 
-void UIManagerCS::SetHotHex(int cell) {
-    GameStatsClass& gs = GameManagerCS::GameStats;
-    Hide(HotHex);
-    gs.HotHex = -1;
-    if (!HexAt(cell) || GameManagerCS::Map[cell].Unit < 0) return;
-    PlaceOn(HotHex, cell);
-    gs.HotHex = cell;
+void UIManagerCS::SetHotHex(int cell) { tf::SetHotHex(*this, cell); }
+
+void UIManagerCS::ShowHotHex(int cell) {
+    if (cell >= 0)
+        PlaceOn(HotHex, cell);
+    else
+        Hide(HotHex);
 }
 
 void UIManagerCS::SetTrgHex(int cell) {
@@ -36,27 +36,13 @@ void UIManagerCS::SetTrgHex(int cell) {
         Hide(TrgHex);
 }
 
-void UIManagerCS::SetActionHex(int udx, int cell) {
-    GameStatsClass& gs = GameManagerCS::GameStats;
-    Hide(ActHex);
-    gs.ActHex = -1;
-    if (udx < 0 || cell < 0) return;
-    if (udx >= static_cast<int>(GameManagerCS::Units.size()) || !HexAt(cell)) return;
-    if (GameManagerCS::Units[udx].TrnAct) return;
+void UIManagerCS::SetActionHex(int udx, int cell) { tf::SetActionHex(*this, AI(), udx, cell); }
 
-    int blkPts = 0, dist = 0;
-    MapFunctions::HexLOS(GameManagerCS::Units[udx].Cell, cell, blkPts, dist);
-    AIManagerCS& ai = AI();
-    const bool fs = ai.CanCallFireSupport(udx, false);
-    const bool gr = ai.CanTossGrenade(udx, false);
-    ai.GetAllMoves(udx, 0, 0);
-    const bool at = ai.CanAttack(udx, cell);
-
-    const bool qualifies = GameManagerCS::Map[cell].costFrom >= 1 || (fs && dist <= gs.ArtyRange) ||
-                           (gr && dist <= 2) || at;
-    if (!qualifies) return;
-    PlaceOn(ActHex, cell);
-    gs.ActHex = cell;
+void UIManagerCS::ShowActionHex(int cell) {
+    if (cell >= 0)
+        PlaceOn(ActHex, cell);
+    else
+        Hide(ActHex);
 }
 
 }  // namespace tf

@@ -63,9 +63,12 @@ public:
     // Every text handed to AddToReport, in order (the log itself shows only the latest).
     const std::vector<std::string>& ReportHistory() const { return reportHistory_; }
 
-    // Hex markers and selection.
-    void SetHotHex(int cell) override;
-    void SetActionHex(int udx, int cell) override;
+    // Hex markers and selection. SetHotHex and SetActionHex keep the battle's marks through the
+    // battle's own steps, which then have the two Show operations draw them.
+    void SetHotHex(int cell);
+    void SetActionHex(int udx, int cell);
+    void ShowHotHex(int cell) override;
+    void ShowActionHex(int cell) override;
     void SetTrgHex(int cell) override;
     bool SelectUnit(int udx) override;
     void BuildMoveOverlay();

@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "map/hex_tile.h"
 #include "map/map_functions.h"
+#include "map/marked_hexes.h"
 
 namespace tf {
 
@@ -52,8 +53,8 @@ void GameManagerCS::InitMapCells() {
     }
 
     if (view_) {
-        view_->SetActionHex(-1, -1);
-        view_->SetHotHex(-1);
+        ClearActionHex(*view_);
+        SetHotHex(*view_, -1);
         view_->SetTrgHex(-1);
     }
 }

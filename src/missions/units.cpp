@@ -61,7 +61,7 @@ int GameManagerCS::CreateUnit(int side, const std::string& wpnStr, const std::st
     const int udx = int(Units.size()) - 1;
     if (InGrid(cell)) {
         if (cell < int(Map.size())) Map[cell].Unit = udx;
-        SetUnitDisplay(udx);
+        if (view_) view_->SetUnitDisplay(udx);
     }
     return udx;
 }

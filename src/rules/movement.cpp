@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 #include "core/record_lookup.h"
 #include "map/map_functions.h"
+#include "map/marked_hexes.h"
 #include "map/move_marks.h"
 #include "rules/action_manager.h"
 
@@ -22,7 +23,7 @@ void ActionManagerCS::MoveUnitToHex(int udx, int hex) {
 
     // An enemy moving out of sight must not give itself away by sound.
     if (u.Side == 1 || (u.Side == 2 && u.Sighted)) UI().AudioEffect("MVE");
-    UI().SetHotHex(-1);
+    SetHotHex(UI(), -1);
 
     if (u.UntObj && Pf().tween) {
         Vec3 to = MapFunctions::GetHexPosVec(hex);
@@ -36,7 +37,7 @@ void ActionManagerCS::MoveUnitToHex(int udx, int hex) {
 
     u.TrnAct = true;
     u.MVC = 0;
-    UI().SetActionHex(-1, -1);
+    ClearActionHex(UI());
     ZapMoveGrid(UI());
 
     CheckActionCost(udx, "MVE", true);

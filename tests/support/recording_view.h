@@ -1,8 +1,8 @@
 #pragma once
 // A view that writes down what the battle showed instead of drawing it, so a rules test can say
 // what happened: `EXPECT_EQ(view.effects, (std::vector<Shown>{{u, hex, Effect::BloodSpatter}}))`.
-// It keeps what the interface keeps of the battle's state (GameStats.HotHex and ActHex) and no more,
-// and makes none of the interface's draws: a script for it leaves out the footstep delay of a move.
+// It keeps none of the battle's state and makes none of the interface's draws: a script for it
+// leaves out the footstep delay of a move.
 
 #include <ostream>
 #include <string>
@@ -31,6 +31,7 @@ public:
     std::vector<int> displayed;         // units whose counter was redrawn, in order
     std::vector<int> seenHexes;         // hexes shown as newly seen
     std::vector<int> targets;           // target marker moves (-1: hidden)
+    std::vector<int> hotMarks, actionMarks;  // selection and action marker moves (-1: hidden)
     int gameInfo = 0, overlayClears = 0;
 
     void AddToReport(const std::string& text, bool) override { report.push_back(text); }
@@ -38,8 +39,8 @@ public:
     void ToggleRecon(bool) override {}
     void ActivateEffect(int udx, int cell, Effect effect) override { effects.push_back({udx, cell, effect}); }
     void AudioEffect(const std::string& snd) override { sounds.push_back(snd); }
-    void SetHotHex(int cell) override { GameManagerCS::GameStats.HotHex = OnAUnit(cell) ? cell : -1; }
-    void SetActionHex(int, int cell) override { GameManagerCS::GameStats.ActHex = cell < 0 ? -1 : cell; }
+    void ShowHotHex(int cell) override { hotMarks.push_back(cell); }
+    void ShowActionHex(int cell) override { actionMarks.push_back(cell); }
     void SetTrgHex(int cell) override { targets.push_back(cell); }
     bool SelectUnit(int) override { return true; }
     void SetUnitDisplay(int udx) override { displayed.push_back(udx); }
@@ -49,9 +50,6 @@ public:
     const std::vector<SceneRef>& MarkerTemplates() const override { return noTemplates_; }
 
 private:
-    static bool OnAUnit(int cell) {
-        return cell >= 0 && cell < static_cast<int>(GameManagerCS::Map.size()) && GameManagerCS::Map[cell].Unit >= 0;
-    }
     std::vector<SceneRef> noTemplates_;
 };
 
