@@ -85,7 +85,7 @@ void EndTurn(Host& host) {
 }  // namespace
 
 void AutoPlay(Host& host) {
-    if (GameManagerCS::GameStats.Status != "ACTIVE") return;
+    if (GameManagerCS::GameStats.Status != kStatusActive) return;
     // A capture or an exit keeps the pulse, so the player goes on from the top; each takes a unit
     // or the objective out of the running, so this ends.
     do {

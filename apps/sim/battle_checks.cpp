@@ -12,7 +12,7 @@ namespace {
 
 using Faults = std::vector<std::string>;
 
-const char* const kStatusTexts[] = {"OPTIONS", "ACTIVE", "AI", "PAUSED", "OVER"};
+const char* const kStatusTexts[] = {kStatusOptions, kStatusActive, kStatusAI, kStatusPaused, kStatusOver};
 
 std::string Num(int v) { return std::to_string(v); }
 

@@ -43,15 +43,15 @@ BattleOutcome BattleRunner::Fight(const PlayerMove& move, const PulseWatch& watc
         watch(host_);
     };
     look();
-    while (g.Status != "OVER" && clock.TimeExact() < kMaxGameSeconds && g.CurTurn <= kMaxTurns) {
-        if (g.Status == "ACTIVE" && gm.pulseCount != movedInPulse) {
+    while (g.Status != kStatusOver && clock.TimeExact() < kMaxGameSeconds && g.CurTurn <= kMaxTurns) {
+        if (g.Status == kStatusActive && gm.pulseCount != movedInPulse) {
             movedInPulse = gm.pulseCount;
             move(host_);
         }
         host_.Frame(clock.FrameSeconds());
         look();
     }
-    const bool over = g.Status == "OVER";
+    const bool over = g.Status == kStatusOver;
     if (over) host_.Advance(1.5f);  // let the after-action report come up
     int endCode = over ? host_.Actions().IsMsnOver() : 0;
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -52,7 +52,7 @@ ZCam* ZCam::OnMainCamera(Scene& scene) {
 }
 
 void ZCam::Update(float dt) {
-    if (GameManagerCS::GameStats.Status != "ACTIVE" || !pf_.input) return;
+    if (GameManagerCS::GameStats.Status != kStatusActive || !pf_.input) return;
     const Input& in = *pf_.input;
     // A browser on a touch screen is a touch device too, or a phone's map could not be dragged.
     if (in.touchSupported && (!in.isWeb || in.fingerPointer))

@@ -2,6 +2,8 @@
 // The battle's shared words: weapon rows, unit status values, battle status texts and effect
 // codes, so that every folder says them alike.
 
+#include <string_view>
+
 namespace tf {
 
 // Rows of GameManagerCS::Weapons, which a unit's Wpn indexes; the two generic rows are decoys.
@@ -23,6 +25,10 @@ constexpr const char* kStatusActive = "ACTIVE";
 constexpr const char* kStatusAI = "AI";
 constexpr const char* kStatusPaused = "PAUSED";
 constexpr const char* kStatusOver = "OVER";
+// A battle is under way: either side's pulse, or the settings panel over the player's.
+constexpr bool IsBattleUnderway(std::string_view status) {
+    return status == kStatusActive || status == kStatusAI || status == kStatusPaused;
+}
 
 // The effect codes a view shows on a hex.
 enum class Effect : int {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "map/map_functions.h"
 
 namespace tf {
@@ -15,9 +16,6 @@ namespace {
 constexpr int kOnTarget = 5;
 constexpr int kBeside = 2;
 
-bool IsUnit(int u) { return u >= 0 && u < int(GameManagerCS::Units.size()); }
-bool OnMap(int c) { return c >= 0 && c < int(GameManagerCS::Map.size()); }
-
 bool Contains(const std::vector<int>& v, int x) {
     for (int i : v)
         if (i == x) return true;
@@ -25,9 +23,9 @@ bool Contains(const std::vector<int>& v, int x) {
 }
 
 int SeenUnitIn(int hex) {
-    if (!OnMap(hex)) return -1;
+    if (!HexAt(hex)) return -1;
     const int u = GameManagerCS::Map[hex].Unit;
-    if (!IsUnit(u)) return -1;
+    if (!UnitAt(u)) return -1;
     const UnitType& t = GameManagerCS::Units[u];
     return t.Side == 1 || t.Sighted ? u : -1;
 }
@@ -68,20 +66,20 @@ AttackPreview Blast(int udx, int hex, const char* typ, const char* command) {
 }
 
 bool Selected(int udx) {
-    return IsUnit(udx) && GameManagerCS::Units[udx].Side == 1 && GameManagerCS::Units[udx].Status > 0;
+    return UnitAt(udx) && GameManagerCS::Units[udx].Side == 1 && GameManagerCS::Units[udx].Status > 0;
 }
 
 }  // namespace
 
 int PreviewAttackTarget(int udx, int& tied) {
     tied = 0;
-    if (!IsUnit(udx)) return -1;
+    if (!UnitAt(udx)) return -1;
     const std::vector<int>& canAtk = GameManagerCS::Units[udx].canAtk;
     const int act = GameManagerCS::GameStats.ActHex;
-    if (OnMap(act) && Contains(canAtk, GameManagerCS::Map[act].Unit)) return GameManagerCS::Map[act].Unit;
+    if (HexAt(act) && Contains(canAtk, GameManagerCS::Map[act].Unit)) return GameManagerCS::Map[act].Unit;
     int best = -1, bestDst = 0;
     for (int c : canAtk) {
-        if (!IsUnit(c)) continue;
+        if (!UnitAt(c)) continue;
         const int d = MapFunctions::UnitDist(udx, c);
         if (best < 0 || d < bestDst) {
             best = c;
@@ -99,7 +97,7 @@ AttackPreview PreviewAttack(int udx) {
     if (!Selected(udx) || GameManagerCS::Units[udx].canAtk.empty()) return p;
     p.command = "Attack";
     p.target = PreviewAttackTarget(udx, p.tied);
-    if (!IsUnit(p.target)) return {};
+    if (!UnitAt(p.target)) return {};
     p.hex = GameManagerCS::Units[p.target].Cell;
     if (SeenUnitIn(p.hex) != p.target) {
         p.target = -1;

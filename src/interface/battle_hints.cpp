@@ -46,8 +46,9 @@ bool BattleHints::Done() const {
 
 void BattleHints::Update(float) {
     const bool off = pf_.prefs && pf_.prefs->GetInt(kOffKey, 0) == 1;
-    const bool battle = GameManagerCS::GameStats.Status == "ACTIVE" || GameManagerCS::GameStats.Status == "AI";
-    if (!battle && begun_ && GameManagerCS::GameStats.Status == "OPTIONS") begun_ = false;
+    const bool battle =
+        GameManagerCS::GameStats.Status == kStatusActive || GameManagerCS::GameStats.Status == kStatusAI;
+    if (!battle && begun_ && GameManagerCS::GameStats.Status == kStatusOptions) begun_ = false;
     if (battle && !begun_) {
         begun_ = true;
         step_ = 0;

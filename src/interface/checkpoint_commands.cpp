@@ -12,7 +12,7 @@ void UIManagerCS::SaveCheckPoint() {
     const bool saved = IO().SaveGame();
     if (GameSettings) GameSettings->SetActive(false);
     AddToReport(saved ? "Game Saved..." : "Game could not be saved...", false);
-    GameManagerCS::GameStats.Status = "ACTIVE";
+    GameManagerCS::GameStats.Status = kStatusActive;
 }
 
 // The load comes first: until it has succeeded nothing on screen may change.

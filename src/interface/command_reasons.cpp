@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "map/map_functions.h"
 #include "rules/action_manager.h"
 
@@ -14,14 +15,11 @@ enum Cmd { Attack, Rally, Grenade, Reload, Entrench, Capture, Mine, Recon, FireS
 
 const char* const kCodes[] = {"ATK", "RLY", "GRN", "RLD", "ENT", "CAP", "MIN", "RCN", "FSP", "MVE"};
 
-bool IsUnit(int u) { return u >= 0 && u < int(GameManagerCS::Units.size()); }
-bool OnMap(int c) { return c >= 0 && c < int(GameManagerCS::Map.size()); }
-
 std::string Points(int n) { return std::to_string(n) + (n == 1 ? " command point" : " command points"); }
 
 // The unit's own state, whatever the command.
 std::string WhyNotUnit(const UnitType& u) {
-    if (GameManagerCS::GameStats.Status != "ACTIVE" || GameManagerCS::GameStats.HotSide != 1)
+    if (GameManagerCS::GameStats.Status != kStatusActive || GameManagerCS::GameStats.HotSide != 1)
         return "wait for the platoon's pulse";
     if (u.TrnAct) return "has already acted this turn";
     return "";
@@ -29,7 +27,8 @@ std::string WhyNotUnit(const UnitType& u) {
 
 std::string WhyNotTarget(const UnitType& u, int within, const char* what) {
     const int act = GameManagerCS::GameStats.ActHex;
-    if (!OnMap(act)) return std::string("needs a target hex: press a hex within ") + std::to_string(within) + " for the " + what;
+    if (!HexAt(act))
+        return std::string("needs a target hex: press a hex within ") + std::to_string(within) + " for the " + what;
     if (MapFunctions::HexDist(u.Cell, act) > within)
         return std::string("the target hex is more than ") + std::to_string(within) + " hexes away";
     return "";
@@ -72,7 +71,7 @@ std::string WhyNotCommand(const UnitType& u, int cmd) {
 
 std::string WhyNot(int udx, int cmd) {
     if (cmd < Attack || cmd > Exfil) return "";
-    if (!IsUnit(udx) || GameManagerCS::Units[udx].Status <= 0) return "select a unit first";
+    if (!UnitAt(udx) || GameManagerCS::Units[udx].Status <= 0) return "select a unit first";
     const UnitType& u = GameManagerCS::Units[udx];
     if (std::string why = WhyNotUnit(u); !why.empty()) return why;
     const int price = ActionManagerCS::ActionPrice(udx, kCodes[cmd]);
@@ -81,7 +80,7 @@ std::string WhyNot(int udx, int cmd) {
 }
 
 std::string WhyNotThere(int udx, int hex) {
-    if (!IsUnit(udx) || !OnMap(hex)) return "";
+    if (!UnitAt(udx) || !HexAt(hex)) return "";
     const UnitType& u = GameManagerCS::Units[udx];
     const MapType& m = GameManagerCS::Map[hex];
     if (m.canMoveTo || hex == u.Cell) return "";
@@ -89,14 +88,15 @@ std::string WhyNotThere(int udx, int hex) {
     const int price = ActionManagerCS::ActionPrice(udx, "MVE");
     if (GameManagerCS::GameStats.CurCmndPts[1] < price) return "not enough command points (a move needs " + Points(price) + ")";
     const int there = m.Unit;
-    if (IsUnit(there) && (GameManagerCS::Units[there].Side == 1 || GameManagerCS::Units[there].Sighted)) return "occupied";
+    if (UnitAt(there) && (GameManagerCS::Units[there].Side == 1 || GameManagerCS::Units[there].Sighted))
+        return "occupied";
     if (MapFunctions::GetBaseMveCost(hex, -1, !m.Visible) <= 0) return "impassable ground";
     if (u.Status == 3) return "pinned: it cannot move until it rallies";
     return "out of reach this turn";
 }
 
 std::string MoveHint(int udx, int hex) {
-    if (!IsUnit(udx) || !OnMap(hex) || !GameManagerCS::Map[hex].canMoveTo) return "";
+    if (!UnitAt(udx) || !HexAt(hex) || !GameManagerCS::Map[hex].canMoveTo) return "";
     const int price = ActionManagerCS::ActionPrice(udx, "MVE");
     return "Move to " + MapFunctions::GetHexRowColStr(hex) + ": " + std::to_string(GameManagerCS::Map[hex].costFrom) +
            " movement, " + Points(price) + ". Press again to move.";

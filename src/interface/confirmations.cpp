@@ -18,10 +18,7 @@ void ShowButton(Scene& s, const char* name, bool on) {
     if (SceneObject* o = s.Find(name)) o->SetActive(on);
 }
 
-bool InBattle() {
-    const std::string& status = GameManagerCS::GameStats.Status;
-    return status == "ACTIVE" || status == "AI" || status == "PAUSED";
-}
+bool InBattle() { return IsBattleUnderway(GameManagerCS::GameStats.Status); }
 
 // A side-1 unit on the map that has not yet acted this turn.
 bool SomeUnitMayAct() {
@@ -41,7 +38,7 @@ void UIManagerCS::Ask(const std::string& question, std::function<void()> onYes, 
     }
     onYes_ = std::move(onYes);
     statusBeforeAsk_ = GameManagerCS::GameStats.Status;
-    if (InBattle()) GameManagerCS::GameStats.Status = "PAUSED";
+    if (InBattle()) GameManagerCS::GameStats.Status = kStatusPaused;
     SetText(pf_.Scn(), "Txt_Confirm", question);
     ShowButton(pf_.Scn(), "Btn_ConfirmNeverAsk", mayStopAsking);
     ConfirmBox->SetActive(true);

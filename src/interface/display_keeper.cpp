@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::size_t kUnitCommands = 10;  // every command button but End Turn
 
-bool InBattle(const std::string& status) { return status == "ACTIVE" || status == "AI" || status == "PAUSED"; }
-
 bool Present(int u) {
     return u >= 0 && u < int(GameManagerCS::Units.size()) && GameManagerCS::Units[u].Status > 0;
 }
@@ -25,11 +23,11 @@ void Blank(const SceneRef& line) {
 
 void DisplayKeeper::Update(float) {
     const std::string& status = GameManagerCS::GameStats.Status;
-    if (status == "OVER") {
+    if (status == kStatusOver) {
         ui_.KillButtons();
         return;
     }
-    if (!InBattle(status)) {
+    if (!IsBattleUnderway(status)) {
         infoShown_ = false;
         return;
     }

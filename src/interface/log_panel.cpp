@@ -17,8 +17,6 @@ bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-bool InBattle(const std::string& status) { return status == "ACTIVE" || status == "AI" || status == "PAUSED"; }
-
 // The chances line of the selected unit's attack preview, while the player may fire.
 std::string ChancesNow(UIManagerCS& ui) {
     const GameStatsClass& gs = GameManagerCS::GameStats;
@@ -36,7 +34,7 @@ std::string ChancesNow(UIManagerCS& ui) {
 
 void LogPanel::Update(float) {
     const std::string& status = GameManagerCS::GameStats.Status;
-    if (status == "OPTIONS") {
+    if (status == kStatusOptions) {
         // A new battle's log begins with its first line.
         log_.Clear();
         taken_ = ui_.ReportHistory().size();
@@ -44,7 +42,7 @@ void LogPanel::Update(float) {
         if (panel) panel->SetActive(false);
     }
     TakeNewLines();
-    const bool battle = InBattle(status) || status == "OVER";
+    const bool battle = IsBattleUnderway(status) || status == kStatusOver;
     if (opener) opener->SetActive(battle && !ui_.UIPnls.empty() && ui_.UIPnls.front()->activeSelf());
     if (battle && pf_.input && pf_.input->KeyPressed(kLogKey)) Toggle();
     if (panel && panel->activeSelf()) Show();

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "interface/map_cell.h"
 #include "interface/ui_manager.h"
 #include "map/map_functions.h"
@@ -20,8 +21,6 @@ void FindIfMissing(Platform* pf, SceneRef& link, const char* name) {
     if (SceneObject* obj = pf->Scn().Find(name)) link = obj->Ref();
 }
 
-bool OnMap(int cell) { return cell >= 0 && cell < int(GameManagerCS::Map.size()); }
-
 }  // namespace
 
 std::string MapCell::HexInfoLine(int cell) {
@@ -35,7 +34,7 @@ std::string MapCell::HexInfoLine(int cell) {
     MapFunctions::GetTerType(cell, mvc, terTxt);
     line += terTxt;
     // Ground the player has not seen yet shows only what its base terrain costs.
-    const bool unseen = !OnMap(cell) || !GameManagerCS::Map[cell].Visible;
+    const bool unseen = !HexAt(cell) || !GameManagerCS::Map[cell].Visible;
     const int cost = MapFunctions::GetBaseMveCost(cell, -1, unseen);
     line += " MvC: " + (cost <= 0 ? std::string("X") : std::to_string(cost));
     if (gs.HotHex >= 0) {
@@ -54,12 +53,12 @@ std::string MapCell::IPInfoLine(int cell) {
     if (MapFunctions::GetHexIPInfo(cell, visible, txt) && visible) line += txt + " ";
     if (MapFunctions::GetHexVOInfo(cell, visible, txt) && visible) line += " " + txt + " ";
     // The enemy's mines never show; the player's own claymores do.
-    if (OnMap(cell) && GameManagerCS::Map[cell].BoobyTrap == 1) line += "Claymore Mine";
+    if (HexAt(cell) && GameManagerCS::Map[cell].BoobyTrap == 1) line += "Claymore Mine";
     return line;
 }
 
 void MapCell::DispHexInfo() {
-    if (!OnMap(Cell)) return;
+    if (!HexAt(Cell)) return;
     FindIfMissing(pf_, txtHexInfo, "Txt_MapInfo");
     FindIfMissing(pf_, txtIPInfo, "Txt_IPInfo");
     SetText(txtHexInfo, HexInfoLine(Cell));

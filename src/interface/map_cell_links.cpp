@@ -70,7 +70,7 @@ ActionManagerCS* MapCell::Actions() { return Linked<ActionManagerCS>(pf_, _ActMa
 
 // Outside a battle the player is in, the map neither informs nor answers.
 bool MapCell::Active() {
-    return GameManagerCS::GameStats.Status == "ACTIVE" && Cell >= 0 && Cell < int(GameManagerCS::Map.size()) &&
+    return GameManagerCS::GameStats.Status == kStatusActive && Cell >= 0 && Cell < int(GameManagerCS::Map.size()) &&
            UI() && AI() && Actions() && Game();
 }
 

@@ -1,6 +1,7 @@
 #include "interface/preview_panel.h"
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "interface/command_reasons.h"
 #include "interface/ui_manager.h"
 #include "map/map_functions.h"
@@ -13,11 +14,9 @@ constexpr int kGrenade = 2, kFireSupport = 8;
 
 bool PlayersTurn() {
     const GameStatsClass& gs = GameManagerCS::GameStats;
-    return gs.Status == "ACTIVE" && gs.HotSide == 1 && gs.HotUnit >= 0 &&
+    return gs.Status == kStatusActive && gs.HotSide == 1 && gs.HotUnit >= 0 &&
            gs.HotUnit < int(GameManagerCS::Units.size());
 }
-
-bool OnMap(int c) { return c >= 0 && c < int(GameManagerCS::Map.size()); }
 
 void Append(std::string& out, const std::string& part) {
     if (!part.empty()) out += (out.empty() ? "" : "\n\n") + part;
@@ -30,9 +29,9 @@ std::string PreviewPanel::Lines() const {
     const GameStatsClass& gs = GameManagerCS::GameStats;
     const int u = gs.HotUnit;
     std::string out;
-    if (OnMap(gs.ActHex)) Append(out, MoveHint(u, gs.ActHex));
+    if (HexAt(gs.ActHex)) Append(out, MoveHint(u, gs.ActHex));
     const int pressed = ui_.PressedHex;
-    if (OnMap(pressed) && pressed != gs.ActHex)
+    if (HexAt(pressed) && pressed != gs.ActHex)
         if (const std::string why = WhyNotThere(u, pressed); !why.empty())
             Append(out, "Cannot move to " + MapFunctions::GetHexRowColStr(pressed) + ": " + why + ".");
     for (const AttackPreview& p : {PreviewAttack(u), PreviewGrenade(u), PreviewFireSupport(u)}) Append(out, PreviewText(p));
@@ -52,7 +51,7 @@ int PreviewPanel::AimedHex() const {
 // G or F with no target hex yet asks for one; a hex marked, or another unit, ends the request.
 void PreviewPanel::TakeAimingKeys() {
     const GameStatsClass& gs = GameManagerCS::GameStats;
-    if (!PlayersTurn() || gs.HotUnit != unit_ || OnMap(gs.ActHex)) aiming_ = -1;
+    if (!PlayersTurn() || gs.HotUnit != unit_ || HexAt(gs.ActHex)) aiming_ = -1;
     unit_ = PlayersTurn() ? gs.HotUnit : -1;
     if (unit_ < 0 || !pf_.input) {
         ui_.PressedHex = -1;
@@ -65,9 +64,10 @@ void PreviewPanel::TakeAimingKeys() {
 void PreviewPanel::ShowPath() {
     const GameStatsClass& gs = GameManagerCS::GameStats;
     std::vector<int> path;
-    if (PlayersTurn() && OnMap(gs.ActHex) && GameManagerCS::Map[gs.ActHex].canMoveTo) {
+    if (PlayersTurn() && HexAt(gs.ActHex) && GameManagerCS::Map[gs.ActHex].canMoveTo) {
         const int from = GameManagerCS::Units[gs.HotUnit].Cell;
-        for (int h = gs.ActHex; OnMap(h) && h != from && path.size() < steps.size(); h = GameManagerCS::Map[h].visitedFrom)
+        for (int h = gs.ActHex; HexAt(h) && h != from && path.size() < steps.size();
+             h = GameManagerCS::Map[h].visitedFrom)
             path.push_back(h);
     }
     for (size_t i = 0; i < steps.size(); ++i) {

@@ -90,7 +90,7 @@ void UIManagerCS::IntroReport() {
 
 void UIManagerCS::SetAITurn(bool status) {
     if (!status) return;
-    GameManagerCS::GameStats.Status = "AI";
+    GameManagerCS::GameStats.Status = kStatusAI;
     if (HandleCursor* cursor = HandleCursor::OnMainCamera(pf_.Scn())) cursor->SetWait();
     DisplayGameInfo();
     SetHotHex(-1);

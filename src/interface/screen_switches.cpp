@@ -32,13 +32,13 @@ void UIManagerCS::CloseAbout() {
 void UIManagerCS::ShowSettings() {
     if (!IsCmndOpen()) return;
     if (PauseLoadBtn && PauseLoadBtn->button) PauseLoadBtn->button->interactable = IO().HaveCheckPoint();
-    GameManagerCS::GameStats.Status = "PAUSED";
+    GameManagerCS::GameStats.Status = kStatusPaused;
     Show(GameSettings, true);
 }
 
 void UIManagerCS::CloseSettings() {
     auto& status = GameManagerCS::GameStats.Status;
-    if (status == "PAUSED") status = "ACTIVE";
+    if (status == kStatusPaused) status = kStatusActive;
     Show(GameSettings, false);
 }
 

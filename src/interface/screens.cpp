@@ -15,7 +15,7 @@ void UIManagerCS::SetUIPnlStatus(bool state) {
 }
 
 void UIManagerCS::ShowGameStartScreen() {
-    GameManagerCS::GameStats.Status = "OPTIONS";
+    GameManagerCS::GameStats.Status = kStatusOptions;
     Show(BattleOver, false);
     Show(GameSettings, false);
     Show(GameStart, true);

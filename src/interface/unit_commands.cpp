@@ -23,7 +23,7 @@ bool HotUnit(int& u) {
 
 // While a command's pulse still waits, a second one would hand out a second pulse.
 bool UIManagerCS::IsCmndOpen() const {
-    return GameManagerCS::GameStats.Status == "ACTIVE" && !(gm_ && gm_->plrPulsePending);
+    return GameManagerCS::GameStats.Status == kStatusActive && !(gm_ && gm_->plrPulsePending);
 }
 
 void UIManagerCS::PlrCmndPulse(float delay) {

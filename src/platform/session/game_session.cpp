@@ -102,8 +102,8 @@ void GameSession::NoteActivity(const Input& in) {
 // screen or for the player's command with nothing of the last one still playing out.
 bool GameSession::HalfRate() const {
     const GameStatsClass& g = GameManagerCS::GameStats;
-    const bool waiting = g.Status == "OPTIONS" ||
-                         (g.Status == "ACTIVE" && g.HotSide == 1 && !host_.Game().plrPulsePending);
+    const bool waiting =
+        g.Status == kStatusOptions || (g.Status == kStatusActive && g.HotSide == 1 && !host_.Game().plrPulsePending);
     return quietFrames_ >= kQuietFrames && waiting && BatterySaverOn(host_.Pf());
 }
 
