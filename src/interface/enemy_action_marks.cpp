@@ -2,6 +2,7 @@
 
 #include "camera/camera_aim.h"
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "interface/follow_action.h"
 #include "interface/log_panel.h"
 #include "interface/ui_manager.h"
@@ -13,10 +14,8 @@ namespace {
 
 using GM = GameManagerCS;
 
-bool OnMap(int c) { return c >= 0 && c < int(GM::Map.size()); }
-
 bool InBattle(const std::string& status) {
-    return status == kStatusActive || status == kStatusAI || status == kStatusPaused || status == kStatusOver;
+    return IsBattleUnderway(status) || status == kStatusOver;
 }
 
 // What the player may call the unit: an unidentified one gives away nothing but its side.
@@ -60,7 +59,7 @@ void EnemyActionMarks::Watch(int udx, const Seen& before) {
     const UnitType& u = GM::Units[udx];
     const Seen now = Now(udx);
     // A figure made afresh (a loaded battle) or gone (a unit out of play) did nothing to see.
-    if (u.Status <= 0 || !now.figure || now.figure != before.figure || !OnMap(before.cell) || !OnMap(now.cell))
+    if (u.Status <= 0 || !now.figure || now.figure != before.figure || !HexAt(before.cell) || !HexAt(now.cell))
         return;
     if (now.cell != before.cell) {
         if (!before.sighted && !now.sighted) return;
