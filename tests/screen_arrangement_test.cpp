@@ -369,6 +369,33 @@ TEST(ScreenArrangement, TooltipsStandClearOfTheNeighbouringControls) {
     }
 }
 
+bool Within(const SceneObject& o, const SceneObject& ancestor) {
+    for (const SceneObject* p = &o; p; p = p->Parent())
+        if (p == &ancestor) return true;
+    return false;
+}
+
+// The interface is painted in scene order, so a panel opened over the battle must not be followed
+// by a control of the battle screen that shows through it and takes its presses.
+TEST(ScreenArrangement, NoBattleControlShowsThroughTheSettings) {
+    Screens s;
+    s.host.UI().StartBattle();
+    s.host.Advance(0.2f);
+    s.host.UI().ShowSettings();
+    s.host.Advance(0.2f);
+    for (Size size : Sizes()) {
+        s.Show(size);
+        const Rect over = s.At("GameSettings");
+        bool after = false;
+        for (SceneObject* o : s.host.GetScene().All()) {
+            after = after || o == &s.Obj("GameSettings");
+            if (!after || !o->button || !o->layout || !o->ActiveInHierarchy() || Within(*o, s.Obj("GameSettings")))
+                continue;
+            EXPECT_FALSE(Overlap(s.At(*o), over)) << o->name << " at " << Name(size);
+        }
+    }
+}
+
 TEST(ScreenArrangement, AResizedWindowRearrangesAndComesBack) {
     Screens s;
     s.Show({1920, 1080});

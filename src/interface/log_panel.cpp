@@ -43,8 +43,11 @@ void LogPanel::Update(float) {
     }
     TakeNewLines();
     const bool battle = IsBattleUnderway(status) || status == kStatusOver;
-    if (opener) opener->SetActive(battle && !ui_.UIPnls.empty() && ui_.UIPnls.front()->activeSelf());
-    if (battle && pf_.input && pf_.input->KeyPressed(kLogKey)) Toggle();
+    // Painted after the settings panel, the log would show through it and take its presses.
+    const bool settings = ui_.GameSettings && ui_.GameSettings->activeSelf();
+    if (opener) opener->SetActive(battle && !settings && !ui_.UIPnls.empty() && ui_.UIPnls.front()->activeSelf());
+    if (settings && panel) panel->SetActive(false);
+    if (battle && !settings && pf_.input && pf_.input->KeyPressed(kLogKey)) Toggle();
     if (panel && panel->activeSelf()) Show();
 }
 

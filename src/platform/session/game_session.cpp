@@ -31,10 +31,14 @@ double Ms(SteadyClock::duration d) { return std::chrono::duration<double, std::m
 WindowView GameSession::View() {
     const int fbW = surface_.FramebufferWidth(), fbH = surface_.FramebufferHeight();
     const float toWindow = surface_.WindowToFramebuffer() > 0 ? 1 / surface_.WindowToFramebuffer() : 1;
-    WindowView v{nullptr, &widgets_.Widgets(), toWindow, widgets_.Hovered(), {}};
+    WindowView v{nullptr, &widgets_.Widgets(), toWindow, widgets_.Hovered(), {}, nullptr, {}};
     const gl::DrawCounts& d = renderer_.Counts();
     if (frames_ > 0) v.draws = {d.drawCalls, d.triangles, d.textureBinds, frames_};
     v.tip = widgets_.Tip().Text();
+    Scene& scene = host_.GetScene();
+    v.cellAt = [&scene, fbW, fbH, toWindow](float x, float y) {
+        return ui::CellUnderPointer(scene, x / toWindow, y / toWindow, fbW, fbH);
+    };
     SceneObject* cam = ui::ViewingCamera(host_.GetScene());
     if (cam && cam->camera) {
         const CameraView cv = CameraViewOf(*cam, fbW, fbH);

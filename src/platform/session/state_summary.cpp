@@ -29,6 +29,14 @@ json Where(const WindowView& view, Vec3 p) {
     return json::array({int(x), int(y)});
 }
 
+// A hex's centre, or null where a press there would go elsewhere: to the interface, or to a
+// counter standing in front of it.
+json HexWhere(const WindowView& view, int cell) {
+    json at = Where(view, MapFunctions::GetHexPosVec(cell));
+    if (at.is_array() && view.cellAt && view.cellAt(at[0].get<float>(), at[1].get<float>()) != cell) return nullptr;
+    return at;
+}
+
 // Where the map camera stands and how wide it sees, so a session can tell a pan or a zoom took.
 json Camera(Host& host) {
     const SceneObject* cam = host.Find("Main Camera");
@@ -82,7 +90,7 @@ std::string StateSummary(Host& host, const WindowView& view) {
     }
     json moves = json::array();
     for (int c = 0; c < int(GameManagerCS::Map.size()); ++c)
-        if (GameManagerCS::Map[c].canMoveTo) moves.push_back({{"Cell", c}, {"at", Where(view, MapFunctions::GetHexPosVec(c))}});
+        if (GameManagerCS::Map[c].canMoveTo) moves.push_back({{"Cell", c}, {"at", HexWhere(view, c)}});
     const std::vector<std::string>& report = host.Report();
     const SceneObject* info = host.Find("Txt_MapInfo");
     const SceneObject* shown = host.Find("Txt_Report");

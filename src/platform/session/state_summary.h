@@ -31,6 +31,8 @@ struct WindowView {
         int frames = 0;  // drawn since the start
     } draws;
     const std::string* tip = nullptr;  // the tooltip on screen, if any
+    // The cell a press at a window point would go to, counters first; -1 for none.
+    std::function<int(float, float)> cellAt;
 };
 
 std::string StateSummary(Host& host, const WindowView& view);
