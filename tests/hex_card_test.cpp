@@ -178,7 +178,7 @@ TEST_F(CardOnPhone, AMouseRestingOnACounterShowsThePlateLegend) {
     auto rest = [&](float px, float py, float seconds) {
         in.pointerX = px;
         in.pointerY = py;
-        for (float t = 0; t < seconds; t += 0.1f) Frame(0.1f);
+        for (int i = 0; i < int(seconds * 20 + 0.5f); ++i) Frame(0.05f);
     };
     rest(x, y, 0.3f);
     EXPECT_FALSE(CardShown()) << "not before the rest";
@@ -187,6 +187,10 @@ TEST_F(CardOnPhone, AMouseRestingOnACounterShowsThePlateLegend) {
     EXPECT_EQ(Card(), HexCard::LegendText(GM::Units[u].Cell));
     rest(ex, ey, 1.0f);
     EXPECT_FALSE(CardShown()) << "an empty hex has no base";
+    in.pointerX = x;
+    in.pointerY = y;
+    Frame(0.6f);
+    EXPECT_FALSE(CardShown()) << "one slow frame is no rest";
     rest(x, y, 0.7f);
     ASSERT_TRUE(CardShown());
     Mouse(true);

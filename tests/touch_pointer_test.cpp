@@ -116,6 +116,26 @@ TEST(TouchPointer, AFingerHeldStillIsALongPressAndNoTap) {
     }
 }
 
+// Polls a quarter second apart: the first one to see the finger says nothing of how long it was down.
+TEST(TouchPointer, AQuickTapOverSlowFramesStaysATap) {
+    ui::TouchPointer tp;
+    tp.SetSlop(10);
+    int presses = 0, clicks = 0;
+    auto frame = [&] {
+        Input in;
+        tp.Fill(in, 0.25f);
+        presses += in.longPress;
+        clicks += in.mousePressed[0];
+    };
+    tp.Add(Kind::Start, 0, 100, 200);
+    frame();
+    frame();
+    tp.Add(Kind::End, 0, 100, 200);
+    frame();
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(TouchPointer, FingersCarryTheirPhasesFrameByFrameThenLeaveTheMouseAlone) {
     ui::TouchPointer tp;
     Input in;

@@ -1,5 +1,7 @@
 #include "interface/hex_card.h"
 
+#include <algorithm>
+
 #include "core/game_manager.h"
 #include "interface/hex_pointer.h"
 #include "interface/map_cell.h"
@@ -91,7 +93,9 @@ void HexCard::FollowMouse(float dt) {
         if (cell_ >= 0) Hide();
     }
     const float speed = pf_.Time().Speed();
-    rested_ += speed > 0 ? dt / speed : dt;
+    // A slow frame counts at most a twentieth of a second, so a pointer passing over on a slow
+    // device does not raise the legend.
+    rested_ += std::min(0.05f, speed > 0 ? dt / speed : dt);
     if (cell_ < 0 && !spent_ && rested_ >= kRestSeconds)
         if (const std::string legend = LegendText(under); !legend.empty()) Show(under, legend);
 }

@@ -72,7 +72,10 @@ bool TouchPointer::Fill(Input& in, float realSeconds) {
     in.pointerX = tapNow_ ? tapX_ : fingers_.front().x;
     in.pointerY = tapNow_ ? tapY_ : fingers_.front().y;
     const Finger* held = tapAlive_ ? Find(tapFinger_) : nullptr;
-    if (held && (held_ += std::max(0.0f, realSeconds)) >= kLongPressSeconds) {
+    // The poll that first sees a finger covers time from before it touched: count from there on,
+    // or on a slow frame a quick tap becomes a long press.
+    if (held && held->phase != Touch::Began) held_ += std::max(0.0f, realSeconds);
+    if (held && held_ >= kLongPressSeconds) {
         in.longPress = true;
         in.pointerX = held->x;
         in.pointerY = held->y;

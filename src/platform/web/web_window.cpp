@@ -181,7 +181,9 @@ void WebWindow::Poll(Input& in) {
     in.keysDown = keysDown_;
     // Fingers, while they are on the glass, own the pointer.
     const double now = emscripten_get_now();
-    const float seconds = lastPollMs_ < 0 ? 0 : float(std::clamp((now - lastPollMs_) / 1000.0, 0.0, 0.25));
+    // A slow frame counts at most a tenth of a second toward a long press: the page's touch events
+    // may wait a frame or two behind it, and a quick tap must stay a tap.
+    const float seconds = lastPollMs_ < 0 ? 0 : float(std::clamp((now - lastPollMs_) / 1000.0, 0.0, 0.1));
     lastPollMs_ = now;
     fingers_.Fill(in, seconds);
 }

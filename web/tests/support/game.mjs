@@ -171,8 +171,11 @@ export class Fingers {
     await nextFrames(this.page);
   }
 
+  // Down for one frame: a slow software-rendered frame already lasts a good part of a long press.
   async tap(p) {
-    await this.send('touchStart', [p]);
+    const touchPoints = [{ x: p.x, y: p.y, id: 0, radiusX: 4, radiusY: 4, force: 1 }];
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints });
+    await nextFrames(this.page, 0);
     await this.send('touchEnd', []);
   }
 
