@@ -13,7 +13,7 @@ class UIManagerCS;
 
 class MissionMarks : public Component {
 public:
-    MissionMarks(Platform& pf, UIManagerCS& ui) : pf_(pf), ui_(ui) {}
+    MissionMarks(Platform&, UIManagerCS& ui) : ui_(ui) {}
 
     SceneRef objective;               // one mark
     std::vector<SceneRef> ours, theirs;  // three marks each, for the trail exits
@@ -25,7 +25,6 @@ public:
     std::vector<int> TheirExits() const;
 
 private:
-    Platform& pf_;
     UIManagerCS& ui_;
 };
 
