@@ -199,5 +199,41 @@ TEST_F(CardOnPhone, AMouseRestingOnACounterShowsThePlateLegend) {
     EXPECT_FALSE(CardShown()) << "a press puts it away until the pointer moves on";
 }
 
+// The legend stands over the map; a click on a hex it covers is for that hex, not lost on the card.
+TEST_F(CardOnPhone, AClickThroughThePlateLegendReachesTheHexBeneath) {
+    float x = 0, y = 0;
+    ASSERT_GE(UnitToTap(x, y), 0);
+    Input& in = host.GetInput();
+    in.fingerPointer = false;
+    in.pointerX = x;
+    in.pointerY = y;
+    for (int i = 0; i < 20; ++i) Frame(0.05f);
+    ASSERT_TRUE(CardShown());
+    const ui::Widget* card = nullptr;
+    for (const ui::Widget& w : widgets.Widgets())
+        if (w.obj->name == "UIPnl_Card") card = &w;
+    ASSERT_NE(card, nullptr);
+    // A point of the card over a hex and under no other panel.
+    int cell = -1;
+    for (float fy = 0.1f; fy < 1 && cell < 0; fy += 0.1f)
+        for (float fx = 0.1f; fx < 1 && cell < 0; fx += 0.1f) {
+            const float px = card->rect.x + fx * card->rect.w, py = card->rect.y + fy * card->rect.h;
+            bool other = false;
+            for (const ui::Widget& w : widgets.Widgets())
+                if (w.obj != card->obj && ui::CatchesPointer(*w.obj) && w.rect.Contains(px, py)) other = true;
+            const int under = ui::CellUnderPointer(host.GetScene(), px, py, in.screenW, in.screenH);
+            if (other || under < 0) continue;
+            cell = under;
+            in.pointerX = px;
+            in.pointerY = py;
+        }
+    ASSERT_GE(cell, 0) << "the card covers some of the map";
+    Mouse(true);
+    EXPECT_EQ(host.UI().PressedHex, cell);
+    Mouse(false);
+    EXPECT_FALSE(CardShown());
+
+}
+
 }  // namespace
 }  // namespace tf

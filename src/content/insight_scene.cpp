@@ -235,6 +235,8 @@ void BuildHexCard(Platform& pf, ui::AdaptiveLayouts& adapt) {
     Scene& s = pf.Scn();
     const Layout wide{0, -290, 620, 340, Centre};
     SceneRef p = PanelAt(s, "UIPnl_Card", wide);
+    // It only informs: a press on the map it covers is for the hex beneath.
+    p->image->catchesPointer = false;
     adapt.Add(p, ui::LayoutSet{wide, Layout{0, -40, 640, 420, Centre}, Layout{0, -200, 688, 560, Centre}});
     const Layout lines{14, 10, 592, 320, TopLeft, 20};
     SceneRef t = TextIn(s, "Txt_Card", p, lines);

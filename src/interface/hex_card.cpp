@@ -81,8 +81,8 @@ void HexCard::Hide() {
 }
 
 // The legend follows a resting mouse: it comes after a rest on a counter and goes when the
-// pointer moves to another hex. A press puts it away until then. The card itself may stand under
-// the pointer: the pointer on a panel keeps what shows.
+// pointer moves to another hex, the hex beneath the legend too. A press puts it away until then.
+// The pointer on a panel keeps what shows.
 void HexCard::FollowMouse(float dt) {
     if (pf_.input->pointerOverUI && cell_ >= 0) return;
     const int under = CellUnder();

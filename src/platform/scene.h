@@ -73,6 +73,8 @@ struct TextElement {
 struct Image {
     std::string picture;
     bool shown = true;
+    // False lets presses through to whatever lies beneath, as for a card that only informs.
+    bool catchesPointer = true;
 };
 
 struct Button {

@@ -26,7 +26,7 @@ std::vector<Widget> CollectWidgets(Scene& scene, const Input& input) {
 }
 
 bool CatchesPointer(const SceneObject& obj) {
-    return (obj.image && obj.image->shown) || IsControl(obj);
+    return (obj.image && obj.image->shown && obj.image->catchesPointer) || IsControl(obj);
 }
 
 bool IsControl(const SceneObject& obj) { return obj.button || obj.dropdown || obj.slider; }
