@@ -132,34 +132,35 @@ void BuildLog(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
     log.opener = opener;
 }
 
+// A setting's button in the settings panel, labelled and stepped by a keeper of its own.
+template <typename Setting>
+SceneRef SettingButton(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt, const char* keeper,
+                       void (Setting::*press)(), const std::string& label, const ui::LayoutSet& at) {
+    Scene& s = pf.Scn();
+    SceneRef b = ButtonIn(s, std::string("Btn_") + keeper, ui.GameSettings, label, at.wide);
+    adapt.Add(b, at);
+    auto& setting = s.Create(keeper)->AddComponent<Setting>(pf);
+    setting.button = b;
+    b->button->onClick = [&setting, press] { (setting.*press)(); };
+    return b;
+}
+
 // In the settings panel below its own buttons, and shown with it.
 void BuildSettings(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
     if (!ui.GameSettings) return;
-    Scene& s = pf.Scn();
-    const Layout at{60, 490, 580, 60, TopLeft, 28};
-    SceneRef speed = ButtonIn(s, "Btn_GameSpeed", ui.GameSettings, "Game speed: Normal", at);
-    adapt.Add(speed, ui::LayoutSet{at, Layout{24, 288, 464, 76, TopLeft, 28}, Layout{24, 552, 640, 80, TopLeft, 28}});
-    auto& setting = s.Create("GameSpeed")->AddComponent<GameSpeedSetting>(pf);
-    setting.button = speed;
-    speed->button->onClick = [&setting] { setting.Next(); };
+    SettingButton(pf, ui, adapt, "GameSpeed", &GameSpeedSetting::Next, "Game speed: Normal",
+                  ui::LayoutSet{Layout{60, 490, 580, 60, TopLeft, 28}, Layout{24, 288, 464, 76, TopLeft, 28},
+                                Layout{24, 552, 640, 80, TopLeft, 28}});
     // Under the graphics choices; on a short screen under the keys.
-    const Layout followAt{60, 770, 580, 60, TopLeft, 28};
-    SceneRef follow = ButtonIn(s, "Btn_FollowAction", ui.GameSettings, "Follow the action: On", followAt);
-    adapt.Add(follow, ui::LayoutSet{followAt, Layout{24, 586, 464, 76, TopLeft, 28}, Layout{24, 904, 640, 80, TopLeft, 28}});
-    auto& following = s.Create("FollowAction")->AddComponent<FollowActionSetting>(pf);
-    following.button = follow;
-    follow->button->onClick = [&following] { following.Toggle(); };
-
+    SettingButton(pf, ui, adapt, "FollowAction", &FollowActionSetting::Toggle, "Follow the action: On",
+                  ui::LayoutSet{Layout{60, 770, 580, 60, TopLeft, 28}, Layout{24, 586, 464, 76, TopLeft, 28},
+                                Layout{24, 904, 640, 80, TopLeft, 28}});
     // Under Follow the action; on a short screen beside it.
-    const Layout sizeAt{60, 840, 580, 60, TopLeft, 28};
-    SceneRef size = ButtonIn(s, "Btn_InterfaceSize", ui.GameSettings, "Interface size: 100 %", sizeAt);
-    adapt.Add(size, ui::LayoutSet{sizeAt, Layout{512, 586, 464, 76, TopLeft, 28}, Layout{24, 992, 640, 80, TopLeft, 28}});
+    SceneRef size = SettingButton(pf, ui, adapt, "InterfaceSize", &InterfaceSizeSetting::Next, "Interface size: 100 %",
+                                  ui::LayoutSet{Layout{60, 840, 580, 60, TopLeft, 28}, Layout{512, 586, 464, 76, TopLeft, 28},
+                                                Layout{24, 992, 640, 80, TopLeft, 28}});
     size->button->tooltip = "Scales every panel, button and text";
-    auto& sizing = s.Create("InterfaceSize")->AddComponent<InterfaceSizeSetting>(pf);
-    sizing.button = size;
-    size->button->onClick = [&sizing] { sizing.Next(); };
 }
-
 
 SceneRef SliderIn(Scene& s, const std::string& name, const SceneRef& parent, const std::string& label, Layout at) {
     SceneRef o = s.Create(name, parent.get());
