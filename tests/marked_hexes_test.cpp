@@ -4,6 +4,7 @@
 
 #include "map/marked_hexes.h"
 #include "opponent/action_hex.h"
+#include "rules/unit_selection.h"
 #include "support/ground.h"
 #include "support/recording_view.h"
 
@@ -65,6 +66,43 @@ TEST(MarkedHexes, TheActionHexIsKeptOnlyWhereTheUnitsNextCommandCouldAim) {
         SetActionHex(m.view, m.g.AI(), m.us, r.cell);
         EXPECT_EQ(GameManagerCS::GameStats.ActHex, r.kept ? r.cell : -1);
         EXPECT_EQ(m.view.actionMarks, r.kept ? (Marks{-1, r.cell}) : Marks{-1});
+        EXPECT_EQ(m.g.DrawsLeft(), 0u);
+    }
+}
+
+TEST(MarkedHexes, OnlyAUnitOfTheSideInThePulseBecomesTheSelectedUnit) {
+    enum class Pick { Other, Same, Enemy, BeforeFirst, PastLast };
+    struct Row {
+        const char* what;
+        Pick pick;
+        bool taken;
+        bool actionHexDropped;
+    };
+    const Row rows[] = {
+        {"another unit of the side", Pick::Other, true, true},
+        {"the selected unit again", Pick::Same, true, false},
+        {"an enemy", Pick::Enemy, false, false},
+        {"before the first unit", Pick::BeforeFirst, false, false},
+        {"past the last unit", Pick::PastLast, false, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Marked m;
+        const int other = m.g.Place({.side = 1, .cell = CellAt(3, 3)});
+        const int enemy = m.g.Place({.side = 2, .cell = CellAt(4, 4), .wpn = kAK47});
+        auto& gs = GameManagerCS::GameStats;
+        gs.HotSide = 1;
+        gs.HotUnit = gs.LstPlrUnt = m.us;
+        gs.ActHex = CellAt(8, 9);
+        const int picks[] = {other, m.us, enemy, -1, int(GameManagerCS::Units.size())};
+        const int pick = picks[static_cast<int>(r.pick)];
+        EXPECT_EQ(SetHotUnit(m.view, pick), r.taken);
+        const int selected = r.taken ? pick : m.us;
+        EXPECT_EQ(gs.HotUnit, selected);
+        EXPECT_EQ(gs.LstPlrUnt, selected);
+        EXPECT_EQ(gs.ActHex, r.actionHexDropped ? -1 : CellAt(8, 9));
+        EXPECT_EQ(m.view.actionMarks, r.actionHexDropped ? Marks{-1} : Marks{});
+        EXPECT_TRUE(m.view.hotMarks.empty());
         EXPECT_EQ(m.g.DrawsLeft(), 0u);
     }
 }
