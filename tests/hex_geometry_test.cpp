@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
+#include "support/ground.h"
 #include "tanglefire.h"
 
 namespace tf {
@@ -26,30 +26,6 @@ int TrueDist(int a, int b) {
     cube(b, bx, bz);
     const int dx = ax - bx, dz = az - bz, dy = -dx - dz;
     return std::max({std::abs(dx), std::abs(dy), std::abs(dz)});
-}
-
-// The records as battle set-up leaves them: clear ground, nobody anywhere, no positions.
-void FillMap() {
-    GameManagerCS::Map.assign(kCells, MapType{});
-    for (auto& m : GameManagerCS::Map) {
-        m.Unit = -1;
-        m.IP = -1;
-    }
-}
-
-void PutUnit(int cell, int side) {
-    UnitType u;
-    u.Side = side;
-    u.Cell = cell;
-    GameManagerCS::Units.push_back(u);
-    GameManagerCS::Map[cell].Unit = int(GameManagerCS::Units.size()) - 1;
-}
-
-ScriptedRandom& Script(Host& host, std::vector<double> values) {
-    auto r = std::make_unique<ScriptedRandom>(std::move(values));
-    ScriptedRandom& ref = *r;
-    host.SetRandom(std::move(r));
-    return ref;
 }
 
 std::vector<int> Adj(int cell) {
@@ -178,10 +154,9 @@ TEST(HexGeometry, WalkFromOrToACellOffTheMapFindsNoPath) {
 }
 
 TEST(HexGeometry, UnitDistMeasuresBetweenTheUnitsCells) {
-    Host host(HostOptions{1, ""});
-    FillMap();
-    PutUnit(432, 1);
-    PutUnit(144, 2);
+    test::Ground g({.terrain = Clear});
+    g.Place({.side = 1, .cell = 432});
+    g.Place({.side = 2, .cell = 144});
     EXPECT_EQ(MapFunctions::UnitDist(0, 1), 9);
     EXPECT_EQ(MapFunctions::UnitDist(1, 1), 0);
     EXPECT_GT(MapFunctions::UnitDist(0, 7), 575);
@@ -201,7 +176,7 @@ TEST(HexGeometry, RowColTextAndScenePosition) {
 }
 
 TEST(HexGeometry, ExitTrailHexesOnTheSouthAndNorthEdges) {
-    Host host(HostOptions{1, ""});
+    test::Ground g;
     GameManagerCS::MapExitPoints[0][1] = 9;
     MapFunctions::InitMapExitPoints();
     const std::array<std::array<int, 3>, 3> expected{{{0, 0, 0}, {551, 561, 571}, {2, 18, 28}}};
@@ -209,14 +184,13 @@ TEST(HexGeometry, ExitTrailHexesOnTheSouthAndNorthEdges) {
 }
 
 TEST(HexRanges, RangeZeroAndOpenGround) {
-    Host host(HostOptions{1, ""});
-    FillMap();
+    test::Ground g({.terrain = Clear});
     std::vector<int> out{1, 2, 3};
     MapFunctions::GetCellsWithinRange(200, 0, "ANY", out);
     EXPECT_EQ(out, std::vector<int>{200});
     MapFunctions::GetCellsWithinRange(200, 0, "OPN", out);
     EXPECT_EQ(out, std::vector<int>{200});
-    PutUnit(200, 1);
+    g.Place({.side = 1, .cell = 200});
     MapFunctions::GetCellsWithinRange(200, 0, "OPN", out);
     EXPECT_TRUE(out.empty());
     MapFunctions::GetCellsWithinRange(200, 0, "ANY", out);
@@ -239,15 +213,14 @@ TEST(HexRanges, AnyRangeIsEveryCellWithinTheTrueDistance) {
 }
 
 TEST(HexRanges, OpenGroundLeavesOutWhatTroopsCannotBePutOn) {
-    Host host(HostOptions{1, ""});
-    FillMap();
+    test::Ground g({.terrain = Clear});
     auto& map = GameManagerCS::Map;
     // Around 33: 1 N, 34 NE, 66 SE, 65 S, 64 SW, 32 NW.
     map[1].Type = Stream;   // cost 4
     map[34].IP = 3;         // barricade: impassable
     map[66].IP = 1;         // entrenched: a position is there
     map[65].Jungle = 1;     // dense jungle, cost 3: still open ground
-    PutUnit(64, 2);
+    g.Place({.side = 2, .cell = 64});
     map[32].IP = 0;
     std::vector<int> out;
     MapFunctions::GetCellsWithinRange(33, 1, "OPN", out);
@@ -276,38 +249,34 @@ TEST(HexRanges, RandomHexAtRangeDrawsOverExactlyTheQualifyingCells) {
         const auto expected = ExpectedAtRange(c);
         ASSERT_FALSE(expected.empty());
         const int n = int(expected.size());
-        Host host(HostOptions{1, ""});
-        FillMap();
-        Script(host, {0, double(n - 1)});
+        test::Ground g({.terrain = Clear});
+        g.Script({0, double(n - 1)});
         EXPECT_EQ(MapFunctions::GetRandomHexAtRange(c.target, c.rng, c.mde, false), expected.front());
         EXPECT_EQ(MapFunctions::GetRandomHexAtRange(c.target, c.rng, c.mde, false), expected.back());
-        Script(host, {double(n)});
+        g.Script({double(n)});
         EXPECT_THROW(MapFunctions::GetRandomHexAtRange(c.target, c.rng, c.mde, false), ScriptError)
             << c.target << " at " << c.rng << " " << c.mde;
     }
 }
 
 TEST(HexRanges, RandomHexAtRangeSkipsOccupiedCellsWhenAskedForAnEmptyOne) {
-    Host host(HostOptions{1, ""});
-    FillMap();
+    test::Ground g({.terrain = Clear});
     const auto expected = ExpectedAtRange({300, 1, ' '});
     ASSERT_EQ(expected.size(), 6u);
-    PutUnit(expected[0], 2);
-    Script(host, {0, 0});
+    g.Place({.side = 2, .cell = expected[0]});
+    g.Script({0, 0});
     EXPECT_EQ(MapFunctions::GetRandomHexAtRange(300, 1, ' ', false), expected[0]);
     EXPECT_EQ(MapFunctions::GetRandomHexAtRange(300, 1, ' ', true), expected[1]);
-    Script(host, {5});
+    g.Script({5});
     EXPECT_THROW(MapFunctions::GetRandomHexAtRange(300, 1, ' ', true), ScriptError);
 }
 
 TEST(HexRanges, NoHexAtRangeGivesMinusOneWithoutADraw) {
-    Host host(HostOptions{1, ""});
-    FillMap();
-    ScriptedRandom& rng = Script(host, {});
+    test::Ground g({.terrain = Clear});
     EXPECT_EQ(MapFunctions::GetRandomHexAtRange(300, 40, ' ', false), -1);
     EXPECT_EQ(MapFunctions::GetRandomHexAtRange(-1, 2, ' ', false), -1);
     EXPECT_EQ(MapFunctions::GetRandomHexAtRange(300, -1, ' ', false), -1);
-    EXPECT_EQ(rng.Drawn(), 0u);
+    EXPECT_EQ(g.rng->Drawn(), 0u);
 }
 
 TEST(LeaderHexes, DefaultHexesAndTheLoneSquadDraw) {
@@ -323,19 +292,19 @@ TEST(LeaderHexes, DefaultHexesAndTheLoneSquadDraw) {
         {2, 1, 1, {0}, 67}, {2, 1, 1, {1}, 82}, {2, 1, 1, {2}, 93},
     };
     for (const Case& c : cases) {
-        Host host(HostOptions{1, ""});
-        ScriptedRandom& rng = Script(host, c.draws);
+        test::Ground g;
+        g.Script(c.draws);
         EXPECT_EQ(MapFunctions::GetHexForLeader(c.side, c.sqdID, c.sqdMx), c.hex)
             << c.side << "/" << c.sqdID << "/" << c.sqdMx;
-        EXPECT_EQ(rng.Remaining(), 0u);
+        EXPECT_EQ(g.DrawsLeft(), 0u);
     }
 }
 
 TEST(LeaderHexes, LoneSquadDrawIsOverThreeColumns) {
-    Host host(HostOptions{1, ""});
-    Script(host, {3});
+    test::Ground g;
+    g.Script({3});
     EXPECT_THROW(MapFunctions::GetHexForLeader(2, 1, 1), ScriptError);
-    Script(host, {-1});
+    g.Script({-1});
     EXPECT_THROW(MapFunctions::GetHexForLeader(1, 1, 1), ScriptError);
 }
 

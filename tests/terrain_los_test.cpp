@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ground.h"
 #include "tanglefire.h"
 
 namespace tf {
@@ -11,35 +12,13 @@ namespace {
 // A battle map as set-up leaves it (clear ground, nobody, no positions) inside a live host.
 class TerrainMap : public ::testing::Test {
 protected:
-    Host host{HostOptions{1, ""}};
-
-    void SetUp() override { Reset(); }
-
-    void Reset() {
-        GameManagerCS::Units.clear();
-        GameManagerCS::Map.assign(576, MapType{});
-        for (auto& m : GameManagerCS::Map) {
-            m.Unit = -1;
-            m.IP = -1;
-        }
-    }
-
-    MapType& Hex(int cell) { return GameManagerCS::Map[cell]; }
-
-    int PutUnit(int cell, int side) {
-        UnitType u;
-        u.Side = side;
-        u.Cell = cell;
-        GameManagerCS::Units.push_back(u);
-        const int udx = int(GameManagerCS::Units.size()) - 1;
-        if (cell >= 0) Hex(cell).Unit = udx;
-        return udx;
-    }
+    test::Ground g{{.terrain = Clear}};
 
     void SetTerrain(int cell, int type, int jungle = 0, int ip = -1) {
-        Hex(cell).Type = type;
-        Hex(cell).Jungle = jungle;
-        Hex(cell).IP = ip;
+        MapType& hex = g.Hex(cell);
+        hex.Type = type;
+        hex.Jungle = jungle;
+        hex.IP = ip;
     }
 };
 
@@ -101,10 +80,10 @@ TEST_F(TerrainMap, BasicMoveCost) {
         {"type 5 without dense jungle", 5, 0, -1, 0, 0, true, 1},
     };
     for (const Case& c : cases) {
-        Reset();
+        g.Lay(Clear);
         SetTerrain(300, c.type, c.jungle, c.ip);
-        if (c.holderSide) PutUnit(300, c.holderSide);
-        const int udx = c.moverSide ? PutUnit(301, c.moverSide) : -1;
+        if (c.holderSide) g.Place({.side = c.holderSide, .cell = 300});
+        const int udx = c.moverSide ? g.Place({.side = c.moverSide, .cell = 301}) : -1;
         EXPECT_EQ(MapFunctions::GetBaseMveCost(300, udx, c.bseTerOnly), c.cost) << c.what;
     }
     EXPECT_EQ(MapFunctions::GetBaseMveCost(-1, -1, false), 0);
@@ -149,11 +128,11 @@ TEST_F(TerrainMap, SightAlongARow) {
         {"same hex", {160}, {}, {160}, {}, 160, 1, 0, 0},
     };
     for (const Case& c : cases) {
-        Reset();
+        g.Lay(Clear);
         for (int h : c.jungle) SetTerrain(h, Jungle);
         for (int h : c.grass) SetTerrain(h, Grasses);
-        for (int h : c.units) PutUnit(h, 2);
-        for (int h : c.high) Hex(h).Elev = 1;
+        for (int h : c.units) g.Place({.side = 2, .cell = h});
+        for (int h : c.high) g.Hex(h).Elev = 1;
         int blkPts = -5, dist = -5;
         EXPECT_EQ(MapFunctions::HexLOS(160, c.target, blkPts, dist), c.result) << c.what;
         EXPECT_EQ(blkPts, c.blkPts) << c.what;
@@ -185,14 +164,14 @@ TEST_F(TerrainMap, ObserversOwnHexNeverCountsSoSightNeedNotBeMutual) {
 }
 
 TEST_F(TerrainMap, CheckLOSLooksFromUnitToUnit) {
-    const int atk = PutUnit(160, 1);
-    const int trg = PutUnit(163, 2);
+    const int atk = g.Place({.side = 1, .cell = 160});
+    const int trg = g.Place({.side = 2, .cell = 163});
     SetTerrain(162, Jungle);
     int blkPts = 0, dist = 0;
     EXPECT_EQ(MapFunctions::CheckLOS(atk, trg, blkPts, dist), 1);
     EXPECT_EQ(blkPts, 5 + 15 + 5);
     EXPECT_EQ(dist, 3);
-    const int gone = PutUnit(-1, 2);
+    const int gone = g.Place({.side = 2, .cell = -1});
     EXPECT_EQ(MapFunctions::CheckLOS(atk, gone, blkPts, dist), -1);
     EXPECT_EQ(blkPts, 0);
     EXPECT_EQ(MapFunctions::CheckLOS(atk, 99, blkPts, dist), -1);
@@ -202,8 +181,8 @@ TEST_F(TerrainMap, DumpLOSPathWritesOneDiagnosticLine) {
     std::vector<int> path;
     MapFunctions::LineDist(33, 100, path);
     MapFunctions::DumpLOSPath(path);
-    ASSERT_FALSE(host.GetLog().lines.empty());
-    EXPECT_EQ(host.GetLog().lines.back(), "$ 66 . 67 . 100 . ");
+    ASSERT_FALSE(g.host.GetLog().lines.empty());
+    EXPECT_EQ(g.host.GetLog().lines.back(), "$ 66 . 67 . 100 . ");
 }
 
 TEST_F(TerrainMap, PositionMarkerVisibility) {
@@ -230,8 +209,8 @@ TEST_F(TerrainMap, PositionMarkerVisibility) {
         {-1, true, 1, false, false, ""},
     };
     for (const Case& c : cases) {
-        Hex(90).IP = c.ip;
-        Hex(90).Visible = c.hexVisible;
+        g.Hex(90).IP = c.ip;
+        g.Hex(90).Visible = c.hexVisible;
         GameManagerCS::GameStats.Plr_Sde = c.plrSde;
         bool visible = !c.visible;
         std::string txt = "stale";
@@ -263,7 +242,7 @@ TEST_F(TerrainMap, ObjectiveVisibilityAndObjectiveHex) {
         GameManagerCS::GameStats.VicObj.Hex = 250;
         GameManagerCS::GameStats.VicObj.Typ = c.typ;
         GameManagerCS::GameStats.VicObj.Name = "Tunnel Entrance";
-        Hex(c.hex).Visible = c.hexVisible;
+        g.Hex(c.hex).Visible = c.hexVisible;
         bool visible = !c.voVisible;
         std::string txt;
         EXPECT_EQ(MapFunctions::GetHexVOInfo(c.hex, visible, txt), c.voResult) << c.hex << "/" << c.typ;
