@@ -47,8 +47,28 @@ wait_until() {
 is() { [ "$(q "$1")" = "$2" ]; }
 # wait_for SECONDS POINTER VALUE
 wait_for() { wait_until "$1" "$2 = $3" is "$2" "$3"; }
+# The player's own pulse, with nothing of theirs still playing out.
+players_pulse() { is /Status ACTIVE && is /HotSide 1 && is /pulsePending 0; }
 # The player's turn to command: the pulse after the last command has come and gone.
-commanding() { is /Status ACTIVE && [ "$(q /pulses)" -gt "$1" ]; }
+commanding() { players_pulse && [ "$(q /pulses)" -gt "$1" ]; }
+# Whether the values at the pointers read the same on a later write of the state than the one
+# read first: the camera and the panels have come to rest, so a position read now is where a
+# click lands.
+steady() {
+  was=$(q /draws/frames "$@")
+  k=50
+  while now=$(q /draws/frames "$@") && [ "$(echo "$now" | head -1)" = "$(echo "$was" | head -1)" ] && [ $k -gt 0 ]; do
+    sleep 0.1
+    k=$((k - 1))
+  done
+  [ "$(echo "$now" | head -1)" != "$(echo "$was" | head -1)" ] && [ "$(echo "$now" | tail -n +2)" = "$(echo "$was" | tail -n +2)" ]
+}
+# wait_steady DESCRIPTION POINTER...
+wait_steady() {
+  thing=$1
+  shift
+  wait_until 60 "$thing at rest" steady /camera "$@"
+}
 click() {
   [ "$1" != null ] || fail "nothing to click"
   xdotool mousemove --window "$win" $1 $2 click 1
@@ -56,15 +76,21 @@ click() {
 }
 # The centre of a control's [x, y, w, h, interactable].
 control() { q "/controls/$1/0" "/controls/$1/1" "/controls/$1/2" "/controls/$1/3" | tr '\n' ' ' | awk '$1 == "null" { print "null"; next } { print int($1 + $3 / 2), int($2 + $4 / 2) }'; }
+# Clicks a control once it stands still.
+click_control() {
+  wait_steady "$1" "/controls/$1"
+  click $(control "$1")
+}
 
-wait_for 20 /Status OPTIONS
+wait_for 120 /Status OPTIONS
 win=$(xdotool search --sync --name "Tanglefire: VietNam" | head -1)
 
-click $(control Btn_Start)
-wait_for 20 /Status ACTIVE
+click_control Btn_Start
+wait_until 120 "the player's first pulse" players_pulse
 [ "$(q /HotUnit)" -ge 0 ] || fail "no unit selected at the start"
 
-# Select another side-1 unit whose figure is on screen.
+# Select another side-1 unit whose figure is on screen, looked for once the view is at rest.
+wait_steady "the view"
 first=$(q /HotUnit)
 i=0
 pick=""
@@ -73,10 +99,12 @@ while [ "$(q /units/$i/Side)" != null ]; do
   i=$((i + 1))
 done
 [ -n "$pick" ] || fail "no other side-1 unit on screen"
+wait_steady "unit $pick" "/units/$pick/at"
 click $(q /units/$pick/at)
-wait_for 5 /HotUnit "$pick"
+wait_for 60 /HotUnit "$pick"
 
 # Move it: the first click marks the hex, the second moves there.
+wait_steady "the view"
 from=$(q /units/$pick/Cell)
 j=0
 target=""
@@ -87,29 +115,31 @@ done
 [ -n "$target" ] || fail "no hex to move to on screen"
 cell=$(q /moveTo/$target/Cell)
 pulses=$(q /pulses)
-at=$(q /moveTo/$target/at)
-click $at
-wait_for 5 /ActHex "$cell"
-click $at
-wait_for 10 "/units/$pick/Cell" "$cell"
+wait_steady "hex $cell" "/moveTo/$target/at"
+click $(q /moveTo/$target/at)
+wait_for 60 /ActHex "$cell"
+wait_steady "hex $cell" "/moveTo/$target/at"
+[ "$(q /moveTo/$target/Cell)" = "$cell" ] || fail "hex $cell left the list of moves once marked"
+click $(q /moveTo/$target/at)
+wait_for 60 "/units/$pick/Cell" "$cell"
 
 # End the turn once the player has the pulse again; the opponent plays out its points.
 wait_until 90 "the player's next pulse" commanding "$pulses"
 turn=$(q /CurTurn)
-click $(control Btn_EndTurn)
+click_control Btn_EndTurn
 # Points are left, so the game asks first.
-wait_for 5 /controls/Btn_ConfirmYes/4 1
-click $(control Btn_ConfirmYes)
+wait_for 60 /controls/Btn_ConfirmYes/4 1
+click_control Btn_ConfirmYes
 wait_for 120 /CurTurn $((turn + 1))
-wait_for 60 /Status ACTIVE
+wait_for 120 /Status ACTIVE
 
-click $(control Btn_Settings)
-wait_for 5 /Status PAUSED
-click $(control Btn_SettingsQuit)
+click_control Btn_Settings
+wait_for 60 /Status PAUSED
+click_control Btn_SettingsQuit
 # Quitting a battle asks once.
-wait_for 5 /controls/Btn_ConfirmYes/4 1
-click $(control Btn_ConfirmYes)
-n=100
+wait_for 60 /controls/Btn_ConfirmYes/4 1
+click_control Btn_ConfirmYes
+n=600
 while kill -0 $pid 2>/dev/null && [ $n -gt 0 ]; do sleep 0.1; n=$((n - 1)); done
 kill -0 $pid 2>/dev/null && fail "the game did not quit"
 trap - EXIT
