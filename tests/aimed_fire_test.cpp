@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "fire_ground.h"
+#include "support/recording_view.h"
 
 namespace tf {
 namespace {
 
 using fireground::CellAt;
 using fireground::FireGround;
+using test::RecordingView;
 
 using Lines = std::vector<std::string>;
 
@@ -191,6 +193,8 @@ TEST(AttackUnit, WithoutATargetNothingHappens) {
     for (const std::vector<int>& canAtk : {std::vector<int>{}, std::vector<int>{57}}) {
         SCOPED_TRACE(::testing::Message() << "targets listed: " << canAtk.size());
         Ambush a;
+        RecordingView view;
+        a.g.host.SetView(&view);
         a.g.Stats().ActHex = -1;
         a.g.Unit(a.firer).canAtk = canAtk;
         a.Fire();
@@ -198,8 +202,10 @@ TEST(AttackUnit, WithoutATargetNothingHappens) {
         EXPECT_FALSE(a.g.Unit(a.firer).IsKnown);
         EXPECT_EQ(a.g.Stats().CurCmndPts[1], 5);
         EXPECT_EQ(a.g.Stats().Contact, 0);
-        EXPECT_TRUE(a.g.NewReports().empty());
-        EXPECT_EQ(a.g.host.Find("tmp_Muzzle Flash"), nullptr);
+        EXPECT_TRUE(view.report.empty());
+        EXPECT_TRUE(view.effects.empty());
+        EXPECT_TRUE(view.targets.empty());
+        EXPECT_TRUE(view.displayed.empty());
     }
 }
 

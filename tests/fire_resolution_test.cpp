@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "fire_ground.h"
+#include "support/recording_view.h"
 
 namespace tf {
 namespace {
 
 using fireground::CellAt;
 using fireground::FireGround;
+using test::RecordingView;
+using test::Shown;
 
 using Lines = std::vector<std::string>;
 
@@ -390,12 +393,14 @@ TEST(DestroyMine, ClearsTheMineAndNamesOnlyASecondaryBlast) {
         g.Actions().PlaceMineInHex("USMINE", cell);
         SceneRef marker = g.Hex(cell).HexMine;
         ASSERT_TRUE(marker);
+        RecordingView view;
+        g.host.SetView(&view);
         g.Actions().DestroyMine(cell, mde);
         EXPECT_EQ(g.Hex(cell).BoobyTrap, 0);
         EXPECT_FALSE(marker);
         EXPECT_FALSE(g.Hex(cell).HexMine);
-        EXPECT_NE(g.host.Find("tmp_Small Explosion"), nullptr);
-        EXPECT_EQ(g.NewReports(), mde == "FS" ? Lines{"Secondary Explosion... Mine Destroyed"} : Lines{});
+        EXPECT_EQ(view.effects, (std::vector<Shown>{{-1, cell, Effect::SmallExplosion}}));
+        EXPECT_EQ(view.report, mde == "FS" ? Lines{"Secondary Explosion... Mine Destroyed"} : Lines{});
     }
 }
 

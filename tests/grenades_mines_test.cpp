@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "blast_ground.h"
+#include "support/recording_view.h"
 
 namespace tf {
 namespace {
 
 using blast::BlastGround;
 using blast::CellAt;
+using test::RecordingView;
+using test::Shown;
 
 auto& Map() { return GameManagerCS::Map; }
 auto& Units() { return GameManagerCS::Units; }
@@ -26,29 +29,33 @@ struct ThrowCase {
     std::vector<double> rolls;  // defence, attack
     Lines reports;
     int pointsLeft, grenadesLeft;
+    bool kills;
 };
 
 // The target stands in jungle, so a veteran's grenade hits with 4 + attack roll - defence roll.
 TEST(TossGrenade, ChargesThrowsAndCountsDown) {
     const ThrowCase cases[] = {
-        {"in command, one point", 1, 1, true, 3, false, true, {0, 0}, {"Grenade...", "Target Panics..."}, 0, 2},
-        {"out of command, one point short", 1, 1, false, 3, false, true, {}, {}, 1, 3},
-        {"out of command, two points", 1, 2, false, 3, false, true, {9, 0}, {"Grenade...", "No effect..."}, 0, 2},
+        {"in command, one point", 1, 1, true, 3, false, true, {0, 0}, {"Grenade...", "Target Panics..."}, 0, 2, false},
+        {"out of command, one point short", 1, 1, false, 3, false, true, {}, {}, 1, 3, false},
+        {"out of command, two points", 1, 2, false, 3, false, true, {9, 0}, {"Grenade...", "No effect..."}, 0, 2,
+         false},
         {"side 1 throws its last", 1, 5, true, 1, false, true, {0, 0},
-         {"Grenade...", "Target Panics...", "Thrower Out of grenades"}, 4, 0},
-        {"side 2 throws its last", 2, 5, true, 1, false, true, {0, 0}, {"Grenade...", "Target Panics..."}, 4, 0},
+         {"Grenade...", "Target Panics...", "Thrower Out of grenades"}, 4, 0, false},
+        {"side 2 throws its last", 2, 5, true, 1, false, true, {0, 0}, {"Grenade...", "Target Panics..."}, 4, 0,
+         false},
         {"diagnostics on", 1, 5, true, 2, true, true, {0, 1},
-         {"$ Thrower Tossing Grenade...", "Grenade...", "Target Eliminated"}, 4, 1},
-        {"nobody in the hex", 1, 5, true, 2, false, false, {}, {"Grenade...", "No Effect..."}, 4, 1},
-        {"no grenade left", 1, 5, true, 0, false, true, {}, {}, 5, 0},
+         {"$ Thrower Tossing Grenade...", "Grenade...", "Target Eliminated"}, 4, 1, true},
+        {"nobody in the hex", 1, 5, true, 2, false, false, {}, {"Grenade...", "No Effect..."}, 4, 1, false},
+        {"no grenade left", 1, 5, true, 0, false, true, {}, {}, 5, 0, false},
     };
     for (const ThrowCase& c : cases) {
         SCOPED_TRACE(c.name);
         BlastGround b;
+        RecordingView view;
         const int thrower = b.Raise(c.side, CellAt(8, 8), "Thrower");
         const int trgHex = CellAt(6, 8);
         Map()[trgHex].Type = Jungle;
-        if (c.targetThere) b.Raise(3 - c.side, trgHex, "Target");
+        const int target = c.targetThere ? b.Raise(3 - c.side, trgHex, "Target") : -1;
         Units()[thrower].InCmnd = c.inCmnd;
         Units()[thrower].Grenades = c.grenades;
         Stats().CurCmndPts[c.side] = c.points;
@@ -56,17 +63,27 @@ TEST(TossGrenade, ChargesThrowsAndCountsDown) {
         Stats().ActHex = trgHex;
         const int contact = Stats().Contact;
         b.Script(c.rolls);
+        b.host.SetView(&view);
 
         b.host.Actions().TossGrenade(thrower);
 
         const bool thrown = !c.reports.empty();
-        EXPECT_EQ(b.NewReports(), c.reports);
+        EXPECT_EQ(view.report, c.reports);
         EXPECT_EQ(b.rng->Remaining(), 0u);
         EXPECT_EQ(Stats().CurCmndPts[c.side], c.pointsLeft);
         EXPECT_EQ(Units()[thrower].Grenades, c.grenadesLeft);
         EXPECT_EQ(Units()[thrower].TrnAct, thrown);
         EXPECT_EQ(Stats().Contact, contact + (thrown ? 1 : 0));
-        EXPECT_EQ(b.CountNamed("tmp_Small Explosion"), thrown ? 1 : 0);
+        std::vector<Shown> shown;
+        if (thrown) shown.push_back({thrower, trgHex, Effect::SmallExplosion});
+        if (c.kills) shown.push_back({thrower, trgHex, Effect::BloodSpatter});
+        EXPECT_EQ(view.effects, shown);
+        // The thrower's counter for the spent command, then the target's for the outcome.
+        std::vector<int> redrawn;
+        if (thrown) redrawn.push_back(thrower);
+        if (thrown && target >= 0) redrawn.push_back(target);
+        EXPECT_EQ(view.displayed, redrawn);
+        EXPECT_TRUE(b.NewReports().empty());
     }
 }
 
@@ -155,9 +172,11 @@ TEST(DetonateMine, GoesOffASecondAfterTheStepAndStrikesWhoeverStandsThere) {
         Map()[hex].HexMine->visual->enabled = false;
         const int walker = b.Raise(c.victimSide, hex, "Walker");
         b.Script({0, 1});
+        RecordingView view;
+        b.host.SetView(&view);
 
         b.host.GetClock().Start(b.host.Actions().DetonateMine(hex, walker));
-        EXPECT_EQ(b.NewReports(), Lines{"Land Mine..."});
+        EXPECT_EQ(view.report, Lines{"Land Mine..."});
         ASSERT_TRUE(Map()[hex].HexMine);
         EXPECT_TRUE(Map()[hex].HexMine->visual->enabled);
         EXPECT_EQ(Map()[hex].HexMine->activeSelf(), c.victimSide == 2) << "an enemy mine stays unseen";
@@ -165,15 +184,20 @@ TEST(DetonateMine, GoesOffASecondAfterTheStepAndStrikesWhoeverStandsThere) {
         b.host.Advance(0.95f);
         EXPECT_EQ(b.rng->Remaining(), 2u) << "no blast before the second is up";
         EXPECT_EQ(Units()[walker].Status, 1);
+        EXPECT_TRUE(view.effects.empty());
 
         b.host.Advance(0.1f);
         EXPECT_EQ(b.rng->Remaining(), 0u);
-        EXPECT_EQ(b.NewReports(), c.reports);
+        EXPECT_EQ(view.report, c.reports);
         EXPECT_EQ(Units()[walker].Status, c.victimStatus);
         EXPECT_EQ(Map()[hex].BoobyTrap, 0);
         EXPECT_FALSE(Map()[hex].HexMine);
         EXPECT_EQ(b.CountNamed(marker), 0);
-        EXPECT_EQ(b.CountNamed("tmp_Small Explosion"), 1);
+        // The blast is shown after the outcome it caused.
+        std::vector<Shown> shown;
+        if (c.victimStatus == 0) shown.push_back({walker, hex, Effect::BloodSpatter});
+        shown.push_back({walker, hex, Effect::SmallExplosion});
+        EXPECT_EQ(view.effects, shown);
     }
 }
 
