@@ -11,14 +11,8 @@ using namespace opponent;
 
 int Row8(int col) { return CellAt(8, col); }
 
-bool NoMoveMarks() {
-    for (const MapType& m : Map())
-        if (m.visited != -1 || m.visitedFrom != -1 || m.costFrom != -1 || m.canMoveTo) return false;
-    return true;
-}
-
 bool AnyCanMoveTo() {
-    for (const MapType& m : Map())
+    for (const MapType& m : GameManagerCS::Map)
         if (m.canMoveTo) return true;
     return false;
 }
@@ -55,15 +49,15 @@ TEST(Availability, NothingOpensWithoutPointsOrForASpentOrFallenUnit) {
         Field f;
         const int us = f.Soldier(1, Row8(10));
         f.Soldier(2, Row8(13));
-        UnitType& u = Units()[us];
+        UnitType& u = f.Unit(us);
         SetEveryFlag(u);
-        for (MapType& m : Map()) {
+        for (MapType& m : GameManagerCS::Map) {
             m.visited = 0;
             m.visitedFrom = 1;
             m.costFrom = 2;
             m.canMoveTo = true;
         }
-        Stats().CurCmndPts[1] = c.points;
+        f.Stats().CurCmndPts[1] = c.points;
         u.TrnAct = c.trnAct;
         u.Status = c.status;
         f.AI().GetUnitActions(us);
@@ -72,7 +66,7 @@ TEST(Availability, NothingOpensWithoutPointsOrForASpentOrFallenUnit) {
             EXPECT_TRUE(AnyCanMoveTo());
         } else {
             EXPECT_TRUE(NoFlagSet(u));
-            EXPECT_TRUE(NoMoveMarks());
+            EXPECT_FALSE(f.AnyMoveMarks());
         }
     }
 }
@@ -93,13 +87,13 @@ TEST(Availability, ShakenUnitsKeepSomeActions) {
             Field f;
             const int hq = f.Soldier(1, Row8(10));
             f.Soldier(2, Row8(12));
-            UnitType& u = Units()[hq];
+            UnitType& u = f.Unit(hq);
             u.IsHQ = u.HasRadio = true;
             u.Grenades = 1;
             u.Ammo = ammo;
             u.Status = c.status;
-            Stats().CurFirePts[1] = 3;
-            Stats().ActHex = Row8(12);
+            f.Stats().CurFirePts[1] = 3;
+            f.Stats().ActHex = Row8(12);
             f.AI().GetUnitActions(hq);
             EXPECT_EQ(!u.canAtk.empty(), c.fire && ammo > 0);
             EXPECT_EQ(u.canCallFS, c.fireSupport);
@@ -127,9 +121,9 @@ TEST(Availability, HeavyWeaponsCannotFireFromAStream) {
         Field f;
         const int gun = f.Soldier(1, Row8(10), c.wpn);
         f.Soldier(2, Row8(12));
-        Map()[Row8(10)].Type = c.terrain;
+        f.Hex(Row8(10)).Type = c.terrain;
         f.AI().GetUnitActions(gun);
-        EXPECT_EQ(!Units()[gun].canAtk.empty(), c.fires);
+        EXPECT_EQ(!f.Unit(gun).canAtk.empty(), c.fires);
     }
 }
 
@@ -149,11 +143,11 @@ TEST(Availability, OutOfCommandEveryActionCostsAPointMore) {
         SCOPED_TRACE(testing::Message() << "in command " << c.inCmnd << " points " << c.points);
         Field f;
         const int us = f.Soldier(1, Row8(10));
-        Units()[us].InCmnd = c.inCmnd;
-        Stats().CurCmndPts[1] = c.points;
+        f.Unit(us).InCmnd = c.inCmnd;
+        f.Stats().CurCmndPts[1] = c.points;
         f.AI().GetUnitActions(us);
-        EXPECT_EQ(Units()[us].canMove, c.move);
-        EXPECT_EQ(Units()[us].canEntrench, c.entrench);
+        EXPECT_EQ(f.Unit(us).canMove, c.move);
+        EXPECT_EQ(f.Unit(us).canEntrench, c.entrench);
         // Without the points for a move the search never runs.
         EXPECT_EQ(AnyCanMoveTo(), c.move);
     }
@@ -182,16 +176,16 @@ TEST(Availability, DiggingInNeedsQuietFirmGround) {
         SCOPED_TRACE(c.name);
         Field f;
         const int us = f.Soldier(1, Row8(10));
-        MapType& here = Map()[Row8(10)];
+        MapType& here = f.Hex(Row8(10));
         here.Type = c.type;
         here.Jungle = c.jungle;
         here.BoobyTrap = c.mine;
         here.IP = c.ip;
-        Units()[us].EntPts = c.entPts;
-        Units()[us].Status = c.status;
-        Stats().Contact = c.contact;
+        f.Unit(us).EntPts = c.entPts;
+        f.Unit(us).Status = c.status;
+        f.Stats().Contact = c.contact;
         EXPECT_EQ(f.AI().CanEntrench(us), c.opens);
-        EXPECT_EQ(Units()[us].canEntrench, c.opens);
+        EXPECT_EQ(f.Unit(us).canEntrench, c.opens);
     }
 }
 
@@ -216,11 +210,11 @@ TEST(Availability, GrenadesReachTwoHexes) {
         SCOPED_TRACE(c.name);
         Field f;
         const int us = f.Soldier(1, Row8(10));
-        Units()[us].Grenades = c.grenades;
-        Units()[us].Status = c.status;
-        Stats().ActHex = c.actHex;
+        f.Unit(us).Grenades = c.grenades;
+        f.Unit(us).Status = c.status;
+        f.Stats().ActHex = c.actHex;
         EXPECT_EQ(f.AI().CanTossGrenade(us, c.chkTrg), c.result);
-        EXPECT_EQ(Units()[us].canGrenade, c.flag);
+        EXPECT_EQ(f.Unit(us).canGrenade, c.flag);
     }
 }
 
@@ -246,16 +240,16 @@ TEST(Availability, FireSupportNeedsARadioAndARangeNotASightLine) {
         SCOPED_TRACE(c.name);
         Field f;
         const int hq = f.Soldier(1, Row8(10));
-        UnitType& u = Units()[hq];
+        UnitType& u = f.Unit(hq);
         u.IsHQ = c.hq;
         u.HasRadio = c.radio;
         u.Status = c.status;
-        Stats().CurFirePts[1] = c.firePts;
-        Stats().ArtyRange = 6;
-        Stats().ActHex = c.actHex;
+        f.Stats().CurFirePts[1] = c.firePts;
+        f.Stats().ArtyRange = 6;
+        f.Stats().ActHex = c.actHex;
         // Tall grass on the way blinds the line; the battery does not need it.
-        Map()[Row8(12)].Type = Grasses;
-        Map()[Row8(13)].Type = Grasses;
+        f.Hex(Row8(12)).Type = Grasses;
+        f.Hex(Row8(13)).Type = Grasses;
         EXPECT_EQ(f.AI().CanCallFireSupport(hq, c.chkTrg), c.opens);
         EXPECT_EQ(u.canCallFS, c.opens);
     }
@@ -266,10 +260,10 @@ TEST(Availability, OnlyThePlayersFireSupportWaitsForATargetHex) {
         SCOPED_TRACE(side);
         Field f;
         const int hq = f.Soldier(side, Row8(10));
-        Units()[hq].IsHQ = Units()[hq].HasRadio = true;
-        Stats().CurFirePts[side] = 1;
+        f.Unit(hq).IsHQ = f.Unit(hq).HasRadio = true;
+        f.Stats().CurFirePts[side] = 1;
         f.AI().GetUnitActions(hq);
-        EXPECT_EQ(Units()[hq].canCallFS, side == 2);
+        EXPECT_EQ(f.Unit(hq).canCallFS, side == 2);
     }
 }
 
@@ -292,14 +286,14 @@ TEST(Availability, LeavingTheMapDependsOnTheMission) {
         Field f;
         const int us = f.Soldier(c.side, c.cell);
         const int fallen = f.Soldier(c.side, Row8(3));
-        Units()[fallen].Status = 0;
-        Map()[Row8(3)].Unit = -1;
-        Units()[us].Status = c.status;
-        Stats().MissionType = c.mission;
+        f.Unit(fallen).Status = 0;
+        f.Hex(Row8(3)).Unit = -1;
+        f.Unit(us).Status = c.status;
+        f.Stats().MissionType = c.mission;
         // Half the side is lost: broken only when the break point lies below half.
-        Stats().MrlBrkPt[c.side] = c.broken ? 49 : 50;
+        f.Stats().MrlBrkPt[c.side] = c.broken ? 49 : 50;
         EXPECT_EQ(f.AI().CanExfil(us), c.edge);
-        EXPECT_EQ(Units()[us].canExfil, c.edge);
+        EXPECT_EQ(f.Unit(us).canExfil, c.edge);
     }
 }
 
@@ -321,13 +315,13 @@ TEST(Availability, EnemiesNearTheObjectiveBlockItsCapture) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Field f;
-        Stats().VicObj.Hex = obj;
-        Stats().VicObj.Typ = 1;
-        Stats().CapDist = c.capDist;
+        f.Stats().VicObj.Hex = obj;
+        f.Stats().VicObj.Typ = 1;
+        f.Stats().CapDist = c.capDist;
         const int us = f.Soldier(1, Row8(11));
-        if (c.enemyDist >= 0) Units()[f.Soldier(2, Row8(10 - c.enemyDist))].Status = c.enemyStatus;
+        if (c.enemyDist >= 0) f.Unit(f.Soldier(2, Row8(10 - c.enemyDist))).Status = c.enemyStatus;
         EXPECT_EQ(f.AI().CanCaptureObjective(us), c.opens);
-        EXPECT_EQ(Units()[us].canCaptureObj, c.opens);
+        EXPECT_EQ(f.Unit(us).canCaptureObj, c.opens);
     }
 }
 
@@ -351,18 +345,18 @@ TEST(Availability, OnlyTheRightSideTakesAnObjectiveFromBesideIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Field f;
-        Stats().VicObj.Hex = Row8(10);
-        Stats().VicObj.Typ = c.typ;
-        Stats().VicObj.Cap = c.cap;
+        f.Stats().VicObj.Hex = Row8(10);
+        f.Stats().VicObj.Typ = c.typ;
+        f.Stats().VicObj.Cap = c.cap;
         const int us = f.Soldier(c.side, c.cell);
-        Units()[us].Status = c.status;
+        f.Unit(us).Status = c.status;
         EXPECT_EQ(f.AI().CanCaptureObjective(us), c.opens);
     }
     Field f;
-    Stats().VicObj.Hex = Row8(10);
-    Stats().VicObj.Typ = 1;
+    f.Stats().VicObj.Hex = Row8(10);
+    f.Stats().VicObj.Typ = 1;
     const int us = f.Soldier(1, Row8(11));
-    Units()[us].TrnAct = true;
+    f.Unit(us).TrnAct = true;
     EXPECT_FALSE(f.AI().CanCaptureObjective(us));
 }
 
@@ -399,7 +393,7 @@ TEST(Availability, AttackStopsListingAtTheAskedHex) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(t.f.AI().CanAttack(t.firer, c.trgHx), c.result);
-        EXPECT_EQ(Units()[t.firer].canAtk, c.listed);
+        EXPECT_EQ(t.f.Unit(t.firer).canAtk, c.listed);
     }
     EXPECT_FALSE(t.f.AI().CanAttack(-1, -1));
 }
@@ -419,12 +413,12 @@ TEST(Availability, AttackNeedsAmmoPointsAndAFreeHand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Targets t;
-        UnitType& u = Units()[t.firer];
+        UnitType& u = t.f.Unit(t.firer);
         u.canAtk = {t.far};
         u.Ammo = c.ammo;
         u.Status = c.status;
         u.TrnAct = c.trnAct;
-        Stats().CurCmndPts[1] = c.points;
+        t.f.Stats().CurCmndPts[1] = c.points;
         EXPECT_FALSE(t.f.AI().CanAttack(t.firer, -1));
         EXPECT_TRUE(u.canAtk.empty());
     }
@@ -439,7 +433,7 @@ TEST(Availability, AttackableHexComesFromTheListedTargets) {
     EXPECT_FALSE(ai.CanUnitAtkHex(t.firer, Row8(20)));
     EXPECT_FALSE(ai.CanUnitAtkHex(t.firer, Row8(9)));
     EXPECT_FALSE(ai.CanUnitAtkHex(-1, Row8(13)));
-    Units()[t.firer].TrnAct = true;
+    t.f.Unit(t.firer).TrnAct = true;
     EXPECT_FALSE(ai.CanUnitAtkHex(t.firer, Row8(13)));
 }
 
@@ -465,11 +459,11 @@ TEST(Availability, MinesGoNorthOntoFreeFirmGround) {
         SCOPED_TRACE(c.name);
         Field f;
         const int us = f.Soldier(1, c.cell);
-        Units()[us].Mine = c.mines;
-        Units()[us].Status = c.status;
+        f.Unit(us).Mine = c.mines;
+        f.Unit(us).Status = c.status;
         const int north = c.cell - 32;
         if (north >= 0) {
-            MapType& n = Map()[north];
+            MapType& n = f.Hex(north);
             n.Type = c.northType;
             n.Jungle = c.northJungle;
             n.BoobyTrap = c.northMine;
@@ -477,7 +471,7 @@ TEST(Availability, MinesGoNorthOntoFreeFirmGround) {
             if (c.northHeld) f.Soldier(1, north);
         }
         EXPECT_EQ(f.AI().CanPlaceMine(us), c.opens);
-        EXPECT_EQ(Units()[us].canMine, c.opens);
+        EXPECT_EQ(f.Unit(us).canMine, c.opens);
     }
 }
 
@@ -503,8 +497,8 @@ TEST(Availability, OnlyTheNearestClaymoreWithinThreeHexesCanBeBlown) {
         SCOPED_TRACE(c.name);
         Field f;
         const int us = f.Soldier(1, Row8(10));
-        Units()[us].Mine = c.carried;
-        for (const Mine& m : c.mines) Map()[m.cell].BoobyTrap = m.side;
+        f.Unit(us).Mine = c.carried;
+        for (const Mine& m : c.mines) f.Hex(m.cell).BoobyTrap = m.side;
         EXPECT_EQ(f.AI().CanBlowMine(us), c.expect);
     }
 }
@@ -531,12 +525,12 @@ TEST(Availability, ReconLooksForSomethingHidden) {
         Field f;
         const int us = f.Soldier(1, Row8(10), c.wpn);
         f.Soldier(2, Row8(14));
-        Map()[Row8(14)].Visible = !c.hidden;
-        Map()[Row8(10)].IP = c.ip;
-        Units()[us].InCmnd = c.inCmnd;
-        Units()[us].Status = c.status;
+        f.Hex(Row8(14)).Visible = !c.hidden;
+        f.Hex(Row8(10)).IP = c.ip;
+        f.Unit(us).InCmnd = c.inCmnd;
+        f.Unit(us).Status = c.status;
         EXPECT_EQ(f.AI().CanRecon(us), c.opens);
-        EXPECT_EQ(Units()[us].canRecon, c.opens);
+        EXPECT_EQ(f.Unit(us).canRecon, c.opens);
         EXPECT_EQ(f.rng->Remaining(), 0u);
     }
 }
@@ -544,22 +538,22 @@ TEST(Availability, ReconLooksForSomethingHidden) {
 TEST(Availability, RallyWritesItsAnswerEitherWay) {
     Field f;
     const int us = f.Soldier(1, Row8(10));
-    Units()[us].canRally = true;
+    f.Unit(us).canRally = true;
     EXPECT_FALSE(f.AI().CanRally(us));
-    EXPECT_FALSE(Units()[us].canRally);
-    Units()[us].Status = 2;
-    Stats().CurCmndPts[1] = 0;
+    EXPECT_FALSE(f.Unit(us).canRally);
+    f.Unit(us).Status = 2;
+    f.Stats().CurCmndPts[1] = 0;
     EXPECT_FALSE(f.AI().CanRally(us));
-    Stats().CurCmndPts[1] = 1;
+    f.Stats().CurCmndPts[1] = 1;
     EXPECT_TRUE(f.AI().CanRally(us));
-    EXPECT_TRUE(Units()[us].canRally);
+    EXPECT_TRUE(f.Unit(us).canRally);
 }
 
 TEST(Availability, ReloadOnlyWhenEmpty) {
     for (int ammo : {0, 1}) {
         Field f;
         const int us = f.Soldier(1, Row8(10));
-        Units()[us].Ammo = ammo;
+        f.Unit(us).Ammo = ammo;
         EXPECT_EQ(f.AI().CanReLoad(us), ammo == 0);
     }
 }
@@ -569,7 +563,7 @@ TEST(Availability, ActionableUnitsAreAppendedInIndexOrder) {
     std::vector<int> ready;
     for (int status : {1, 0, 2, -1, 3, -2}) {
         const int udx = f.Soldier(1, Row8(2 + static_cast<int>(ready.size()) * 2));
-        Units()[udx].Status = status;
+        f.Unit(udx).Status = status;
         if (status > 0) ready.push_back(udx);
         EXPECT_EQ(f.AI().IsUnitActionable(udx), status > 0);
     }
@@ -580,7 +574,7 @@ TEST(Availability, ActionableUnitsAreAppendedInIndexOrder) {
     expect.insert(expect.end(), ready.begin(), ready.end());
     EXPECT_EQ(lst, expect);
     EXPECT_FALSE(f.AI().IsUnitActionable(-1));
-    EXPECT_FALSE(f.AI().IsUnitActionable(static_cast<int>(Units().size())));
+    EXPECT_FALSE(f.AI().IsUnitActionable(static_cast<int>(GameManagerCS::Units.size())));
 }
 
 }  // namespace

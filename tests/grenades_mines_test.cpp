@@ -14,10 +14,6 @@ using blast::CellAt;
 using test::RecordingView;
 using test::Shown;
 
-auto& Map() { return GameManagerCS::Map; }
-auto& Units() { return GameManagerCS::Units; }
-auto& Stats() { return GameManagerCS::GameStats; }
-
 using Lines = std::vector<std::string>;
 
 struct ThrowCase {
@@ -54,14 +50,14 @@ TEST(TossGrenade, ChargesThrowsAndCountsDown) {
         RecordingView view;
         const int thrower = b.Raise(c.side, CellAt(8, 8), "Thrower");
         const int trgHex = CellAt(6, 8);
-        Map()[trgHex].Type = Jungle;
+        b.Hex(trgHex).Type = Jungle;
         const int target = c.targetThere ? b.Raise(3 - c.side, trgHex, "Target") : -1;
-        Units()[thrower].InCmnd = c.inCmnd;
-        Units()[thrower].Grenades = c.grenades;
-        Stats().CurCmndPts[c.side] = c.points;
-        Stats().DEV_Info = c.devInfo;
-        Stats().ActHex = trgHex;
-        const int contact = Stats().Contact;
+        b.Unit(thrower).InCmnd = c.inCmnd;
+        b.Unit(thrower).Grenades = c.grenades;
+        b.Stats().CurCmndPts[c.side] = c.points;
+        b.Stats().DEV_Info = c.devInfo;
+        b.Stats().ActHex = trgHex;
+        const int contact = b.Stats().Contact;
         b.Script(c.rolls);
         b.host.SetView(&view);
 
@@ -70,10 +66,10 @@ TEST(TossGrenade, ChargesThrowsAndCountsDown) {
         const bool thrown = !c.reports.empty();
         EXPECT_EQ(view.report, c.reports);
         EXPECT_EQ(b.rng->Remaining(), 0u);
-        EXPECT_EQ(Stats().CurCmndPts[c.side], c.pointsLeft);
-        EXPECT_EQ(Units()[thrower].Grenades, c.grenadesLeft);
-        EXPECT_EQ(Units()[thrower].TrnAct, thrown);
-        EXPECT_EQ(Stats().Contact, contact + (thrown ? 1 : 0));
+        EXPECT_EQ(b.Stats().CurCmndPts[c.side], c.pointsLeft);
+        EXPECT_EQ(b.Unit(thrower).Grenades, c.grenadesLeft);
+        EXPECT_EQ(b.Unit(thrower).TrnAct, thrown);
+        EXPECT_EQ(b.Stats().Contact, contact + (thrown ? 1 : 0));
         std::vector<Shown> shown;
         if (thrown) shown.push_back({thrower, trgHex, Effect::SmallExplosion});
         if (c.kills) shown.push_back({thrower, trgHex, Effect::BloodSpatter});
@@ -112,20 +108,20 @@ TEST(PlaceMine, LaysItOnTheHexToTheNorth) {
         BlastGround b;
         const int from = CellAt(9, 7), north = CellAt(8, 7);
         const int sapper = b.Raise(c.side, from, "Sapper");
-        Units()[sapper].Mine = 1;
-        Units()[sapper].InCmnd = c.inCmnd;
-        Stats().CurCmndPts[c.side] = c.points;
+        b.Unit(sapper).Mine = 1;
+        b.Unit(sapper).InCmnd = c.inCmnd;
+        b.Stats().CurCmndPts[c.side] = c.points;
 
         b.host.Actions().PlaceMine(sapper);
 
         EXPECT_EQ(b.NewReports(), c.reports);
-        EXPECT_EQ(Map()[north].BoobyTrap, c.boobyTrap);
-        ASSERT_TRUE(Map()[north].HexMine);
-        EXPECT_EQ(Map()[north].HexMine->name, "Hex " + std::to_string(north) + c.suffix);
-        EXPECT_EQ(Map()[north].HexMine->activeSelf(), c.shown);
-        EXPECT_EQ(Map()[from].BoobyTrap, 0);
-        EXPECT_EQ(Units()[sapper].Mine, 0);
-        EXPECT_EQ(Stats().CurCmndPts[c.side], c.pointsLeft);
+        EXPECT_EQ(b.Hex(north).BoobyTrap, c.boobyTrap);
+        ASSERT_TRUE(b.Hex(north).HexMine);
+        EXPECT_EQ(b.Hex(north).HexMine->name, "Hex " + std::to_string(north) + c.suffix);
+        EXPECT_EQ(b.Hex(north).HexMine->activeSelf(), c.shown);
+        EXPECT_EQ(b.Hex(from).BoobyTrap, 0);
+        EXPECT_EQ(b.Unit(sapper).Mine, 0);
+        EXPECT_EQ(b.Stats().CurCmndPts[c.side], c.pointsLeft);
         EXPECT_EQ(b.rng->Remaining(), 0u);
     }
 }
@@ -139,13 +135,13 @@ TEST(PlaceMine, NothingIsLaidAtTheNorthernEdgeOrWithoutAMine) {
         SCOPED_TRACE(c.name);
         BlastGround b;
         const int sapper = b.Raise(1, CellAt(c.row, 7), "Sapper");
-        Units()[sapper].Mine = c.mines;
+        b.Unit(sapper).Mine = c.mines;
         b.host.Actions().PlaceMine(sapper);
-        EXPECT_EQ(Units()[sapper].Mine, c.mines);
-        EXPECT_EQ(Stats().CurCmndPts[1], 12);
-        EXPECT_FALSE(Units()[sapper].TrnAct);
+        EXPECT_EQ(b.Unit(sapper).Mine, c.mines);
+        EXPECT_EQ(b.Stats().CurCmndPts[1], 12);
+        EXPECT_FALSE(b.Unit(sapper).TrnAct);
         EXPECT_TRUE(b.NewReports().empty());
-        for (const MapType& m : Map()) ASSERT_EQ(m.BoobyTrap, 0);
+        for (const MapType& m : GameManagerCS::Map) ASSERT_EQ(m.BoobyTrap, 0);
     }
 }
 
@@ -168,8 +164,8 @@ TEST(DetonateMine, GoesOffASecondAfterTheStepAndStrikesWhoeverStandsThere) {
         BlastGround b;
         const int hex = CellAt(7, 12);
         b.host.Actions().PlaceMineInHex(c.mine, hex);
-        const std::string marker = Map()[hex].HexMine->name;
-        Map()[hex].HexMine->visual->enabled = false;
+        const std::string marker = b.Hex(hex).HexMine->name;
+        b.Hex(hex).HexMine->visual->enabled = false;
         const int walker = b.Raise(c.victimSide, hex, "Walker");
         b.Script({0, 1});
         RecordingView view;
@@ -177,21 +173,21 @@ TEST(DetonateMine, GoesOffASecondAfterTheStepAndStrikesWhoeverStandsThere) {
 
         b.host.GetClock().Start(b.host.Actions().DetonateMine(hex, walker));
         EXPECT_EQ(view.report, Lines{"Land Mine..."});
-        ASSERT_TRUE(Map()[hex].HexMine);
-        EXPECT_TRUE(Map()[hex].HexMine->visual->enabled);
-        EXPECT_EQ(Map()[hex].HexMine->activeSelf(), c.victimSide == 2) << "an enemy mine stays unseen";
+        ASSERT_TRUE(b.Hex(hex).HexMine);
+        EXPECT_TRUE(b.Hex(hex).HexMine->visual->enabled);
+        EXPECT_EQ(b.Hex(hex).HexMine->activeSelf(), c.victimSide == 2) << "an enemy mine stays unseen";
 
         b.host.Advance(0.95f);
         EXPECT_EQ(b.rng->Remaining(), 2u) << "no blast before the second is up";
-        EXPECT_EQ(Units()[walker].Status, 1);
+        EXPECT_EQ(b.Unit(walker).Status, 1);
         EXPECT_TRUE(view.effects.empty());
 
         b.host.Advance(0.1f);
         EXPECT_EQ(b.rng->Remaining(), 0u);
         EXPECT_EQ(view.report, c.reports);
-        EXPECT_EQ(Units()[walker].Status, c.victimStatus);
-        EXPECT_EQ(Map()[hex].BoobyTrap, 0);
-        EXPECT_FALSE(Map()[hex].HexMine);
+        EXPECT_EQ(b.Unit(walker).Status, c.victimStatus);
+        EXPECT_EQ(b.Hex(hex).BoobyTrap, 0);
+        EXPECT_FALSE(b.Hex(hex).HexMine);
         EXPECT_EQ(b.CountNamed(marker), 0);
         // The blast is shown after the outcome it caused.
         std::vector<Shown> shown;
@@ -222,9 +218,9 @@ TEST(DetonateMine, SparesAManWhoStepsOffAndTakesOneWhoStepsOn) {
         b.host.Advance(0.6f);
 
         EXPECT_EQ(b.rng->Remaining(), 0u);
-        EXPECT_EQ(Units()[walker].Status, 1);
-        EXPECT_EQ(Units()[other].Status, c.otherStepsOn ? 2 : 1);
-        EXPECT_EQ(Map()[hex].BoobyTrap, 0) << "the mine is spent either way";
+        EXPECT_EQ(b.Unit(walker).Status, 1);
+        EXPECT_EQ(b.Unit(other).Status, c.otherStepsOn ? 2 : 1);
+        EXPECT_EQ(b.Hex(hex).BoobyTrap, 0) << "the mine is spent either way";
     }
 }
 
@@ -255,8 +251,8 @@ TEST(DetonateMine, AMoveOntoAnEnemyMineSetsItOffAndOwnMinesStayQuiet) {
         EXPECT_EQ(b.rng->Remaining(), 0u);
         const Lines blast{"Land Mine...", "Walker Eliminated"};
         EXPECT_EQ(b.NewReports(), c.blows ? blast : Lines{});
-        EXPECT_EQ(Units()[mover].Status, c.blows ? 0 : 1);
-        EXPECT_EQ(Map()[hex].BoobyTrap, c.blows ? 0 : (c.moverSide == 1 ? 1 : 2));
+        EXPECT_EQ(b.Unit(mover).Status, c.blows ? 0 : 1);
+        EXPECT_EQ(b.Hex(hex).BoobyTrap, c.blows ? 0 : (c.moverSide == 1 ? 1 : 2));
     }
 }
 

@@ -10,11 +10,6 @@ namespace {
 
 using namespace opponent;
 
-void OpenOnly(const std::vector<int>& cells) {
-    for (MapType& m : Map()) m.IP = 3;
-    for (int c : cells) Map()[c].IP = -1;
-}
-
 TEST(MoveToGoal, OrdinaryUnitsKeepTheirStandOffByAggression) {
     struct Case {
         int aggression;
@@ -28,12 +23,12 @@ TEST(MoveToGoal, OrdinaryUnitsKeepTheirStandOffByAggression) {
         Field f;
         const int vc = f.Soldier(2, CellAt(8, 10));
         const int us = f.Soldier(1, CellAt(8, 16));
-        Units()[vc].IsHQ = c.hq;
-        Stats().Aggression = c.aggression;
-        const int moved = f.AI().AI_MveToGoal(vc, Units()[us].Cell, "ATK");
-        EXPECT_EQ(moved, Units()[vc].Cell);
+        f.Unit(vc).IsHQ = c.hq;
+        f.Stats().Aggression = c.aggression;
+        const int moved = f.AI().AI_MveToGoal(vc, f.Unit(us).Cell, "ATK");
+        EXPECT_EQ(moved, f.Unit(vc).Cell);
         EXPECT_EQ(MapFunctions::UnitDist(vc, us), c.keepsAway);
-        EXPECT_TRUE(Units()[vc].TrnAct);
+        EXPECT_TRUE(f.Unit(vc).TrnAct);
         EXPECT_EQ(f.rng->Remaining(), 0u);
     }
 }
@@ -41,7 +36,7 @@ TEST(MoveToGoal, OrdinaryUnitsKeepTheirStandOffByAggression) {
 TEST(MoveToGoal, TheFirstHexInHexOrderWinsAmongEquals) {
     Field f;
     const int vc = f.Soldier(2, CellAt(8, 10));
-    Stats().Aggression = 2;
+    f.Stats().Aggression = 2;
     // Beside the goal, (7,15) comes first in hex order and lies within the unit's 5 points.
     ASSERT_EQ(MapFunctions::HexDist(CellAt(8, 10), CellAt(7, 15)), 5);
     EXPECT_EQ(f.AI().AI_MveToGoal(vc, CellAt(8, 16), "HLD"), CellAt(7, 15));
@@ -66,13 +61,13 @@ TEST(MoveToGoal, AttackersShunTrailsNearTheEnemyButMaySidestepOntoThem) {
         Field f;
         const int vc = f.Soldier(2, start);
         f.Soldier(1, enemyHex);
-        Stats().Aggression = 2;
-        OpenOnly({start, nearer, aside, enemyHex});
-        Map()[nearer].Type = c.nearerType;
-        Map()[aside].Type = Path;
+        f.Stats().Aggression = 2;
+        f.OpenOnly({start, nearer, aside, enemyHex});
+        f.Hex(nearer).Type = c.nearerType;
+        f.Hex(aside).Type = Path;
         ASSERT_EQ(MapFunctions::HexDist(aside, enemyHex), 2);
         EXPECT_EQ(f.AI().AI_MveToGoal(vc, enemyHex, c.mde), c.expect);
-        EXPECT_EQ(Units()[vc].Cell, c.expect);
+        EXPECT_EQ(f.Unit(vc).Cell, c.expect);
     }
 }
 
@@ -93,9 +88,9 @@ TEST(MoveToGoal, SidestepsOnlyForBetterCover) {
         SCOPED_TRACE(c.name);
         Field f;
         const int vc = f.Soldier(2, start);
-        OpenOnly({start, north, south});
-        Map()[north].Type = c.northType;
-        Map()[south].Type = c.southType;
+        f.OpenOnly({start, north, south});
+        f.Hex(north).Type = c.northType;
+        f.Hex(south).Type = c.southType;
         ASSERT_EQ(MapFunctions::HexDist(north, goal), MapFunctions::HexDist(start, goal));
         ASSERT_EQ(MapFunctions::HexDist(south, goal), MapFunctions::HexDist(start, goal));
         EXPECT_EQ(f.AI().AI_MveToGoal(vc, goal, "HLD"), c.expect);
@@ -106,15 +101,15 @@ TEST(MoveToGoal, NoMoveWhenNothingGetsCloser) {
     Field f;
     const int start = CellAt(8, 10);
     const int vc = f.Soldier(2, start);
-    OpenOnly({start, CellAt(8, 9)});
+    f.OpenOnly({start, CellAt(8, 9)});
     EXPECT_EQ(f.AI().AI_MveToGoal(vc, CellAt(8, 14), "ATK"), -1);
-    EXPECT_EQ(Units()[vc].Cell, start);
-    EXPECT_FALSE(Units()[vc].TrnAct);
-    OpenOnly({start});
+    EXPECT_EQ(f.Unit(vc).Cell, start);
+    EXPECT_FALSE(f.Unit(vc).TrnAct);
+    f.OpenOnly({start});
     EXPECT_EQ(f.AI().AI_MveToGoal(vc, CellAt(8, 14), "ATK"), -1);
-    OpenOnly({start, CellAt(8, 9), CellAt(8, 11)});
+    f.OpenOnly({start, CellAt(8, 9), CellAt(8, 11)});
     EXPECT_EQ(f.AI().AI_MveToGoal(vc, -1, "ATK"), -1);
-    EXPECT_EQ(Units()[vc].Cell, start);
+    EXPECT_EQ(f.Unit(vc).Cell, start);
 }
 
 // One computer unit in mid-map with a long reach, and a goal for every posture in a different place.
@@ -127,12 +122,12 @@ struct Postures {
         vc = f.Soldier(2, CellAt(8, 16));
         enemy = f.Soldier(1, CellAt(8, 2));  // 14 away: out of sight
         hq = f.Soldier(2, CellAt(14, 26));
-        Units()[hq].IsHQ = true;
-        Units()[vc].MVC = 40;
-        Units()[vc].canMove = true;
-        Map()[kTrench].IP = 2;
-        Stats().VicObj.Hex = kObjective;
-        Stats().VicObj.Typ = 3;
+        f.Unit(hq).IsHQ = true;
+        f.Unit(vc).MVC = 40;
+        f.Unit(vc).canMove = true;
+        f.Hex(kTrench).IP = 2;
+        f.Stats().VicObj.Hex = kObjective;
+        f.Stats().VicObj.Typ = 3;
     }
 };
 
@@ -155,9 +150,9 @@ TEST(AIMove, EachPostureHeadsForItsOwnGoal) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mde);
         Postures p;
-        Units()[p.vc].InCmnd = c.mde != "HLD";
+        p.f.Unit(p.vc).InCmnd = c.mde != "HLD";
         EXPECT_EQ(p.f.AI().AI_Move(p.vc, c.mde), 1);
-        EXPECT_EQ(MapFunctions::HexDist(Units()[p.vc].Cell, c.goal), c.distance);
+        EXPECT_EQ(MapFunctions::HexDist(p.f.Unit(p.vc).Cell, c.goal), c.distance);
         EXPECT_EQ(p.f.rng->Remaining(), 0u);
     }
 }
@@ -169,16 +164,16 @@ TEST(AIMove, StaysPutWithoutAGoal) {
         void (*setUp)(Postures&);
     };
     const Case cases[] = {
-        {"no move open", "ATK", [](Postures& p) { Units()[p.vc].canMove = false; }},
-        {"holding in command", "HLD", [](Postures& p) { Units()[p.vc].InCmnd = true; }},
+        {"no move open", "ATK", [](Postures& p) { p.f.Unit(p.vc).canMove = false; }},
+        {"holding in command", "HLD", [](Postures& p) { p.f.Unit(p.vc).InCmnd = true; }},
         {"holding without an HQ", "HLD",
          [](Postures& p) {
-             Units()[p.vc].InCmnd = false;
-             Units()[p.hq].Status = 0;
+             p.f.Unit(p.vc).InCmnd = false;
+             p.f.Unit(p.hq).Status = 0;
          }},
-        {"defending a dug-in hex", "DEF", [](Postures&) { Map()[CellAt(8, 16)].IP = 2; }},
+        {"defending a dug-in hex", "DEF", [](Postures& p) { p.f.Hex(CellAt(8, 16)).IP = 2; }},
         {"defending with no empty trench", "DEF", [](Postures& p) { p.f.Soldier(2, Postures::kTrench); }},
-        {"attacking with no enemy left", "ATK", [](Postures& p) { Units()[p.enemy].Status = 0; }},
+        {"attacking with no enemy left", "ATK", [](Postures& p) { p.f.Unit(p.enemy).Status = 0; }},
         {"no such posture", "XYZ", [](Postures&) {}},
     };
     for (const Case& c : cases) {
@@ -186,8 +181,8 @@ TEST(AIMove, StaysPutWithoutAGoal) {
         Postures p;
         c.setUp(p);
         EXPECT_EQ(p.f.AI().AI_Move(p.vc, c.mde), 0);
-        EXPECT_EQ(Units()[p.vc].Cell, CellAt(8, 16));
-        EXPECT_FALSE(Units()[p.vc].TrnAct);
+        EXPECT_EQ(p.f.Unit(p.vc).Cell, CellAt(8, 16));
+        EXPECT_FALSE(p.f.Unit(p.vc).TrnAct);
     }
 }
 
@@ -208,10 +203,10 @@ TEST(AIMove, NearTheHelicopterAUnitWaitsUnlessThePlatoonComesClose) {
         SCOPED_TRACE(c.usDistance);
         Postures p;
         const int obj = CellAt(8, 13);
-        Stats().VicObj.Hex = obj;
-        Units()[p.enemy].Cell = CellAt(8, 13 - c.usDistance);
-        Map()[CellAt(8, 2)].Unit = -1;
-        Map()[Units()[p.enemy].Cell].Unit = p.enemy;
+        p.f.Stats().VicObj.Hex = obj;
+        p.f.Unit(p.enemy).Cell = CellAt(8, 13 - c.usDistance);
+        p.f.Hex(CellAt(8, 2)).Unit = -1;
+        p.f.Hex(p.f.Unit(p.enemy).Cell).Unit = p.enemy;
         const int before = MapFunctions::UnitDist(p.vc, p.enemy);
         EXPECT_EQ(p.f.AI().AI_Move(p.vc, "AVM"), c.moved);
         if (c.moved) EXPECT_EQ(MapFunctions::UnitDist(p.vc, p.enemy), 4) << before;
@@ -223,7 +218,7 @@ TEST(AIMove, AGuardOfTheObjectiveGoesForItsTarget) {
     // US units close on the objective: the unit takes the nearest as its target.
     const int near = p.f.Soldier(1, Postures::kObjective + 2);
     EXPECT_EQ(p.f.AI().AI_Move(p.vc, "AVO"), 1);
-    EXPECT_EQ(Units()[p.vc].curTrg, near);
+    EXPECT_EQ(p.f.Unit(p.vc).curTrg, near);
     EXPECT_EQ(MapFunctions::UnitDist(p.vc, near), 4);
 }
 
@@ -243,11 +238,11 @@ TEST(AIMove, ADecoyLooksForTheEnemyWhateverItsOrders) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mde << " enemy " << c.enemyLeft);
         Postures p;
-        Units()[p.vc].Wpn = 0;  // a decoy has no weapon to keep the enemy at range
-        Units()[p.vc].InCmnd = false;
-        if (!c.enemyLeft) Units()[p.enemy].Status = 0;
+        p.f.Unit(p.vc).Wpn = 0;  // a decoy has no weapon to keep the enemy at range
+        p.f.Unit(p.vc).InCmnd = false;
+        if (!c.enemyLeft) p.f.Unit(p.enemy).Status = 0;
         EXPECT_EQ(p.f.AI().AI_Move(p.vc, c.mde), 1);
-        EXPECT_EQ(MapFunctions::HexDist(Units()[p.vc].Cell, c.goal), c.distance);
+        EXPECT_EQ(MapFunctions::HexDist(p.f.Unit(p.vc).Cell, c.goal), c.distance);
     }
 }
 
@@ -278,7 +273,7 @@ TEST(MoveGoals, TheAdvanceMakesForThePlatoonsExits) {
     int dst = 0;
     EXPECT_EQ(f.AI().GetAdvGoalHex(vc, dst), 571);
     EXPECT_EQ(dst, 2);
-    Stats().VicObj.AdvHexDx = 0;
+    f.Stats().VicObj.AdvHexDx = 0;
     EXPECT_EQ(f.AI().GetAdvGoalHex(vc, dst), 551);
     EXPECT_EQ(dst, MapFunctions::HexDist(CellAt(15, 27), 551));
 }
@@ -288,10 +283,10 @@ TEST(MoveGoals, TheNearestTrenchOfTheUnitsOwnSide) {
     const int vc = f.Soldier(2, CellAt(8, 10));
     int unused = -7;
     EXPECT_EQ(f.AI().GetClosestTrenchIP(vc, true, unused), -1);
-    Map()[CellAt(8, 11)].IP = 1;  // the platoon's
-    Map()[CellAt(8, 12)].IP = 4;  // a barricade
-    Map()[CellAt(8, 14)].IP = 2;
-    Map()[CellAt(8, 6)].IP = 2;
+    f.Hex(CellAt(8, 11)).IP = 1;  // the platoon's
+    f.Hex(CellAt(8, 12)).IP = 4;  // a barricade
+    f.Hex(CellAt(8, 14)).IP = 2;
+    f.Hex(CellAt(8, 6)).IP = 2;
     EXPECT_EQ(f.AI().GetClosestTrenchIP(vc, true, unused), CellAt(8, 6));
     f.Soldier(2, CellAt(8, 6));
     EXPECT_EQ(f.AI().GetClosestTrenchIP(vc, true, unused), CellAt(8, 14));

@@ -9,23 +9,11 @@ namespace {
 
 using namespace opponent;
 
-// Every hex barricaded except the ones listed: the search can only walk the open ones.
-void OpenOnly(const std::vector<int>& cells) {
-    for (MapType& m : Map()) m.IP = 3;
-    for (int c : cells) Map()[c].IP = -1;
-}
-
 std::vector<int> Reachable() {
     std::vector<int> out;
-    for (int c = 0; c < static_cast<int>(Map().size()); ++c)
-        if (Map()[c].canMoveTo) out.push_back(c);
+    for (int c = 0; c < static_cast<int>(GameManagerCS::Map.size()); ++c)
+        if (GameManagerCS::Map[c].canMoveTo) out.push_back(c);
     return out;
-}
-
-bool AnyMarked() {
-    for (const MapType& m : Map())
-        if (m.visited != -1 || m.visitedFrom != -1 || m.costFrom != -1 || m.canMoveTo) return true;
-    return false;
 }
 
 TEST(MoveSearch, UnitsThatCannotMoveGetACodeAndNoMarks) {
@@ -46,12 +34,12 @@ TEST(MoveSearch, UnitsThatCannotMoveGetACodeAndNoMarks) {
         SCOPED_TRACE(c.name);
         Field f;
         const int us = f.Soldier(2, CellAt(8, 10));
-        Units()[us].Status = c.status;
-        Units()[us].TrnAct = c.trnAct;
-        Units()[us].MVP = c.mvp;
-        for (MapType& m : Map()) m.canMoveTo = true;
+        f.Unit(us).Status = c.status;
+        f.Unit(us).TrnAct = c.trnAct;
+        f.Unit(us).MVP = c.mvp;
+        for (MapType& m : GameManagerCS::Map) m.canMoveTo = true;
         EXPECT_EQ(f.AI().GetAllMoves(us, 0, 0), c.expect);
-        EXPECT_FALSE(AnyMarked());
+        EXPECT_FALSE(f.AnyMoveMarks());
     }
 }
 
@@ -74,19 +62,19 @@ TEST(MoveSearch, AHexKeepsTheCostOfTheFirstPathThatReachesIt) {
         SCOPED_TRACE(c.name);
         Field f;
         const int us = f.Soldier(2, start);
-        ASSERT_EQ(Units()[us].MVC, 5);
-        OpenOnly({start, first, second, joint, beyond});
-        Map()[first].Type = c.firstType;
-        Map()[second].Type = c.secondType;
-        Map()[beyond].Type = Jungle;
-        Map()[beyond].Jungle = 1;
+        ASSERT_EQ(f.Unit(us).MVC, 5);
+        f.OpenOnly({start, first, second, joint, beyond});
+        f.Hex(first).Type = c.firstType;
+        f.Hex(second).Type = c.secondType;
+        f.Hex(beyond).Type = Jungle;
+        f.Hex(beyond).Jungle = 1;
         const int found = f.AI().GetAllMoves(us, 0, 0);
-        EXPECT_EQ(Map()[joint].costFrom, c.jointCost);
-        EXPECT_EQ(Map()[joint].visitedFrom, first);
-        EXPECT_EQ(Map()[joint].visited, 1);  // north-east of the first hex
-        EXPECT_EQ(Map()[beyond].canMoveTo, c.beyondReached);
+        EXPECT_EQ(f.Hex(joint).costFrom, c.jointCost);
+        EXPECT_EQ(f.Hex(joint).visitedFrom, first);
+        EXPECT_EQ(f.Hex(joint).visited, 1);  // north-east of the first hex
+        EXPECT_EQ(f.Hex(beyond).canMoveTo, c.beyondReached);
         EXPECT_EQ(found, c.beyondReached ? 4 : 3);
-        EXPECT_FALSE(Map()[start].canMoveTo);
+        EXPECT_FALSE(f.Hex(start).canMoveTo);
     }
 }
 
@@ -98,22 +86,22 @@ TEST(MoveSearch, FriendsArePassedThroughAtAPointMoreEnemiesBlock) {
         Field f;
         const int us = f.Soldier(2, row[0]);
         f.Soldier(side, row[1]);
-        OpenOnly(row);
+        f.OpenOnly(row);
         const int found = f.AI().GetAllMoves(us, 0, 0);
         if (side == 1) {
             EXPECT_EQ(found, 0);
-            EXPECT_EQ(Map()[row[1]].visited, -1);
+            EXPECT_EQ(f.Hex(row[1]).visited, -1);
             continue;
         }
         EXPECT_EQ(found, 3);
-        EXPECT_FALSE(Map()[row[1]].canMoveTo);
-        EXPECT_EQ(Map()[row[1]].costFrom, 2);
-        EXPECT_EQ(Map()[row[2]].costFrom, 3);
-        EXPECT_EQ(Map()[row[4]].costFrom, 5);
+        EXPECT_FALSE(f.Hex(row[1]).canMoveTo);
+        EXPECT_EQ(f.Hex(row[1]).costFrom, 2);
+        EXPECT_EQ(f.Hex(row[2]).costFrom, 3);
+        EXPECT_EQ(f.Hex(row[4]).costFrom, 5);
         EXPECT_EQ(Reachable(), (std::vector<int>{row[2], row[3], row[4]}));
         // Stepping back onto the start hex is searched but never offered.
-        EXPECT_EQ(Map()[row[0]].visitedFrom, row[1]);
-        EXPECT_FALSE(Map()[row[0]].canMoveTo);
+        EXPECT_EQ(f.Hex(row[0]).visitedFrom, row[1]);
+        EXPECT_FALSE(f.Hex(row[0]).canMoveTo);
     }
 }
 
@@ -121,22 +109,22 @@ TEST(MoveSearch, FromAStreamOnlyOneHexAway) {
     Field f;
     const int start = CellAt(8, 10);
     const int us = f.Soldier(2, start);
-    Units()[us].MVC = 3;
-    Map()[start].Type = Stream;
+    f.Unit(us).MVC = 3;
+    f.Hex(start).Type = Stream;
     std::vector<int> ring;
     MapFunctions::GetAdjHexes(start, ring);
-    Map()[ring[0]].Type = Stream;  // 4 points: more than the unit has
-    Map()[ring[3]].Type = Jungle;
-    Map()[ring[3]].Jungle = 1;  // 3 points: just affordable
+    f.Hex(ring[0]).Type = Stream;  // 4 points: more than the unit has
+    f.Hex(ring[3]).Type = Jungle;
+    f.Hex(ring[3]).Jungle = 1;  // 3 points: just affordable
     EXPECT_EQ(f.AI().GetAllMoves(us, 0, 0), 5);
-    for (int c = 0; c < static_cast<int>(Map().size()); ++c) {
-        if (!Map()[c].canMoveTo) continue;
+    for (int c = 0; c < static_cast<int>(GameManagerCS::Map.size()); ++c) {
+        if (!f.Hex(c).canMoveTo) continue;
         EXPECT_EQ(MapFunctions::HexDist(start, c), 1) << c;
-        EXPECT_EQ(Map()[c].costFrom, 3) << c;
+        EXPECT_EQ(f.Hex(c).costFrom, 3) << c;
     }
-    EXPECT_FALSE(Map()[ring[0]].canMoveTo);
+    EXPECT_FALSE(f.Hex(ring[0]).canMoveTo);
 
-    Map()[start].Type = Clear;
+    f.Hex(start).Type = Clear;
     EXPECT_GT(f.AI().GetAllMoves(us, 0, 0), 6);
 }
 
@@ -146,15 +134,15 @@ TEST(MoveSearch, APanickedUnitOnlyFallsBack) {
     const int enemy = f.Soldier(1, CellAt(8, 14));
     const int away = MapFunctions::UnitDist(us, enemy);
 
-    EXPECT_TRUE(f.AI().GetAllMoves(us, 0, 0) > 0 && Map()[CellAt(8, 11)].canMoveTo);
+    EXPECT_TRUE(f.AI().GetAllMoves(us, 0, 0) > 0 && f.Hex(CellAt(8, 11)).canMoveTo);
 
-    Units()[us].Status = 2;
+    f.Unit(us).Status = 2;
     EXPECT_GT(f.AI().GetAllMoves(us, 0, 0), 0);
-    for (int c = 0; c < static_cast<int>(Map().size()); ++c) {
-        if (Map()[c].visited < 0 || c == Units()[us].Cell) continue;
-        EXPECT_GT(MapFunctions::HexDist(c, Units()[enemy].Cell), away) << c;
+    for (int c = 0; c < static_cast<int>(GameManagerCS::Map.size()); ++c) {
+        if (f.Hex(c).visited < 0 || c == f.Unit(us).Cell) continue;
+        EXPECT_GT(MapFunctions::HexDist(c, f.Unit(enemy).Cell), away) << c;
     }
-    EXPECT_EQ(Map()[CellAt(8, 11)].visited, -1);
+    EXPECT_EQ(f.Hex(CellAt(8, 11)).visited, -1);
     EXPECT_EQ(f.rng->Remaining(), 0u);
 }
 
@@ -162,11 +150,11 @@ TEST(MoveSearch, APanickedUnitWithNoEnemyLeftMovesFreely) {
     Field f;
     const int us = f.Soldier(2, CellAt(8, 10));
     const int gone = f.Soldier(1, CellAt(8, 12));
-    Units()[gone].Status = 0;
-    Map()[CellAt(8, 12)].Unit = -1;
+    f.Unit(gone).Status = 0;
+    f.Hex(CellAt(8, 12)).Unit = -1;
     const int ready = f.AI().GetAllMoves(us, 0, 0);
     const std::vector<int> readyReach = Reachable();
-    Units()[us].Status = 2;
+    f.Unit(us).Status = 2;
     EXPECT_EQ(f.AI().GetAllMoves(us, 0, 0), ready);
     EXPECT_EQ(Reachable(), readyReach);
 }
@@ -177,13 +165,13 @@ TEST(MoveSearch, EnteringTheEnemysZoneOfControlEndsTheMove) {
         SCOPED_TRACE(zocSide);
         Field f;
         const int us = f.Soldier(2, row[0]);
-        OpenOnly(row);
-        Map()[row[1]].ZOC[zocSide] = 1;
+        f.OpenOnly(row);
+        f.Hex(row[1]).ZOC[zocSide] = 1;
         f.AI().GetAllMoves(us, 0, 0);
         const bool enemyZone = zocSide == 1;
-        EXPECT_TRUE(Map()[row[1]].canMoveTo);
-        EXPECT_EQ(Map()[row[1]].costFrom, enemyZone ? Units()[us].MVC : 1);
-        EXPECT_EQ(Map()[row[2]].canMoveTo, !enemyZone);
+        EXPECT_TRUE(f.Hex(row[1]).canMoveTo);
+        EXPECT_EQ(f.Hex(row[1]).costFrom, enemyZone ? f.Unit(us).MVC : 1);
+        EXPECT_EQ(f.Hex(row[2]).canMoveTo, !enemyZone);
     }
 }
 

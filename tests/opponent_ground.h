@@ -3,6 +3,7 @@
 // (so no recon is ever worth it unless a test hides a hex), no objective, full pools.
 
 #include <string>
+#include <vector>
 
 #include "created_units.h"
 
@@ -10,14 +11,10 @@ namespace tf::opponent {
 
 using created::CellAt;
 
-inline auto& Map() { return GameManagerCS::Map; }
-inline auto& Units() { return GameManagerCS::Units; }
-inline auto& Stats() { return GameManagerCS::GameStats; }
-
 struct Field : created::Ground {
     Field() {
         MapFunctions::InitMapExitPoints();
-        for (MapType& m : Map()) m.Visible = true;
+        for (MapType& m : GameManagerCS::Map) m.Visible = true;
         GameStatsClass& gs = Stats();
         gs.CurCmndPts = {0, 12, 12};
         gs.MaxCmndPts = {0, 12, 12};
@@ -37,7 +34,7 @@ struct Field : created::Ground {
     // unless a test hands them out.
     int Soldier(int side, int cell, int wpn = -1) {
         const int udx = Add(side, cell);
-        UnitType& u = Units()[udx];
+        UnitType& u = Unit(udx);
         if (wpn >= 0) {
             u.Wpn = wpn;
             u.MVP = u.MVC = GameManagerCS::Weapons[wpn].Mve;
@@ -45,6 +42,19 @@ struct Field : created::Ground {
         u.Grenades = 0;
         u.Mine = 0;
         return udx;
+    }
+
+    // Every hex barricaded except the ones listed: a search can only walk the open ones.
+    void OpenOnly(const std::vector<int>& cells) {
+        for (MapType& m : GameManagerCS::Map) m.IP = 3;
+        for (int c : cells) Hex(c).IP = -1;
+    }
+
+    // Some hex still carries a mark of the movement search.
+    static bool AnyMoveMarks() {
+        for (const MapType& m : GameManagerCS::Map)
+            if (m.visited != -1 || m.visitedFrom != -1 || m.costFrom != -1 || m.canMoveTo) return true;
+        return false;
     }
 };
 
