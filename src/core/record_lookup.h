@@ -16,4 +16,9 @@ inline MapType* HexAt(int cell) {
     return cell >= 0 && cell < static_cast<int>(map.size()) ? &map[cell] : nullptr;
 }
 
+// The cells of the battle grid, maxRw by maxCl, whether or not Map holds their records yet:
+// geometry and placement ask here, code that reads a hex record asks HexAt.
+inline int CellCount() { return GameManagerCS::maxRw * GameManagerCS::maxCl; }
+inline bool InGrid(int cell) { return cell >= 0 && cell < CellCount(); }
+
 }  // namespace tf

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "interface/ui_manager.h"
 #include "map/map_functions.h"
 
@@ -61,8 +62,6 @@ const EffectRow* FindEffect(int code) {
         if (row.code == code) return &row;
     return nullptr;
 }
-
-bool InGrid(int cell) { return cell >= 0 && cell < GameManagerCS::maxRw * GameManagerCS::maxCl; }
 
 SceneRef PlaceOnHex(Scene& scene, const std::vector<SceneRef>& templates, int tmpl, int cell, float height) {
     if (tmpl < 0 || tmpl >= static_cast<int>(templates.size()) || !templates[tmpl]) return nullptr;

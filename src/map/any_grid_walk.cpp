@@ -3,14 +3,13 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "map/map_functions.h"
 
 namespace tf {
 
 namespace {
 
-int CellCount() { return GameManagerCS::maxRw * GameManagerCS::maxCl; }
-bool InGrid(int cell) { return cell >= 0 && cell < CellCount(); }
 int Kept(int cell) { return InGrid(cell) ? cell : -1; }
 
 constexpr int kNoDistance = 999;

@@ -3,15 +3,13 @@
 #include <cstdio>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "map/hex_grid_table.h"
 #include "platform/platform.h"
 
 namespace tf {
 
 namespace {
-
-int CellCount() { return GameManagerCS::maxRw * GameManagerCS::maxCl; }
-bool InGrid(int cell) { return cell >= 0 && cell < CellCount(); }
 
 constexpr int kNoDistance = hexgrid::kNoDistance;
 

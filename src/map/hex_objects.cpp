@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "map/hex_tile.h"
 #include "map/map_functions.h"
 
@@ -42,8 +43,6 @@ const MarkerKind* FindKind(const std::string& typ) {
         if (typ == k.typ) return &k;
     return nullptr;
 }
-
-bool InGrid(int cell) { return cell >= 0 && cell < GameManagerCS::maxRw * GameManagerCS::maxCl; }
 
 }  // namespace
 

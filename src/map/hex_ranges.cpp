@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "map/hex_grid_table.h"
 #include "map/map_functions.h"
 #include "platform/platform.h"
@@ -10,8 +11,6 @@
 namespace tf {
 
 namespace {
-
-int CellCount() { return GameManagerCS::maxRw * GameManagerCS::maxCl; }
 
 const MapType* Record(int cell) {
     const auto& map = GameManagerCS::Map;
@@ -55,7 +54,7 @@ size_t HexagonCells(int rng) {  // rng >= 0
 
 void MapFunctions::GetCellsWithinRangeAnyGrid(int hex, int rng, const std::string& typ, std::vector<int>& out) {
     out.clear();
-    if (hex < 0 || hex >= CellCount()) return;
+    if (!InGrid(hex)) return;
     const bool open = typ == "OPN";
     for (int d = 0; d < CellCount(); ++d) {
         if (HexDistAnyGrid(hex, d) > rng) continue;
@@ -81,7 +80,7 @@ void MapFunctions::GetCellsWithinRange(int hex, int rng, const std::string& typ,
 }
 
 int MapFunctions::GetRandomHexAtRangeAnyGrid(int trgHx, int atRng, char mde, bool empty) {
-    if (trgHx < 0 || trgHx >= CellCount()) return -1;
+    if (!InGrid(trgHx)) return -1;
     int trgRow, trgCol;
     GetRowCol(trgHx, trgRow, trgCol);
     std::vector<int> found;

@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "core/record_lookup.h"
 #include "core/general_functions.h"
 #include "map/map_functions.h"
 
@@ -38,8 +39,6 @@ UnitType NewUnit(int side, const std::string& wpnStr, const std::string& name, i
     u.curTrg = -1;
     return u;
 }
-
-bool InGrid(int cell) { return cell >= 0 && cell < GameManagerCS::maxRw * GameManagerCS::maxCl; }
 
 }  // namespace
 
