@@ -3,8 +3,7 @@
 # file; a damaged preference file is reported once on stderr.
 # Usage: command_line.sh TANGLEFIRE OUT_DIR
 set -eu
-if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
-export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
+. "$(dirname "$0")/run_env.sh"
 game=$1
 out=$2
 rm -rf "$out"
@@ -31,12 +30,12 @@ refused --start-battle --mission "$long"
 
 # A damaged store: set aside, and said once, with the game's name once.
 printf 'tanglefire-prefs 1\ni\tTF_GQ\t2\n' >"$out/prefs"
-xvfb-run -a -s "-screen 0 1280x720x24" "$game" --smoke 3 --shot "$out/shot.png" --prefs "$out/prefs" \
+in_window "$game" --smoke 3 --shot "$out/shot.png" --prefs "$out/prefs" \
   2>"$out/warned.txt"
 n=$(grep -c "preference file" "$out/warned.txt" || true)
 [ "$n" -eq 1 ] || { echo "the warning was printed $n times:"; cat "$out/warned.txt"; exit 1; }
-grep -q "^tanglefire: the preference file $out/prefs was damaged; kept it as $out/prefs.corrupt.1 " "$out/warned.txt" ||
-  { echo "the warning does not read as it should:"; cat "$out/warned.txt"; exit 1; }
+holds "$out/warned.txt" "the warning does not read as it should" \
+  "^tanglefire: the preference file $out/prefs was damaged; kept it as $out/prefs.corrupt.1 "
 if grep -q "tanglefire: tanglefire:" "$out/warned.txt"; then echo "the game's name came twice"; exit 1; fi
 [ -f "$out/prefs.corrupt.1" ] || { echo "the damaged file was not kept"; exit 1; }
 echo "command line: all refused as they should be"

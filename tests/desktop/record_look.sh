@@ -6,5 +6,5 @@ set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build/release}
 cmake --build "$build" --target tanglefire_look
-export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
-xvfb-run -a -s "-screen 0 1280x720x24" "$build/tanglefire_look" record "$root/tests/desktop/look"
+. "$root/tests/desktop/run_env.sh"
+in_window "$build/tanglefire_look" record "$root/tests/desktop/look"

@@ -5,11 +5,7 @@
 # its state to a file as it goes; each step waits for the state it should lead to.
 # Usage: session.sh TANGLEFIRE STATE_QUERY OUT_DIR
 set -eu
-# Under the sanitizers: the GL drivers keep memory until exit and unload before the leak check
-# can name them, so leaks are not looked for here (the unit tests look for ours).
-if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
-# Sound mixes into OpenAL Soft's silent output unless a driver is chosen: no sound card needed.
-export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
+. "$(dirname "$0")/run_env.sh"
 game=$1
 query=$2
 out=$3
@@ -18,7 +14,8 @@ state="$out/session_state.json"
 rm -f "$state" "$out/session_prefs"
 
 if [ -z "${TF_IN_XVFB:-}" ]; then
-  TF_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"
+  TF_IN_XVFB=1 in_window "$0" "$@"
+  exit
 fi
 
 "$game" --seed 11 --prefs "$out/session_prefs" --state-file "$state" >"$out/session_log.txt" 2>&1 &
