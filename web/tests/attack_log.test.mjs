@@ -2,16 +2,15 @@
 // shot, the shot lands on the hex it named, and the battle log, opened and paged back, keeps the
 // shot with the odds that were shown.
 import assert from 'node:assert/strict';
-import { after, before, describe } from 'node:test';
+import { describe } from 'node:test';
 
 import {
-  click, clickControl, commandsAfter, control, controlAt, inView, nextFrames, openGame, playersPulse, pos, readState,
-  shot, waitState, TURN_MS,
+  click, clickControl, commandsAfter, control, controlAt, inView, nextFrames, openGame, pos, readState, shot,
+  startBattle, waitState, TURN_MS,
 } from './support/game.mjs';
-import { steps } from './support/steps.mjs';
-import { openSuite } from './support/suite.mjs';
+import { DESKTOP, session } from './support/suite.mjs';
 
-const viewport = { width: 1280, height: 720 };
+const { viewport } = DESKTOP;
 // The fifth mission opens with the platoon in sight of the enemy.
 const MISSION = 4;
 
@@ -51,19 +50,15 @@ async function shooter(page, tried) {
 }
 
 describe('the attack preview and the battle log, by mouse', () => {
-  let server, page, close;
-  const step = steps();
+  let server, page;
+  const step = session(DESKTOP, (s) => ({ server, page } = s));
   const tried = new Set();
   const shots = [];
-
-  before(async () => ({ server, page, close } = await openSuite({ viewport })));
-  after(() => close?.());
 
   step('the fifth mission starts', async () => {
     const s = await openGame(page, `${server.url}?seed=4&quality=1`);
     await chooseOption(page, s, 'DD_Mission', MISSION, 7);
-    await clickControl(page, await readState(page), 'Btn_Start');
-    await waitState(page, "the player's first pulse", (t) => playersPulse(t) && t.HotUnit >= 0);
+    await startBattle(page, await readState(page));
   });
 
   step('the preview names the target and the odds, and the shot lands there', async () => {

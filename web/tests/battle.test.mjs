@@ -2,24 +2,19 @@
 // two clicks on a hex, end the turn, save from the settings panel, reload the page and load the
 // checkpoint back.
 import assert from 'node:assert/strict';
-import { after, before, describe } from 'node:test';
+import { describe } from 'node:test';
 
 import {
-  TURN_MS, cells, click, clickControl, commandsAfter, control, firstOpen, movesInView, openGame, playersPulse,
-  pos, pressAndConfirm, readState, reloadGame, saveFromSettings, shot, unitsInView, waitState,
+  TURN_MS, cells, click, clickControl, commandsAfter, control, firstOpen, movesInView, openGame, pos,
+  pressAndConfirm, readState, reloadGame, saveFromSettings, shot, startBattle, unitsInView, waitState,
 } from './support/game.mjs';
-import { steps } from './support/steps.mjs';
-import { openSuite } from './support/suite.mjs';
+import { DESKTOP, session } from './support/suite.mjs';
 
-const viewport = { width: 1280, height: 720 };
+const { viewport } = DESKTOP;
 
 describe('a battle in the browser, by mouse', () => {
-  let server, page, close;
-  let saved;
-  const step = steps();
-
-  before(async () => ({ server, page, close } = await openSuite({ viewport })));
-  after(() => close?.());
+  let server, page, saved;
+  const step = session(DESKTOP, (s) => ({ server, page } = s));
 
   step('the page loads to the start screen', async () => {
     const s = await openGame(page, server.url);
@@ -29,9 +24,7 @@ describe('a battle in the browser, by mouse', () => {
   });
 
   step('the start button starts a battle with a unit selected', async () => {
-    await clickControl(page, await readState(page), 'Btn_Start');
-    const s = await waitState(page, "the player's first pulse", playersPulse);
-    assert.ok(s.HotUnit >= 0, 'a unit is selected at the start');
+    await startBattle(page, await readState(page));
     await shot(page, 'mouse-2-battle');
   });
 

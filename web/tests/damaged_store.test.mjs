@@ -2,12 +2,11 @@
 // screen says where; a NUL inside a stored text survives a reload and the start-up save; and a
 // damaged value too large to copy into what is left of the quota stays where it is.
 import assert from 'node:assert/strict';
-import { after, before, describe } from 'node:test';
+import { describe } from 'node:test';
 
 import { openGame, reloadGame, shot, waitState } from './support/game.mjs';
-import { steps } from './support/steps.mjs';
 import { fillStorage } from './support/storage.mjs';
-import { openSuite } from './support/suite.mjs';
+import { DESKTOP, session } from './support/suite.mjs';
 
 const STORE = 'tanglefire:store';
 const JUNK = 'junk-filler:';
@@ -17,11 +16,8 @@ const get = (page, key) => page.evaluate((k) => localStorage.getItem(k), key);
 const put = (page, key, value) => page.evaluate(([k, v]) => localStorage.setItem(k, v), [key, value]);
 
 describe('a stored value that cannot be read', () => {
-  let server, page, close;
-  const step = steps();
-
-  before(async () => ({ server, page, close } = await openSuite({ viewport: { width: 1280, height: 720 } })));
-  after(() => close?.());
+  let server, page;
+  const step = session(DESKTOP, (s) => ({ server, page } = s));
 
   step('is copied aside and the start screen says where', async () => {
     await openGame(page, server.url);

@@ -1,30 +1,17 @@
 // An upright phone, by touch: the unit panel and the commands fold away at a tap, the map takes
 // the screen where they stood (a tap there reaches the map), and a second tap brings them back.
 import assert from 'node:assert/strict';
-import { after, before, describe } from 'node:test';
+import { describe } from 'node:test';
 
-import {
-  Fingers, controlAt, isOpen, openGame, playersPulse, readState, shot, waitState,
-} from './support/game.mjs';
-import { steps } from './support/steps.mjs';
-import { openSuite } from './support/suite.mjs';
-
-const viewport = { width: 390, height: 844 };
+import { controlAt, isOpen, openBattle, readState, shot, waitState } from './support/game.mjs';
+import { UPRIGHT_PHONE, session } from './support/suite.mjs';
 
 describe('folding the panels on an upright phone, by touch', () => {
-  let server, page, close, fingers, barAt;
-  const step = steps();
-
-  before(async () => {
-    ({ server, page, close } = await openSuite({ viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true }));
-    fingers = await Fingers.on(page);
-  });
-  after(() => close?.());
+  let server, page, fingers, barAt;
+  const step = session(UPRIGHT_PHONE, (s) => ({ server, page, fingers } = s));
 
   step('the battle opens with the panels and a fingertip-tall fold button', async () => {
-    const s = await openGame(page, `${server.url}?seed=7`);
-    await fingers.tap(controlAt(s, 'Btn_Start'));
-    const b = await waitState(page, "the player's first pulse", (t) => playersPulse(t) && t.HotUnit >= 0);
+    const b = await openBattle(page, `${server.url}?seed=7`, (at) => fingers.tap(at));
     assert.ok(b.controls.Btn_EndTurn, 'the commands are shown');
     assert.ok(b.controls.Btn_Fold[3] >= 39, `the fold button is ${b.controls.Btn_Fold[3]} points tall`);
     // A point inside the command bar, which the map should get once it has folded away.

@@ -2,17 +2,14 @@
 // battle has more units than the first, so its checkpoint needs more room than the one it would
 // replace and cannot fit; after a reload the first battle still loads.
 import assert from 'node:assert/strict';
-import { after, before, describe } from 'node:test';
+import { describe } from 'node:test';
 
 import {
-  cells, choose, clickControl, openGame, playersPulse, readState, reloadGame, saveFromSettings, shot,
-  waitState,
+  cells, choose, clickControl, openBattle, readState, reloadGame, saveFromSettings, shot, startBattle, waitState,
 } from './support/game.mjs';
-import { steps } from './support/steps.mjs';
 import { fillStorage } from './support/storage.mjs';
-import { openSuite } from './support/suite.mjs';
+import { DESKTOP, session } from './support/suite.mjs';
 
-const viewport = { width: 1280, height: 720 };
 const JUNK = 'junk-filler:';
 const PLATOON = 1;
 
@@ -25,21 +22,12 @@ function gameEntries(junkPrefix) {
   return out;
 }
 
-async function startBattle(page, state) {
-  await clickControl(page, state, 'Btn_Start');
-  return waitState(page, "the player's first pulse", (s) => playersPulse(s) && s.HotUnit >= 0);
-}
-
 describe('saving into a full localStorage', () => {
-  let server, page, close;
-  let first;
-  const step = steps();
-
-  before(async () => ({ server, page, close } = await openSuite({ viewport })));
-  after(() => close?.());
+  let server, page, first;
+  const step = session(DESKTOP, (s) => ({ server, page } = s));
 
   step('a squad battle saves', async () => {
-    await startBattle(page, await openGame(page, server.url));
+    await openBattle(page, server.url);
     first = await saveFromSettings(page, 'Game Saved...', 'storage-1-settings');
   });
 

@@ -2,14 +2,13 @@
 // start screen and the battle's controls are all on screen and a fingertip tall, and a turn is
 // played through: a unit selected, moved by two taps on a hex, and the turn ended.
 import assert from 'node:assert/strict';
-import { after, before, describe } from 'node:test';
+import { describe } from 'node:test';
 
 import {
-  Fingers, TURN_MS, commandsAfter, controlAt, firstOpen, movesInView, openGame, playersPulse, pos,
-  pressAndConfirm, readState, shot, unitsInView, waitState,
+  TURN_MS, commandsAfter, firstOpen, movesInView, openGame, playersPulse, pos, pressAndConfirm, readState, shot,
+  startBattle, unitsInView, waitState,
 } from './support/game.mjs';
-import { steps } from './support/steps.mjs';
-import { openSuite } from './support/suite.mjs';
+import { phone, session } from './support/suite.mjs';
 
 const viewport = { width: 844, height: 390 };
 
@@ -32,21 +31,14 @@ function assertFingerSized(state, what) {
 }
 
 describe('a battle on a phone held sideways, by touch', () => {
-  let server, page, close, fingers, unit, pulses;
-  const step = steps();
-
-  before(async () => {
-    ({ server, page, close } = await openSuite({ viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true }));
-    fingers = await Fingers.on(page);
-  });
-  after(() => close?.());
+  let server, page, fingers, unit, pulses;
+  const step = session(phone(viewport), (s) => ({ server, page, fingers } = s));
 
   step('the start screen fits and a tap on start starts the battle', async () => {
     const s = await openGame(page, `${server.url}?seed=7`);
     assertFingerSized(s, 'start screen');
     await shot(page, 'landscape-1-start-screen');
-    await fingers.tap(controlAt(s, 'Btn_Start'));
-    const b = await waitState(page, "the player's first pulse", (t) => playersPulse(t) && t.HotUnit >= 0);
+    const b = await startBattle(page, s, (at) => fingers.tap(at));
     assertFingerSized(b, 'battle');
     await shot(page, 'landscape-2-battle');
   });

@@ -1,31 +1,21 @@
 // On a phone, by touch: a finger held on a unit's hex shows its card (the hex lines, the unit's
 // panel lines and its base plate explained) and selects nothing; the next touch takes it away.
 import assert from 'node:assert/strict';
-import { after, before, describe } from 'node:test';
+import { describe } from 'node:test';
 
 import {
-  Fingers, controlAt, firstOpen, isOpen, nextFrames, openGame, playersPulse, pos, readState, shot, unitsInView,
-  waitState,
+  firstOpen, isOpen, nextFrames, openBattle, pos, readState, shot, unitsInView, waitState,
 } from './support/game.mjs';
-import { steps } from './support/steps.mjs';
-import { openSuite } from './support/suite.mjs';
+import { UPRIGHT_PHONE, session } from './support/suite.mjs';
 
-const viewport = { width: 390, height: 844 };
+const { viewport } = UPRIGHT_PHONE;
 
 describe('a long press on a phone', () => {
-  let server, page, close, fingers;
-  const step = steps();
-
-  before(async () => {
-    ({ server, page, close } = await openSuite({ viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true }));
-    fingers = await Fingers.on(page);
-  });
-  after(() => close?.());
+  let server, page, fingers;
+  const step = session(UPRIGHT_PHONE, (s) => ({ server, page, fingers } = s));
 
   step('the battle starts by a tap', async () => {
-    const s = await openGame(page, `${server.url}?seed=11`);
-    await fingers.tap(controlAt(s, 'Btn_Start'));
-    await waitState(page, "the player's first pulse", (t) => playersPulse(t) && t.HotUnit >= 0);
+    await openBattle(page, `${server.url}?seed=11`, (at) => fingers.tap(at));
   });
 
   step("a finger held on a unit shows its card and selects nothing", async () => {

@@ -2,20 +2,18 @@
 // where it is on the screen, on a desktop and on a phone's three pixels to the point, and a held
 // arrow key pans no further than the map's edge.
 import assert from 'node:assert/strict';
-import { after, before, describe } from 'node:test';
+import { describe } from 'node:test';
 
 import {
-  Fingers, clickControl, controlAt, firstOpen, inView, nextFrames, openGame, playersPulse, pos, readState, shot, waitState,
+  firstOpen, inView, nextFrames, openBattle, playersPulse, pos, readState, shot, waitState,
 } from './support/game.mjs';
-import { steps } from './support/steps.mjs';
-import { openSuite } from './support/suite.mjs';
+import { DESKTOP, UPRIGHT_PHONE, session } from './support/suite.mjs';
 
 // The hexes the selected unit may move to lie on the ground, where a zoom is anchored.
 const hexAt = (state, cell) => state.moveTo.find((h) => h.Cell === cell)?.at;
 
-async function battle(page, url, start) {
-  const s = await openGame(page, `${url}?seed=7`);
-  await start(s);
+async function battle(page, url, press) {
+  await openBattle(page, `${url}?seed=7`, press);
   return waitState(page, 'a selected unit with hexes to move to', (t) => playersPulse(t) && t.moveTo.length > 1);
 }
 
@@ -37,17 +35,12 @@ function assertStayed(before, afterState, hex, what) {
 }
 
 describe('the map camera with a mouse and keys', () => {
-  const viewport = { width: 1280, height: 720 };
-  let server, page, close;
-  const step = steps();
-
-  before(async () => {
-    ({ server, page, close } = await openSuite({ viewport }));
-  });
-  after(() => close?.());
+  const { viewport } = DESKTOP;
+  let server, page;
+  const step = session(DESKTOP, (s) => ({ server, page } = s));
 
   step('a wheel notch zooms about the hex under the pointer', async () => {
-    const s = await battle(page, server.url, (start) => clickControl(page, start, 'Btn_Start'));
+    const s = await battle(page, server.url);
     const hex = await offCentreHex(page, s, viewport);
     await page.mouse.wheel(0, -100);
     const z = await waitState(page, 'the zoom', (t) => t.camera.fov !== s.camera.fov);
@@ -75,18 +68,12 @@ describe('the map camera with a mouse and keys', () => {
 });
 
 describe('the map camera on a phone, by touch', () => {
-  const viewport = { width: 390, height: 844 };
-  let server, page, close, fingers;
-  const step = steps();
-
-  before(async () => {
-    ({ server, page, close } = await openSuite({ viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true }));
-    fingers = await Fingers.on(page);
-  });
-  after(() => close?.());
+  const { viewport } = UPRIGHT_PHONE;
+  let server, page, fingers;
+  const step = session(UPRIGHT_PHONE, (s) => ({ server, page, fingers } = s));
 
   step('a pinch zooms about the hex between the fingers', async () => {
-    const s = await battle(page, server.url, (start) => fingers.tap(controlAt(start, 'Btn_Start')));
+    const s = await battle(page, server.url, (at) => fingers.tap(at));
     const hex = await offCentreHex(page, s, viewport, 80);
     const [x, y] = hex.at;
     const d0 = 20, d1 = 70;

@@ -9,10 +9,9 @@ import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import { after, before, describe } from 'node:test';
 
-import { launchChromium } from './support/browser.mjs';
 import { BUILD_DIR, STEP_MS, nextFrames, openGame, reloadGame, shot } from './support/game.mjs';
-import { serve } from './support/server.mjs';
 import { steps } from './support/steps.mjs';
+import { DESKTOP, openSuite } from './support/suite.mjs';
 
 const WEB = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const SERVED = /\.(html|js|wasm|webmanifest|png)$/;
@@ -58,14 +57,11 @@ function offlineSuite(title, body) {
     const s = { step: steps() };
     before(async () => {
       s.dir = await servedCopy();
-      s.server = await serve(s.dir);
-      s.browser = await launchChromium();
-      s.page = await (await s.browser.newContext({ viewport: { width: 1280, height: 720 } })).newPage();
+      Object.assign(s, await openSuite(DESKTOP, s.dir));
       s.stop = () => s.server.close();
     });
     after(async () => {
-      await s.browser?.close();
-      await s.server?.close();
+      await s.close?.();
       if (s.dir) await rm(s.dir, { recursive: true, force: true });
     });
     body(s);

@@ -1,15 +1,14 @@
 // The game on a phone-sized touch screen: taps start the battle and select a unit, two fingers
 // spreading zoom the map in, one finger dragging pans it.
 import assert from 'node:assert/strict';
-import { after, before, describe } from 'node:test';
+import { describe } from 'node:test';
 
 import {
-  Fingers, controlAt, firstOpen, isOpen, openGame, playersPulse, pos, readState, shot, unitsInView, waitState,
+  firstOpen, isOpen, openGame, pos, readState, shot, startBattle, unitsInView, waitState,
 } from './support/game.mjs';
-import { steps } from './support/steps.mjs';
-import { openSuite } from './support/suite.mjs';
+import { UPRIGHT_PHONE, session } from './support/suite.mjs';
 
-const viewport = { width: 390, height: 844 };
+const { viewport } = UPRIGHT_PHONE;
 
 // A stretch of open map around the selected unit or down the middle of the screen, wide enough
 // for two fingers.
@@ -26,20 +25,13 @@ async function mapPoint(page, state) {
 }
 
 describe('a battle on a phone, by touch', () => {
-  let server, page, close, fingers;
-  const step = steps();
-
-  before(async () => {
-    ({ server, page, close } = await openSuite({ viewport, deviceScaleFactor: 3, hasTouch: true, isMobile: true }));
-    fingers = await Fingers.on(page);
-  });
-  after(() => close?.());
+  let server, page, fingers;
+  const step = session(UPRIGHT_PHONE, (s) => ({ server, page, fingers } = s));
 
   step('a tap on start starts the battle', async () => {
     const s = await openGame(page, server.url);
     await shot(page, 'touch-1-start-screen');
-    await fingers.tap(controlAt(s, 'Btn_Start'));
-    await waitState(page, "the player's first pulse", (s) => playersPulse(s) && s.HotUnit >= 0);
+    await startBattle(page, s, (at) => fingers.tap(at));
     await shot(page, 'touch-2-battle');
   });
 

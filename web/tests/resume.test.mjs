@@ -1,24 +1,16 @@
 // A battle that outlives its page: the page is closed mid-turn, a new one offers "Continue", and
 // Continue brings back the battle as the turn began.
 import assert from 'node:assert/strict';
-import { after, before, describe } from 'node:test';
+import { describe } from 'node:test';
 
 import {
   TURN_MS, cells, click, clickControl, control, controlAt, openGame, playersPulse, pressAndConfirm, shot, waitState,
 } from './support/game.mjs';
-import { steps } from './support/steps.mjs';
-import { openSuite } from './support/suite.mjs';
-
-const viewport = { width: 1280, height: 720 };
+import { DESKTOP, session } from './support/suite.mjs';
 
 describe('a battle that survives a closed page', () => {
-  let server, page, close, atTurnStart;
-  const step = steps();
-
-  before(async () => {
-    ({ server, page, close } = await openSuite({ viewport }));
-  });
-  after(() => close?.());
+  let server, page, atTurnStart;
+  const step = session(DESKTOP, (s) => ({ server, page } = s));
 
   step('a fresh page has nothing to continue', async () => {
     const s = await openGame(page, `${server.url}?seed=23`);

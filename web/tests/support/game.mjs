@@ -58,6 +58,18 @@ export async function openGame(page, url) {
   return startScreen(page);
 }
 
+// From the start screen's `state`, Start pressed (by `press`, a click unless told) and the battle on
+// to the player's first pulse with a unit selected; gives that state.
+export async function startBattle(page, state, press = (at) => click(page, at)) {
+  await press(controlAt(state, 'Btn_Start'));
+  return waitState(page, "the player's first pulse", (s) => playersPulse(s) && s.HotUnit >= 0);
+}
+
+// The page at `url` loaded and a battle started from its start screen, as startBattle does.
+export async function openBattle(page, url, press) {
+  return startBattle(page, await openGame(page, url), press);
+}
+
 // A fresh start of the page, as the browser's reload button gives; storage stays.
 export async function reloadGame(page) {
   await page.reload({ waitUntil: 'load', timeout: LOAD_MS });
