@@ -107,5 +107,38 @@ TEST(MarkedHexes, OnlyAUnitOfTheSideInThePulseBecomesTheSelectedUnit) {
     }
 }
 
+TEST(MarkedHexes, AUnitTheBattleStepsToIsWrittenBeforeTheViewShowsIt) {
+    // The view notes which unit the battle held selected when it was told to show one.
+    struct Noting : RecordingView {
+        std::vector<int> heldThen;
+        bool SelectUnit(int udx) override {
+            heldThen.push_back(GameManagerCS::GameStats.HotUnit);
+            return RecordingView::SelectUnit(udx);
+        }
+    };
+    Ground g;
+    Noting view;
+    const int enemy = g.Place({.side = 2, .cell = CellAt(2, 2), .wpn = kAK47});
+    const int us = g.Place({.side = 1, .cell = CellAt(8, 8)});
+    g.host.SetView(&view);
+    auto& gs = GameManagerCS::GameStats;
+    gs.Status = kStatusActive;
+    gs.HotSide = 1;
+    gs.HotUnit = gs.LstPlrUnt = -1;
+    gs.ActHex = CellAt(8, 9);
+
+    g.host.Game().SelectNextUnit();
+    EXPECT_EQ(gs.HotUnit, us);
+    EXPECT_EQ(gs.LstPlrUnt, us);
+    EXPECT_EQ(gs.ActHex, -1);
+    EXPECT_EQ(view.selected, Marks{us});
+    EXPECT_EQ(view.heldThen, Marks{us});
+
+    // A unit of the other side is neither written nor shown.
+    SelectHotUnit(view, enemy);
+    EXPECT_EQ(gs.HotUnit, us);
+    EXPECT_EQ(view.selected, Marks{us});
+}
+
 }  // namespace
 }  // namespace tf

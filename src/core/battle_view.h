@@ -30,6 +30,8 @@ public:
     virtual void ShowHotHex(int cell) = 0;
     virtual void ShowActionHex(int cell) = 0;
     virtual void SetTrgHex(int cell) = 0;
+    // Shows udx as the selected unit once the battle has written it (rules/unit_selection.h); the
+    // interface's own presses select through it too, so it may write the selection itself.
     virtual bool SelectUnit(int udx) = 0;
 
     // Display of what the battle's state now says: a unit's counter and overlays, a unit's

@@ -1,5 +1,6 @@
 #include "core/game_manager.h"
 #include "interface/ui_manager.h"
+#include "rules/unit_selection.h"
 
 namespace tf {
 
@@ -11,14 +12,14 @@ bool InPlay(int udx) {
 
 void GameManagerCS::SelectFirstUnit(int sde) {
     const int last = GameStats.LstPlrUnt;
-    // The interface refuses the remembered unit if it is not of the side in the pulse.
+    // The selection refuses the remembered unit if it is not of the side in the pulse.
     if (GameStats.HotSide == 1 && InPlay(last)) {
-        UI().SelectUnit(last);
+        SelectHotUnit(*view_, last);
         return;
     }
     for (int udx = 0; udx < int(Units.size()); ++udx) {
         if (Units[udx].Side == sde && Units[udx].Status > 0) {
-            UI().SelectUnit(udx);
+            SelectHotUnit(*view_, udx);
             return;
         }
     }
@@ -30,7 +31,7 @@ void GameManagerCS::SelectNextUnit() {
     for (int udx = from; udx < int(Units.size()); ++udx) {
         if (Units[udx].Side == 1 && Units[udx].Status > 0) {
             UI().BringUnitIntoView(udx);
-            UI().SelectUnit(udx);
+            SelectHotUnit(*view_, udx);
             return;
         }
     }

@@ -2,6 +2,7 @@
 #include "map/map_functions.h"
 #include "map/sighted_status.h"
 #include "rules/action_manager.h"
+#include "rules/unit_selection.h"
 
 namespace tf {
 
@@ -52,7 +53,7 @@ Routine ActionManagerCS::ReconArea(int udx) {
     CheckActionCost(udx, "RCN", true);
     SwitchToRecon(s, false);
     UI().ToggleRecon(false);
-    UI().SelectUnit(GameManagerCS::GameStats.HotUnit);
+    SelectHotUnit(UI(), GameManagerCS::GameStats.HotUnit);
     Pf().Time().Start(Game().RunNextPulse(kNextPulseDelay));
 }
 

@@ -17,4 +17,8 @@ bool SetHotUnit(BattleView& view, int udx) {
     return true;
 }
 
+void SelectHotUnit(BattleView& view, int udx) {
+    if (SetHotUnit(view, udx)) view.SelectUnit(udx);
+}
+
 }  // namespace tf

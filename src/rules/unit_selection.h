@@ -10,4 +10,9 @@ namespace tf {
 // udx both HotUnit and LstPlrUnt; reselecting keeps the action hex for the next command.
 bool SetHotUnit(BattleView& view, int udx);
 
+// A selection the battle makes (stepping to a unit, the end of a recon): written as SetHotUnit
+// writes it, then shown by the view when it was taken. Writing it again is a no-op, so a view
+// whose SelectUnit also writes through SetHotUnit changes nothing more.
+void SelectHotUnit(BattleView& view, int udx);
+
 }  // namespace tf

@@ -32,6 +32,7 @@ public:
     std::vector<int> seenHexes;         // hexes shown as newly seen
     std::vector<int> targets;           // target marker moves (-1: hidden)
     std::vector<int> hotMarks, actionMarks;  // selection and action marker moves (-1: hidden)
+    std::vector<int> selected;          // units shown as selected, in order
     int gameInfo = 0, overlayClears = 0;
 
     void AddToReport(const std::string& text, bool) override { report.push_back(text); }
@@ -42,7 +43,10 @@ public:
     void ShowHotHex(int cell) override { hotMarks.push_back(cell); }
     void ShowActionHex(int cell) override { actionMarks.push_back(cell); }
     void SetTrgHex(int cell) override { targets.push_back(cell); }
-    bool SelectUnit(int) override { return true; }
+    bool SelectUnit(int udx) override {
+        selected.push_back(udx);
+        return true;
+    }
     void SetUnitDisplay(int udx) override { displayed.push_back(udx); }
     void ShowUnitSighted(int, bool) override {}
     void ShowHexSeen(int hex) override { seenHexes.push_back(hex); }
