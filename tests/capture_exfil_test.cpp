@@ -11,10 +11,6 @@ namespace {
 using blast::BlastGround;
 using blast::CellAt;
 
-auto& Map() { return GameManagerCS::Map; }
-auto& Units() { return GameManagerCS::Units; }
-auto& Stats() { return GameManagerCS::GameStats; }
-
 using Lines = std::vector<std::string>;
 
 std::string ScoreShown(BlastGround& b) { return b.host.Find("Txt_Score")->text->text; }
@@ -42,20 +38,20 @@ TEST(CaptureObjective, TakesEachKindOfObjectiveForItsValue) {
         const int objHex = CellAt(6, 10);
         b.host.Game().PlaceObjective(c.typ, objHex, c.placedBy, c.val, c.capTyp, false, true);
         const int taker = b.Raise(c.side, CellAt(7, 10), "Taker");
-        Stats().CurCmndPts[c.side] = c.points;
-        const SideArray before = Stats().VictoryPts;
-        Stats().VicObj.GmeObj->SetActive(false);
+        b.Stats().CurCmndPts[c.side] = c.points;
+        const SideArray before = b.Stats().VictoryPts;
+        b.Stats().VicObj.GmeObj->SetActive(false);
 
         b.host.Actions().CaptureObjective(taker);
 
-        EXPECT_EQ(Stats().VicObj.Cap, c.side);
+        EXPECT_EQ(b.Stats().VicObj.Cap, c.side);
         SideArray expect = before;
         expect[c.side] += c.val;
-        EXPECT_EQ(Stats().VictoryPts, expect);
+        EXPECT_EQ(b.Stats().VictoryPts, expect);
         EXPECT_EQ(b.NewReports(), (Lines{"Taker Captures Mission Objective", "Taker Pops Smoke"}));
-        EXPECT_EQ(Stats().CurCmndPts[c.side], c.points > 0 ? c.points - 1 : 0);
-        EXPECT_EQ(Units()[taker].TrnAct, c.points > 0);
-        EXPECT_TRUE(Stats().VicObj.GmeObj->activeSelf());
+        EXPECT_EQ(b.Stats().CurCmndPts[c.side], c.points > 0 ? c.points - 1 : 0);
+        EXPECT_EQ(b.Unit(taker).TrnAct, c.points > 0);
+        EXPECT_TRUE(b.Stats().VicObj.GmeObj->activeSelf());
         EXPECT_EQ(ScoreShown(b), "// Score: " + std::to_string(expect[1] - expect[2]));
 
         SceneObject* smoke = b.host.Find(c.smoke);
@@ -69,14 +65,14 @@ TEST(CaptureObjective, TakesEachKindOfObjectiveForItsValue) {
 
 TEST(CaptureObjective, TheBattleEndsOnlyAtTheEndOfTheTurnTest) {
     BlastGround b;
-    Stats().MaxTurn = 12;
-    Stats().MrlBrkPt[2] = 100;
+    b.Stats().MaxTurn = 12;
+    b.Stats().MrlBrkPt[2] = 100;
     b.host.Game().PlaceObjective("HUEY", CellAt(6, 10), 0, 50, 3, false, true);
     const int taker = b.Raise(1, CellAt(7, 10), "Taker");
     b.Raise(2, CellAt(1, 1), "Guard");
     EXPECT_EQ(b.host.Actions().IsMsnOver(), 0);
     b.host.Actions().CaptureObjective(taker);
-    EXPECT_EQ(Stats().CurCmndPts[1], 11) << "the side keeps acting";
+    EXPECT_EQ(b.Stats().CurCmndPts[1], 11) << "the side keeps acting";
     EXPECT_EQ(b.host.Actions().IsMsnOver(), 2);
 }
 
@@ -84,9 +80,9 @@ TEST(CaptureObjective, WithoutAnObjectiveNothingHappens) {
     BlastGround b;
     const int taker = b.Raise(1, CellAt(7, 10), "Taker");
     b.host.Actions().CaptureObjective(taker);
-    EXPECT_EQ(Stats().VicObj.Cap, -1);
-    EXPECT_EQ(Stats().VictoryPts, (SideArray{0, 0, 0}));
-    EXPECT_EQ(Stats().CurCmndPts[1], 12);
+    EXPECT_EQ(b.Stats().VicObj.Cap, -1);
+    EXPECT_EQ(b.Stats().VictoryPts, (SideArray{0, 0, 0}));
+    EXPECT_EQ(b.Stats().CurCmndPts[1], 12);
     EXPECT_TRUE(b.NewReports().empty());
 }
 
@@ -117,60 +113,60 @@ TEST(Exfiltrate, ScoresOnlyTheMissionsWayOut) {
     for (const ExfilCase& c : cases) {
         SCOPED_TRACE(c.name);
         BlastGround b;
-        Stats().MissionType = c.mission;
+        b.Stats().MissionType = c.mission;
         const int cell = trail[c.edge];
         const int runner = b.Raise(c.side, cell, "Runner");
-        UnitType& u = Units()[runner];
+        UnitType& u = b.Unit(runner);
         u.canExfil = c.edge;
         u.IsHQ = c.leader;
-        Stats().HotUnit = runner;
+        b.Stats().HotUnit = runner;
 
         b.host.Actions().Exfiltrate(runner);
 
         EXPECT_EQ(u.Status, c.status);
         EXPECT_EQ(u.Cell, -1);
-        EXPECT_EQ(Map()[cell].Unit, -1);
+        EXPECT_EQ(b.Hex(cell).Unit, -1);
         EXPECT_FALSE(u.UntObj) << "the figure is taken off the map";
         SideArray expect{};
         expect[c.side] = c.points;
-        EXPECT_EQ(Stats().VictoryPts, expect);
+        EXPECT_EQ(b.Stats().VictoryPts, expect);
         EXPECT_EQ(b.host.Actions().GetExfilCt(c.side), c.status == -1 ? 1 : 0);
         EXPECT_EQ(b.NewReports(), c.reports);
-        EXPECT_EQ(Stats().CurCmndPts[c.side], 11);
-        EXPECT_EQ(Stats().HotUnit, -1);
+        EXPECT_EQ(b.Stats().CurCmndPts[c.side], 11);
+        EXPECT_EQ(b.Stats().HotUnit, -1);
         EXPECT_EQ(ScoreShown(b), "// Score: " + std::to_string(expect[1] - expect[2]));
     }
 }
 
 TEST(Exfiltrate, NeedsAWayOutAndLeavesOnlyOnce) {
     BlastGround b;
-    Stats().MissionType = 2;
+    b.Stats().MissionType = 2;
     const int stays = b.Raise(1, CellAt(5, 5), "Stays");
     const int runner = b.Raise(1, 18, "Runner");
-    Units()[runner].canExfil = 2;
-    Stats().HotUnit = stays;
+    b.Unit(runner).canExfil = 2;
+    b.Stats().HotUnit = stays;
 
     b.host.Actions().Exfiltrate(stays);
-    EXPECT_EQ(Units()[stays].Status, 1);
-    EXPECT_EQ(Stats().HotUnit, stays);
+    EXPECT_EQ(b.Unit(stays).Status, 1);
+    EXPECT_EQ(b.Stats().HotUnit, stays);
     EXPECT_TRUE(b.NewReports().empty());
 
     b.host.Actions().Exfiltrate(runner);
     b.host.Actions().Exfiltrate(runner);
-    EXPECT_EQ(Stats().VictoryPts[1], 10);
-    EXPECT_EQ(Stats().CurCmndPts[1], 11);
+    EXPECT_EQ(b.Stats().VictoryPts[1], 10);
+    EXPECT_EQ(b.Stats().CurCmndPts[1], 11);
     EXPECT_EQ(b.NewReports(), Lines{"Runner ExFils from area of operations."});
 }
 
 TEST(Exfiltrate, TheLastMarineOutEndsEvadeAndEscape) {
     BlastGround b;
-    Stats().MissionType = 2;
-    Stats().MaxTurn = 12;
-    Stats().MrlBrkPt[2] = 100;
+    b.Stats().MissionType = 2;
+    b.Stats().MaxTurn = 12;
+    b.Stats().MrlBrkPt[2] = 100;
     b.Raise(2, CellAt(9, 9), "Hunter");
     const int first = b.Raise(1, 2, "First");
     const int last = b.Raise(1, 28, "Last");
-    for (int u : {first, last}) Units()[u].canExfil = 2;
+    for (int u : {first, last}) b.Unit(u).canExfil = 2;
     ActionManagerCS& act = b.host.Actions();
     act.Exfiltrate(first);
     EXPECT_EQ(act.IsMsnOver(), 0);

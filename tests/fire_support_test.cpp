@@ -11,10 +11,6 @@ namespace {
 using blast::BlastGround;
 using blast::CellAt;
 
-auto& Map() { return GameManagerCS::Map; }
-auto& Units() { return GameManagerCS::Units; }
-auto& Stats() { return GameManagerCS::GameStats; }
-
 using Lines = std::vector<std::string>;
 
 const char* IncomingFor(int side) { return side == 1 ? "Incoming Fire Support..." : "Incoming Mortar Fire..."; }
@@ -26,7 +22,7 @@ struct Barrage : BlastGround {
 
     explicit Barrage(int side) {
         caller = Raise(side, CellAt(16, 2), "Caller");
-        Units()[caller].canCallFS = true;
+        Unit(caller).canCallFS = true;
         Stats().ActHex = target;
     }
 
@@ -94,19 +90,19 @@ TEST(FireSupport, ChargesTheCallAndOneFireSupportPoint) {
     for (const PriceCase& c : cases) {
         SCOPED_TRACE(c.name);
         Barrage b(c.side);
-        Units()[b.caller].InCmnd = c.inCmnd;
-        Units()[b.caller].canCallFS = c.canCall;
-        Stats().CurCmndPts[c.side] = c.points;
-        Stats().CurFirePts[c.side] = c.firePts;
+        b.Unit(b.caller).InCmnd = c.inCmnd;
+        b.Unit(b.caller).canCallFS = c.canCall;
+        b.Stats().CurCmndPts[c.side] = c.points;
+        b.Stats().CurFirePts[c.side] = c.firePts;
         if (c.fires) b.Script({0});
 
         b.Call();
         b.host.Advance(2.0f);
 
         EXPECT_EQ(b.rng->Remaining(), 0u);
-        EXPECT_EQ(Stats().CurCmndPts[c.side], c.pointsLeft);
-        EXPECT_EQ(Stats().CurFirePts[c.side], c.firePts - (c.fires ? 1 : 0));
-        EXPECT_EQ(Stats().CurFirePts[3 - c.side], 2);
+        EXPECT_EQ(b.Stats().CurCmndPts[c.side], c.pointsLeft);
+        EXPECT_EQ(b.Stats().CurFirePts[c.side], c.firePts - (c.fires ? 1 : 0));
+        EXPECT_EQ(b.Stats().CurFirePts[3 - c.side], 2);
         const Lines fired{IncomingFor(c.side), "No effect..."};
         EXPECT_EQ(b.NewReports(), c.fires ? fired : Lines{});
     }
@@ -131,28 +127,28 @@ TEST(FireSupport, ArtilleryStrikesTheRingInSlotOrderAndMortarsOneHex) {
         Barrage b(c.side);
         const int impact = b.target;
         const int north = MapFunctions::GetStep(0, impact), south = MapFunctions::GetStep(3, impact);
-        for (int hex : {impact, north, south}) Map()[hex].Type = Jungle;
+        for (int hex : {impact, north, south}) b.Hex(hex).Type = Jungle;
         const int onImpact = b.Raise(3 - c.side, impact, "Impact");
         const int onNorth = b.Raise(3 - c.side, north, "North");
         const int onSouth = b.Raise(3 - c.side, south, "South");
         b.Script({0});
         b.Script(c.rolls);
-        const int contact = Stats().Contact;
+        const int contact = b.Stats().Contact;
 
         b.Call();
         b.host.Advance(1.7f);
-        EXPECT_EQ(Stats().Contact, contact) << "nothing lands before 1.75 s";
-        EXPECT_EQ(Units()[onImpact].Status, 1);
+        EXPECT_EQ(b.Stats().Contact, contact) << "nothing lands before 1.75 s";
+        EXPECT_EQ(b.Unit(onImpact).Status, 1);
         b.host.Advance(0.1f);
 
         EXPECT_EQ(b.rng->Remaining(), 0u);
-        EXPECT_EQ(Stats().Contact, contact + (c.side == 1 ? 7 : 1));
+        EXPECT_EQ(b.Stats().Contact, contact + (c.side == 1 ? 7 : 1));
         Lines expect{IncomingFor(c.side)};
         expect.insert(expect.end(), c.results.begin(), c.results.end());
         EXPECT_EQ(b.NewReports(), expect);
-        EXPECT_EQ(Units()[onImpact].Status, c.impactStatus);
-        EXPECT_EQ(Units()[onNorth].Status, c.northStatus);
-        EXPECT_EQ(Units()[onSouth].Status, c.southStatus);
+        EXPECT_EQ(b.Unit(onImpact).Status, c.impactStatus);
+        EXPECT_EQ(b.Unit(onNorth).Status, c.northStatus);
+        EXPECT_EQ(b.Unit(onSouth).Status, c.southStatus);
     }
 }
 
@@ -171,12 +167,12 @@ TEST(FireSupport, AtTheMapEdgeOnlyTheNeighboursOnTheMapAreStruck) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Barrage b(1);
-        Stats().ActHex = c.target;
+        b.Stats().ActHex = c.target;
         b.Script({0});
-        const int contact = Stats().Contact;
+        const int contact = b.Stats().Contact;
         b.Call();
         b.host.Advance(1.8f);
-        EXPECT_EQ(Stats().Contact, contact + 1 + c.onMap);
+        EXPECT_EQ(b.Stats().Contact, contact + 1 + c.onMap);
         EXPECT_EQ(b.NewReports(), (Lines{"Incoming Fire Support...", "No effect..."}));
     }
 }
@@ -191,8 +187,8 @@ TEST(FireSupport, AMineOnTheImpactCountsAsAnEffect) {
         b.Call();
         b.host.Advance(1.8f);
         EXPECT_EQ(b.NewReports(), (Lines{IncomingFor(side), "Secondary Explosion... Mine Destroyed"}));
-        EXPECT_EQ(Map()[b.target].BoobyTrap, 0);
-        EXPECT_FALSE(Map()[b.target].HexMine);
+        EXPECT_EQ(b.Hex(b.target).BoobyTrap, 0);
+        EXPECT_FALSE(b.Hex(b.target).HexMine);
     }
 }
 
@@ -206,7 +202,7 @@ TEST(FireSupport, ABarrageThatDoesNothingSaysSoOnce) {
         std::vector<int> struck{b.target};
         if (side == 1) struck.insert(struck.end(), ring.begin(), ring.end());
         for (size_t i = 0; i < struck.size(); ++i) {
-            Map()[struck[i]].Type = Jungle;
+            b.Hex(struck[i]).Type = Jungle;
             b.Raise(3 - side, struck[i], "Man " + std::to_string(i));
         }
         b.Script({0});
@@ -228,7 +224,7 @@ TEST(FireSupport, StrikesTheHexAsItIsWhenTheRoundsLand) {
     b.MoveUnit(man, CellAt(12, 16));
     b.host.Advance(0.8f);
     EXPECT_EQ(b.rng->Remaining(), 0u);
-    EXPECT_EQ(Units()[man].Status, 1);
+    EXPECT_EQ(b.Unit(man).Status, 1);
     EXPECT_EQ(b.NewReports(), (Lines{"Incoming Mortar Fire...", "No effect..."}));
 }
 

@@ -10,10 +10,6 @@ namespace {
 using handbuilt::CellAt;
 using handbuilt::HandBuiltBattle;
 
-auto& Map() { return GameManagerCS::Map; }
-auto& Units() { return GameManagerCS::Units; }
-auto& Stats() { return GameManagerCS::GameStats; }
-
 int MarkersNamed(Scene& s, const std::string& name) {
     const auto all = s.All();
     return static_cast<int>(std::count_if(all.begin(), all.end(), [&](SceneObject* o) { return o->name == name; }));
@@ -45,7 +41,7 @@ TEST(AssignMines, HandsMinesToTheFirstSeasonedRiflemen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "side " << c.side << " mission " << c.missionType << " k " << c.k);
         HandBuiltBattle b;
-        Stats().MissionType = c.missionType;
+        b.Stats().MissionType = c.missionType;
         for (int i = 0; i < 7; ++i) {
             const auto& f = force[i];
             b.Place({.side = f.side, .cell = CellAt(10, 2 * i), .wpn = f.wpn, .status = f.status, .cls = f.cls});
@@ -54,10 +50,10 @@ TEST(AssignMines, HandsMinesToTheFirstSeasonedRiflemen) {
         b.host.Actions().AssignMines(c.side);
         for (int i = 0; i < 7; ++i) {
             const bool carries = std::find(c.carriers.begin(), c.carriers.end(), i) != c.carriers.end();
-            EXPECT_EQ(Units()[i].Mine, carries ? 1 : 0) << "unit " << i;
+            EXPECT_EQ(b.Unit(i).Mine, carries ? 1 : 0) << "unit " << i;
         }
         EXPECT_EQ(b.rng->Remaining(), 0u);
-        for (const MapType& m : Map()) ASSERT_EQ(m.BoobyTrap, 0);
+        for (const MapType& m : GameManagerCS::Map) ASSERT_EQ(m.BoobyTrap, 0);
     }
 }
 
@@ -66,11 +62,11 @@ struct Camp : HandBuiltBattle {
     int guard, boxedIn;  // in an open camp hex, and in a corner hex with no southern ground
     Camp() {
         Stats().MissionType = 4;
-        Map()[CellAt(5, 4)].IP = 2;
-        Map()[CellAt(17, 9)].IP = 2;
-        Map()[CellAt(5, 5)].IP = 2;  // the south-east neighbour is another position
-        Map()[CellAt(2, 2)].IP = 2;
-        Map()[CellAt(3, 3)].IP = 1;
+        Hex(CellAt(5, 4)).IP = 2;
+        Hex(CellAt(17, 9)).IP = 2;
+        Hex(CellAt(5, 5)).IP = 2;  // the south-east neighbour is another position
+        Hex(CellAt(2, 2)).IP = 2;
+        Hex(CellAt(3, 3)).IP = 1;
         Place({.side = 2, .cell = CellAt(3, 3)});  // in a side-1 position: no guard
         Place({.side = 2, .cell = CellAt(3, 7)});  // in the open: no guard
         guard = Place({.side = 2, .cell = CellAt(5, 4)});
@@ -86,14 +82,14 @@ TEST(AssignMines, CampMinesGoOnOpenSouthernNeighbours) {
     b.host.Actions().AssignMines(2);
     EXPECT_EQ(b.rng->Remaining(), 0u);
     const int south = CellAt(6, 4), southWest = CellAt(5, 3), southEast = CellAt(5, 5);
-    EXPECT_EQ(Map()[south].BoobyTrap, 2);
-    EXPECT_EQ(Map()[southWest].BoobyTrap, 2);
-    EXPECT_EQ(Map()[southEast].BoobyTrap, 0);
+    EXPECT_EQ(b.Hex(south).BoobyTrap, 2);
+    EXPECT_EQ(b.Hex(southWest).BoobyTrap, 2);
+    EXPECT_EQ(b.Hex(southEast).BoobyTrap, 0);
     for (int hex : {south, southWest}) {
-        ASSERT_TRUE(Map()[hex].HexMine);
-        EXPECT_FALSE(Map()[hex].HexMine->activeSelf()) << "the player does not see enemy mines";
+        ASSERT_TRUE(b.Hex(hex).HexMine);
+        EXPECT_FALSE(b.Hex(hex).HexMine->activeSelf()) << "the player does not see enemy mines";
     }
-    for (const UnitType& u : Units()) EXPECT_EQ(u.Mine, 0);
+    for (const UnitType& u : GameManagerCS::Units) EXPECT_EQ(u.Mine, 0);
 }
 
 TEST(AssignMines, ACampGuardWithNoOpenGroundSouthLaysNothingAfterTwentyDraws) {
@@ -105,9 +101,9 @@ TEST(AssignMines, ACampGuardWithNoOpenGroundSouthLaysNothingAfterTwentyDraws) {
     b.host.Actions().AssignMines(2);
     EXPECT_EQ(b.rng->Remaining(), 0u);
     int mined = 0;
-    for (const MapType& m : Map()) mined += m.BoobyTrap == 2;
+    for (const MapType& m : GameManagerCS::Map) mined += m.BoobyTrap == 2;
     EXPECT_EQ(mined, 1);
-    EXPECT_EQ(Map()[CellAt(6, 4)].BoobyTrap, 2);
+    EXPECT_EQ(b.Hex(CellAt(6, 4)).BoobyTrap, 2);
 }
 
 TEST(AssignMines, TwoCampMinesOnOneHexLeaveOneMine) {
@@ -115,17 +111,17 @@ TEST(AssignMines, TwoCampMinesOnOneHexLeaveOneMine) {
     b.Script({2, 0, 3, 0, 3});
     b.host.Actions().AssignMines(2);
     const int south = CellAt(6, 4);
-    EXPECT_EQ(Map()[south].BoobyTrap, 2);
+    EXPECT_EQ(b.Hex(south).BoobyTrap, 2);
     EXPECT_EQ(MarkersNamed(b.host.GetScene(), "Hex " + std::to_string(south) + " VC Mine"), 1);
 }
 
 TEST(AssignMines, ACampWithoutGuardsDrawsNothing) {
     HandBuiltBattle b;
-    Stats().MissionType = 4;
+    b.Stats().MissionType = 4;
     b.Place({.side = 2, .cell = CellAt(4, 4)});
     b.host.Actions().AssignMines(2);  // a draw here would run the script dry
     EXPECT_EQ(b.rng->Drawn(), 0u);
-    EXPECT_EQ(Units()[0].Mine, 0);
+    EXPECT_EQ(b.Unit(0).Mine, 0);
 }
 
 TEST(PlaceMineInHex, ClaymoresAreShownAndEnemyMinesHidden) {
@@ -141,10 +137,10 @@ TEST(PlaceMineInHex, ClaymoresAreShownAndEnemyMinesHidden) {
         HandBuiltBattle b;
         const int hex = CellAt(7, 7);
         b.host.Actions().PlaceMineInHex(c.typ, hex);
-        EXPECT_EQ(Map()[hex].BoobyTrap, c.boobyTrap);
-        ASSERT_TRUE(Map()[hex].HexMine);
-        EXPECT_EQ(Map()[hex].HexMine->name, "Hex " + std::to_string(hex) + c.suffix);
-        EXPECT_EQ(Map()[hex].HexMine->activeSelf(), c.shown);
+        EXPECT_EQ(b.Hex(hex).BoobyTrap, c.boobyTrap);
+        ASSERT_TRUE(b.Hex(hex).HexMine);
+        EXPECT_EQ(b.Hex(hex).HexMine->name, "Hex " + std::to_string(hex) + c.suffix);
+        EXPECT_EQ(b.Hex(hex).HexMine->activeSelf(), c.shown);
     }
 }
 
@@ -154,7 +150,7 @@ TEST(PlaceMineInHex, AnythingElseChangesNothing) {
     act.PlaceMineInHex("TREE", CellAt(1, 1));
     act.PlaceMineInHex("USMINE", -1);
     act.PlaceMineInHex("VCMINE", 576);
-    for (const MapType& m : Map()) {
+    for (const MapType& m : GameManagerCS::Map) {
         ASSERT_EQ(m.BoobyTrap, 0);
         ASSERT_FALSE(m.HexMine);
     }

@@ -8,9 +8,6 @@ namespace {
 using handbuilt::CellAt;
 using handbuilt::HandBuiltBattle;
 
-auto& Units() { return GameManagerCS::Units; }
-auto& Stats() { return GameManagerCS::GameStats; }
-
 // One end-of-turn position: the turn counters, the objective and the two forces. Side 1 stands
 // in row 0 of column 5; side 2's active units stand `gap` rows south of it.
 struct EndCase {
@@ -27,12 +24,12 @@ struct EndCase {
 
 int EndCodeOf(const EndCase& c) {
     HandBuiltBattle b;
-    Stats().MissionType = c.missionType;
-    Stats().MaxTurn = c.maxTurn;
-    Stats().CurTurn = c.curTurn;
-    Stats().VicObj.Hex = c.objHex;
-    Stats().VicObj.Cap = c.objCap;
-    Stats().MrlBrkPt[2] = c.vcBreakPt;
+    GameManagerCS::GameStats.MissionType = c.missionType;
+    GameManagerCS::GameStats.MaxTurn = c.maxTurn;
+    GameManagerCS::GameStats.CurTurn = c.curTurn;
+    GameManagerCS::GameStats.VicObj.Hex = c.objHex;
+    GameManagerCS::GameStats.VicObj.Cap = c.objCap;
+    GameManagerCS::GameStats.MrlBrkPt[2] = c.vcBreakPt;
     for (int i = 0; i < c.us; ++i) b.Place({.side = 1, .cell = CellAt(0, 5 + i)});
     for (int i = 0; i < c.vc; ++i) b.Place({.side = 2, .cell = CellAt(c.gap, 5 + i)});
     for (int i = 0; i < c.vcKilled; ++i) b.Place({.side = 2, .cell = CellAt(16, i), .status = kEliminated});
@@ -95,12 +92,12 @@ TEST(IsMsnOver, GivesTheFirstEndThatHoldsInOrder) {
 
 TEST(IsMsnOver, ADecoyKeepsItsSideInPlay) {
     HandBuiltBattle b;
-    Stats().MissionType = 1;
-    Stats().MaxTurn = 12;
+    b.Stats().MissionType = 1;
+    b.Stats().MaxTurn = 12;
     b.Place({.side = 1, .cell = CellAt(0, 5)});
     b.Place({.side = 2, .cell = CellAt(9, 5), .wpn = kUSGeneric});
     EXPECT_EQ(b.host.Actions().IsMsnOver(), 0);
-    Units()[1].Status = 0;
+    b.Unit(1).Status = 0;
     EXPECT_EQ(b.host.Actions().IsMsnOver(), 4);
 }
 

@@ -12,10 +12,6 @@ namespace {
 using created::CellAt;
 using created::Ground;
 
-auto& Map() { return GameManagerCS::Map; }
-auto& Units() { return GameManagerCS::Units; }
-auto& Stats() { return GameManagerCS::GameStats; }
-
 constexpr int kMoveClip = 3;
 constexpr double kFootstepHold = 1.0;  // scripted length of the movement-sound hold
 
@@ -37,11 +33,11 @@ TEST(MoveUnitToHex, OnlyAMoveThePlayerCouldNoticeMakesASound) {
         SCOPED_TRACE(c.name);
         Ground g;
         const int udx = g.Add(c.side, CellAt(4, 4));
-        Units()[udx].Sighted = c.sighted;
+        g.Unit(udx).Sighted = c.sighted;
         if (c.heard) g.Script({kFootstepHold});
         g.host.Actions().MoveUnitToHex(udx, CellAt(5, 4));
         EXPECT_EQ(g.NewClips(), c.heard ? std::vector<int>{kMoveClip} : std::vector<int>{});
-        EXPECT_EQ(Stats().MveSndOn, c.heard);
+        EXPECT_EQ(g.Stats().MveSndOn, c.heard);
         EXPECT_EQ(g.rng->Remaining(), 0u);
     }
 }
@@ -59,7 +55,7 @@ TEST(MoveUnitToHex, MovesInOneBurstShareOneSound) {
     EXPECT_EQ(g.NewClips(), std::vector<int>{kMoveClip});
 
     g.host.Advance(0.6f);
-    EXPECT_FALSE(Stats().MveSndOn);
+    EXPECT_FALSE(g.Stats().MveSndOn);
     g.Script({0.5});
     act.MoveUnitToHex(c, CellAt(3, 10));
     EXPECT_EQ(g.NewClips(), (std::vector<int>{kMoveClip, kMoveClip}));
@@ -69,17 +65,17 @@ TEST(MoveUnitToHex, TakesTheNewHexAtOnceAndClearsTheMarkersAndTheSearch) {
     Ground g;
     const int from = CellAt(6, 6), to = CellAt(7, 7), far = CellAt(15, 20);
     const int udx = g.Add(1, from);
-    ASSERT_GT(Units()[udx].MVC, 0);
+    ASSERT_GT(g.Unit(udx).MVC, 0);
     UIManagerCS& ui = g.host.UI();
     ui.SetHotHex(from);
-    ASSERT_EQ(Stats().HotHex, from);
+    ASSERT_EQ(g.Stats().HotHex, from);
     ui.ActHex->SetActive(true);  // as a pressed hex leaves it
-    Stats().ActHex = to;
+    g.Stats().ActHex = to;
     for (int cell : {to, far}) {
-        Map()[cell].visited = 1;
-        Map()[cell].visitedFrom = from;
-        Map()[cell].costFrom = 2;
-        Map()[cell].canMoveTo = true;
+        g.Hex(cell).visited = 1;
+        g.Hex(cell).visitedFrom = from;
+        g.Hex(cell).costFrom = 2;
+        g.Hex(cell).canMoveTo = true;
     }
     Scene& scene = g.host.GetScene();
     SceneRef near = scene.Create("Hex 231 Cst: 2", ui.MoveOverlay.get());
@@ -88,21 +84,21 @@ TEST(MoveUnitToHex, TakesTheNewHexAtOnceAndClearsTheMarkersAndTheSearch) {
     g.Script({kFootstepHold});
     g.host.Actions().MoveUnitToHex(udx, to);
 
-    const UnitType& u = Units()[udx];
-    EXPECT_EQ(Map()[from].Unit, -1);
-    EXPECT_EQ(Map()[to].Unit, udx);
+    const UnitType& u = g.Unit(udx);
+    EXPECT_EQ(g.Hex(from).Unit, -1);
+    EXPECT_EQ(g.Hex(to).Unit, udx);
     EXPECT_EQ(u.Cell, to);
     EXPECT_TRUE(u.TrnAct);
     EXPECT_EQ(u.MVC, 0);
-    EXPECT_EQ(Stats().HotHex, -1);
+    EXPECT_EQ(g.Stats().HotHex, -1);
     EXPECT_FALSE(ui.HotHex->activeSelf());
-    EXPECT_EQ(Stats().ActHex, -1);
+    EXPECT_EQ(g.Stats().ActHex, -1);
     EXPECT_FALSE(ui.ActHex->activeSelf());
     for (int cell : {to, far}) {
-        EXPECT_EQ(Map()[cell].visited, -1);
-        EXPECT_EQ(Map()[cell].visitedFrom, -1);
-        EXPECT_EQ(Map()[cell].costFrom, -1);
-        EXPECT_FALSE(Map()[cell].canMoveTo);
+        EXPECT_EQ(g.Hex(cell).visited, -1);
+        EXPECT_EQ(g.Hex(cell).visitedFrom, -1);
+        EXPECT_EQ(g.Hex(cell).costFrom, -1);
+        EXPECT_FALSE(g.Hex(cell).canMoveTo);
     }
     EXPECT_FALSE(near);
     EXPECT_FALSE(away);
@@ -113,13 +109,13 @@ TEST(MoveUnitToHex, TheFigureGlidesBehindTheRecords) {
     Ground g;
     const int to = CellAt(3, 4);
     const int udx = g.Add(1, CellAt(3, 3));
-    SceneRef fig = Units()[udx].UntObj;
+    SceneRef fig = g.Unit(udx).UntObj;
     ASSERT_TRUE(fig);
     const Vec3 start = fig->WorldPosition();
     const Vec3 target = MapFunctions::GetHexPosVec(to);
     g.Script({kFootstepHold});
     g.host.Actions().MoveUnitToHex(udx, to);
-    EXPECT_EQ(Map()[to].Unit, udx);
+    EXPECT_EQ(g.Hex(to).Unit, udx);
     EXPECT_LT(Gap(fig->WorldPosition(), start), 1e-4f);
 
     g.host.Advance(0.2f);
@@ -139,13 +135,13 @@ TEST(MoveUnitToHex, AUnitNeverSetsOffItsOwnSidesMine) {
         Ground g;
         const int to = CellAt(8, 8);
         const int udx = g.Add(side, CellAt(8, 7));
-        Map()[to].BoobyTrap = side;
+        g.Hex(to).BoobyTrap = side;
         if (side == 1) g.Script({kFootstepHold});
         g.host.Actions().MoveUnitToHex(udx, to);
         g.host.Advance(2.0f);
-        EXPECT_EQ(Units()[udx].Status, 1);
-        EXPECT_EQ(Map()[to].BoobyTrap, side);
-        EXPECT_EQ(Map()[to].Unit, udx);
+        EXPECT_EQ(g.Unit(udx).Status, 1);
+        EXPECT_EQ(g.Hex(to).BoobyTrap, side);
+        EXPECT_EQ(g.Hex(to).Unit, udx);
         EXPECT_TRUE(g.NewReports().empty());
         EXPECT_EQ(g.rng->Remaining(), 0u);
     }
@@ -166,17 +162,17 @@ TEST(MoveUnitToHex, AnEnemyMineGoesOffUnderTheUnitThatStepsOnIt) {
         Ground g;
         const int to = CellAt(8, 8);
         const int udx = g.Add(c.side, CellAt(8, 7));
-        Map()[to].BoobyTrap = c.mine;
+        g.Hex(to).BoobyTrap = c.mine;
         if (c.side == 1) g.Script({kFootstepHold});
         g.host.Actions().MoveUnitToHex(udx, to);
         EXPECT_EQ(g.NewReports(), std::vector<std::string>{"Land Mine..."});
-        EXPECT_EQ(Map()[to].Unit, udx);
-        EXPECT_EQ(Units()[udx].Status, 1);
+        EXPECT_EQ(g.Hex(to).Unit, udx);
+        EXPECT_EQ(g.Unit(udx).Status, 1);
 
         g.Script({0, 9});  // a blast that no one survives
         g.host.Advance(1.05f);
-        EXPECT_EQ(Units()[udx].Status, 0);
-        EXPECT_EQ(Map()[to].BoobyTrap, 0);
+        EXPECT_EQ(g.Unit(udx).Status, 0);
+        EXPECT_EQ(g.Hex(to).BoobyTrap, 0);
         EXPECT_EQ(g.rng->Remaining(), 0u);
     }
 }
@@ -199,17 +195,17 @@ TEST(MoveUnitToHex, TheMoveHappensEvenWhenThePointsRunShort) {
         Ground g;
         const int from = CellAt(10, 10), to = CellAt(11, 10);
         const int udx = g.Add(1, from);
-        Units()[udx].InCmnd = c.inCmnd;
-        Stats().CurCmndPts[1] = c.pool;
+        g.Unit(udx).InCmnd = c.inCmnd;
+        g.Stats().CurCmndPts[1] = c.pool;
         g.Script({kFootstepHold});
         g.host.Actions().MoveUnitToHex(udx, to);
-        EXPECT_EQ(Stats().CurCmndPts[1], c.after);
-        EXPECT_EQ(Stats().CurCmndPts[2], 10);
-        EXPECT_EQ(Units()[udx].Cell, to);
-        EXPECT_EQ(Map()[to].Unit, udx);
-        EXPECT_EQ(Map()[from].Unit, -1);
-        EXPECT_TRUE(Units()[udx].TrnAct);
-        EXPECT_EQ(Units()[udx].MVC, 0);
+        EXPECT_EQ(g.Stats().CurCmndPts[1], c.after);
+        EXPECT_EQ(g.Stats().CurCmndPts[2], 10);
+        EXPECT_EQ(g.Unit(udx).Cell, to);
+        EXPECT_EQ(g.Hex(to).Unit, udx);
+        EXPECT_EQ(g.Hex(from).Unit, -1);
+        EXPECT_TRUE(g.Unit(udx).TrnAct);
+        EXPECT_EQ(g.Unit(udx).MVC, 0);
     }
 }
 
@@ -220,19 +216,19 @@ TEST(MoveUnitToHex, WhatWasSeenStaysSeenAndTheNewViewIsAdded) {
     const int farVc = g.Add(2, CellAt(14, 5));
     ActionManagerCS& act = g.host.Actions();
     act.SetSighting(true, false);
-    ASSERT_TRUE(Units()[nearVc].Sighted);
-    ASSERT_FALSE(Units()[farVc].Sighted);
-    ASSERT_FALSE(Map()[CellAt(12, 5)].Visible);
+    ASSERT_TRUE(g.Unit(nearVc).Sighted);
+    ASSERT_FALSE(g.Unit(farVc).Sighted);
+    ASSERT_FALSE(g.Hex(CellAt(12, 5)).Visible);
 
     g.Script({kFootstepHold});
     act.MoveUnitToHex(eye, CellAt(17, 5));  // twelve hexes past the near enemy
 
-    EXPECT_TRUE(Units()[nearVc].Sighted);
-    EXPECT_TRUE(Map()[CellAt(5, 5)].Visible);
-    EXPECT_TRUE(Map()[CellAt(0, 5)].Visible);
-    EXPECT_TRUE(Units()[farVc].Sighted);
-    EXPECT_TRUE(Map()[CellAt(12, 5)].Visible);
-    EXPECT_TRUE(Map()[CellAt(17, 5)].Visible);
+    EXPECT_TRUE(g.Unit(nearVc).Sighted);
+    EXPECT_TRUE(g.Hex(CellAt(5, 5)).Visible);
+    EXPECT_TRUE(g.Hex(CellAt(0, 5)).Visible);
+    EXPECT_TRUE(g.Unit(farVc).Sighted);
+    EXPECT_TRUE(g.Hex(CellAt(12, 5)).Visible);
+    EXPECT_TRUE(g.Hex(CellAt(17, 5)).Visible);
 }
 
 TEST(MoveUnitToHex, ANonsenseMoveChangesNothing) {
@@ -253,10 +249,10 @@ TEST(MoveUnitToHex, ANonsenseMoveChangesNothing) {
         const int from = CellAt(1, 2);
         const int udx = g.Add(1, from);
         g.host.Actions().MoveUnitToHex(c.udx == -2 ? udx : c.udx, c.hex);
-        EXPECT_EQ(Units()[udx].Cell, from);
-        EXPECT_EQ(Map()[from].Unit, udx);
-        EXPECT_FALSE(Units()[udx].TrnAct);
-        EXPECT_EQ(Stats().CurCmndPts[1], 10);
+        EXPECT_EQ(g.Unit(udx).Cell, from);
+        EXPECT_EQ(g.Hex(from).Unit, udx);
+        EXPECT_FALSE(g.Unit(udx).TrnAct);
+        EXPECT_EQ(g.Stats().CurCmndPts[1], 10);
         EXPECT_TRUE(g.NewClips().empty());
     }
 }

@@ -11,15 +11,11 @@ namespace {
 using created::CellAt;
 using created::Ground;
 
-auto& Map() { return GameManagerCS::Map; }
-auto& Units() { return GameManagerCS::Units; }
-auto& Stats() { return GameManagerCS::GameStats; }
-
 constexpr int kReloadClip = 2;
 constexpr int kNoPosition = -1;
 
 bool OverlayOn(int udx, const char* name) {
-    SceneObject* o = GameManagerCS::GetChildObject(Units()[udx].UntObj.get(), name);
+    SceneObject* o = GameManagerCS::GetChildObject(GameManagerCS::Units[udx].UntObj.get(), name);
     return o && o->activeSelf();
 }
 
@@ -58,13 +54,13 @@ TEST(RallyUnit, TheDrawAgainstQualityCommandAndCover) {
         Ground g;
         const int cell = CellAt(9, 9);
         const int udx = g.Add(c.side, cell, c.cls);
-        UnitType& u = Units()[udx];
+        UnitType& u = g.Unit(udx);
         u.InCmnd = c.inCmnd;
         u.IsKnown = c.known;
         u.Status = c.status;
         u.canRally = true;
         const int mvc = u.MVC;
-        Map()[cell].IP = c.ip;
+        g.Hex(cell).IP = c.ip;
         g.host.Game().SetUnitDisplay(udx);
         g.Script({static_cast<double>(c.r)});
 
@@ -74,8 +70,8 @@ TEST(RallyUnit, TheDrawAgainstQualityCommandAndCover) {
         EXPECT_EQ(u.Status, c.rallies ? 1 : c.status);
         EXPECT_EQ(u.TrnAct, !c.rallies);
         EXPECT_EQ(u.MVC, c.rallies ? mvc : 0);
-        EXPECT_EQ(Stats().CurCmndPts[c.side], c.rallies ? 10 : 10 - price);
-        EXPECT_EQ(Stats().CurCmndPts[3 - c.side], 10);
+        EXPECT_EQ(g.Stats().CurCmndPts[c.side], c.rallies ? 10 : 10 - price);
+        EXPECT_EQ(g.Stats().CurCmndPts[3 - c.side], 10);
         std::vector<std::string> lines;
         if (c.reported) lines.push_back(u.Name + (c.rallies ? " Rallies " : " Rally Fails"));
         EXPECT_EQ(g.NewReports(), lines);
@@ -90,12 +86,12 @@ TEST(RallyUnit, TheDrawAgainstQualityCommandAndCover) {
 TEST(RallyUnit, AUnitNotOfferedARallyDrawsNothingAndStaysAsItIs) {
     Ground g;
     const int udx = g.Add(1, CellAt(3, 3));
-    Units()[udx].Status = 2;
-    Units()[udx].canRally = false;
+    g.Unit(udx).Status = 2;
+    g.Unit(udx).canRally = false;
     g.host.Actions().RallyUnit(udx);  // a draw here would run the empty script dry
-    EXPECT_EQ(Units()[udx].Status, 2);
-    EXPECT_FALSE(Units()[udx].TrnAct);
-    EXPECT_EQ(Stats().CurCmndPts[1], 10);
+    EXPECT_EQ(g.Unit(udx).Status, 2);
+    EXPECT_FALSE(g.Unit(udx).TrnAct);
+    EXPECT_EQ(g.Stats().CurCmndPts[1], 10);
     EXPECT_TRUE(g.NewReports().empty());
 }
 
@@ -118,19 +114,19 @@ TEST(EntrenchUnit, DigsAPositionIntoTheHexWhateverThePointsSay) {
         Ground g;
         const int cell = CellAt(12, 4);
         const int udx = g.Add(c.side, cell);
-        UnitType& u = Units()[udx];
+        UnitType& u = g.Unit(udx);
         u.InCmnd = c.inCmnd;
         u.canEntrench = true;
-        Stats().CurCmndPts[c.side] = c.pool;
+        g.Stats().CurCmndPts[c.side] = c.pool;
         ASSERT_EQ(u.EntPts, 1);
 
         g.host.Actions().EntrenchUnit(udx);
 
-        EXPECT_EQ(Stats().CurCmndPts[c.side], c.after);
+        EXPECT_EQ(g.Stats().CurCmndPts[c.side], c.after);
         EXPECT_EQ(u.EntPts, 0);
-        EXPECT_EQ(Map()[cell].IP, c.side);
-        ASSERT_TRUE(Map()[cell].HexIP);
-        EXPECT_EQ(Map()[cell].HexIP->name, "Hex " + std::to_string(cell) + " IP");
+        EXPECT_EQ(g.Hex(cell).IP, c.side);
+        ASSERT_TRUE(g.Hex(cell).HexIP);
+        EXPECT_EQ(g.Hex(cell).HexIP->name, "Hex " + std::to_string(cell) + " IP");
         EXPECT_EQ(g.NewReports(), std::vector<std::string>{u.Name + " Entrenches..."});
     }
 }
@@ -139,12 +135,12 @@ TEST(EntrenchUnit, AUnitNotOfferedTheSpadeLeavesTheHexAlone) {
     Ground g;
     const int cell = CellAt(12, 4);
     const int udx = g.Add(1, cell);
-    Units()[udx].canEntrench = false;
+    g.Unit(udx).canEntrench = false;
     g.host.Actions().EntrenchUnit(udx);
-    EXPECT_EQ(Units()[udx].EntPts, 1);
-    EXPECT_EQ(Map()[cell].IP, kNoPosition);
-    EXPECT_FALSE(Map()[cell].HexIP);
-    EXPECT_EQ(Stats().CurCmndPts[1], 10);
+    EXPECT_EQ(g.Unit(udx).EntPts, 1);
+    EXPECT_EQ(g.Hex(cell).IP, kNoPosition);
+    EXPECT_FALSE(g.Hex(cell).HexIP);
+    EXPECT_EQ(g.Stats().CurCmndPts[1], 10);
     EXPECT_TRUE(g.NewReports().empty());
 }
 
@@ -167,15 +163,15 @@ TEST(ReLoadUnit, RefillsOnlyWhenThePointsAreThere) {
         SCOPED_TRACE(c.name);
         Ground g;
         const int udx = g.Add(c.side, CellAt(14, 14));
-        UnitType& u = Units()[udx];
+        UnitType& u = g.Unit(udx);
         u.InCmnd = c.inCmnd;
         u.Ammo = 3;
-        Stats().CurCmndPts[c.side] = c.pool;
+        g.Stats().CurCmndPts[c.side] = c.pool;
 
         g.host.Actions().ReLoadUnit(udx);
 
         const bool reloaded = c.phrase != nullptr;
-        EXPECT_EQ(Stats().CurCmndPts[c.side], c.after);
+        EXPECT_EQ(g.Stats().CurCmndPts[c.side], c.after);
         EXPECT_EQ(u.Ammo, reloaded ? u.AmmoMax : 3);
         EXPECT_EQ(u.TrnAct, reloaded);
         EXPECT_EQ(g.NewReports(), reloaded ? std::vector<std::string>{u.Name + c.phrase} : std::vector<std::string>{});
@@ -187,7 +183,7 @@ TEST(ReLoadUnit, RefillsOnlyWhenThePointsAreThere) {
 TEST(SelfActions, UnitIndicesOffTheRosterDoNothing) {
     Ground g;
     const int udx = g.Add(1, CellAt(2, 2));
-    Units()[udx].canRally = Units()[udx].canEntrench = true;
+    g.Unit(udx).canRally = g.Unit(udx).canEntrench = true;
     ActionManagerCS& act = g.host.Actions();
     for (int bad : {-1, 1, 99}) {
         SCOPED_TRACE(bad);
@@ -195,7 +191,7 @@ TEST(SelfActions, UnitIndicesOffTheRosterDoNothing) {
         act.EntrenchUnit(bad);
         act.ReLoadUnit(bad);
     }
-    EXPECT_EQ(Stats().CurCmndPts[1], 10);
+    EXPECT_EQ(g.Stats().CurCmndPts[1], 10);
     EXPECT_TRUE(g.NewReports().empty());
     EXPECT_TRUE(g.NewClips().empty());
 }

@@ -11,10 +11,6 @@ using handbuilt::CellAt;
 using handbuilt::Drawn;
 using handbuilt::HandBuiltBattle;
 
-auto& Map() { return GameManagerCS::Map; }
-auto& Units() { return GameManagerCS::Units; }
-auto& Stats() { return GameManagerCS::GameStats; }
-
 struct SightCase {
     const char* name;
     int targetRow;             // the side-2 unit stands in column 5, the observer at row 0 of it
@@ -32,16 +28,16 @@ TEST(Sighting, SeesExactlyWhatHasAClearLineInRange) {
     for (const SightCase& c : cases) {
         SCOPED_TRACE(c.name);
         HandBuiltBattle b;
-        for (int row : c.grassRows) Map()[CellAt(row, 5)].Type = Grasses;
+        for (int row : c.grassRows) b.Hex(CellAt(row, 5)).Type = Grasses;
         const int eye = b.Place({.side = 1, .cell = CellAt(0, 5)});
         const int vc = b.Place({.side = 2, .cell = CellAt(c.targetRow, 5)});
         b.GiveFigure(eye);
         b.GiveFigure(vc);
         b.host.Actions().SetSighting(true, false);
-        EXPECT_EQ(Units()[vc].Sighted, c.sighted);
+        EXPECT_EQ(b.Unit(vc).Sighted, c.sighted);
         EXPECT_EQ(Drawn(vc), c.sighted);
-        EXPECT_EQ(Map()[CellAt(c.targetRow, 5)].Visible, c.sighted);
-        EXPECT_TRUE(Units()[eye].Sighted);
+        EXPECT_EQ(b.Hex(CellAt(c.targetRow, 5)).Visible, c.sighted);
+        EXPECT_TRUE(b.Unit(eye).Sighted);
         EXPECT_TRUE(Drawn(eye));
     }
 }
@@ -64,44 +60,44 @@ TEST(Sighting, ASightedEnemyStaysDrawnUntilTheNextTurnReset) {
         b.GiveFigure(vc);
         ActionManagerCS& act = b.host.Actions();
         act.SetSighting(true, false);
-        ASSERT_TRUE(Units()[vc].Sighted);
+        ASSERT_TRUE(b.Unit(vc).Sighted);
 
         b.MoveUnit(vc, CellAt(c.newRow, 5));
         act.SetSighting(false, false);  // a move within the turn
-        EXPECT_TRUE(Units()[vc].Sighted);
+        EXPECT_TRUE(b.Unit(vc).Sighted);
         EXPECT_TRUE(Drawn(vc));
 
         act.SetSighting(true, false);  // the turn reset
-        EXPECT_EQ(Units()[vc].Sighted, c.drawnAfterReset);
+        EXPECT_EQ(b.Unit(vc).Sighted, c.drawnAfterReset);
         EXPECT_EQ(Drawn(vc), c.drawnAfterReset);
-        EXPECT_TRUE(Map()[CellAt(10, 5)].Visible) << "a hex once seen stays known";
+        EXPECT_TRUE(b.Hex(CellAt(10, 5)).Visible) << "a hex once seen stays known";
     }
 }
 
 TEST(Sighting, OnlyUnitsInPlaySeeAndAreShown) {
     HandBuiltBattle b;
     const int deadEye = b.Place({.side = 1, .cell = CellAt(0, 5)});
-    Units()[deadEye].Status = 0;
+    b.Unit(deadEye).Status = 0;
     const int vc = b.Place({.side = 2, .cell = CellAt(3, 5)});
     b.GiveFigure(vc);
     b.host.Actions().SetSighting(true, false);
-    EXPECT_FALSE(Units()[vc].Sighted);
+    EXPECT_FALSE(b.Unit(vc).Sighted);
     EXPECT_FALSE(Drawn(vc));
-    EXPECT_FALSE(Map()[CellAt(3, 5)].Visible);
+    EXPECT_FALSE(b.Hex(CellAt(3, 5)).Visible);
 }
 
 TEST(Sighting, ShowUnitsSwitchKeepsEveryFigureDrawn) {
     for (bool showUnits : {false, true}) {
         SCOPED_TRACE(showUnits ? "DEV_ShowUnits on" : "DEV_ShowUnits off");
         HandBuiltBattle b;
-        Stats().DEV_ShowUnits = showUnits;
+        b.Stats().DEV_ShowUnits = showUnits;
         b.Place({.side = 1, .cell = CellAt(0, 5)});
         const int far = b.Place({.side = 2, .cell = CellAt(16, 20)});
         b.GiveFigure(far);
         b.host.Actions().SetSighting(true, false);
-        EXPECT_EQ(Units()[far].Sighted, showUnits);
+        EXPECT_EQ(b.Unit(far).Sighted, showUnits);
         EXPECT_EQ(Drawn(far), showUnits);
-        EXPECT_EQ(Map()[CellAt(16, 20)].Visible, showUnits);
+        EXPECT_EQ(b.Hex(CellAt(16, 20)).Visible, showUnits);
     }
 }
 
@@ -111,9 +107,9 @@ TEST(Sighting, TheEndOfTheBattleRevealsTheWholeMap) {
     b.GiveFigure(far);
     b.host.UI().SetUnitSightedStatus(far, false);
     b.host.Actions().SetSighting(false, true);
-    EXPECT_TRUE(Units()[far].Sighted);
+    EXPECT_TRUE(b.Unit(far).Sighted);
     EXPECT_TRUE(Drawn(far));
-    for (int cell = 0; cell < 576; ++cell) ASSERT_TRUE(Map()[cell].Visible) << cell;
+    for (int cell = 0; cell < 576; ++cell) ASSERT_TRUE(b.Hex(cell).Visible) << cell;
 }
 
 TEST(SightedDisplay, SwitchesTheFigureAndItsDirectChildrenOnly) {
@@ -127,27 +123,27 @@ TEST(SightedDisplay, SwitchesTheFigureAndItsDirectChildrenOnly) {
     EXPECT_FALSE(fig->visual->enabled);
     EXPECT_FALSE(base->visual->enabled);
     EXPECT_TRUE(deep->visual->enabled);
-    EXPECT_FALSE(Units()[u].Sighted);
+    EXPECT_FALSE(b.Unit(u).Sighted);
     ui.SetUnitSightedStatus(u, true);
     EXPECT_TRUE(fig->visual->enabled);
     EXPECT_TRUE(base->visual->enabled);
-    EXPECT_TRUE(Units()[u].Sighted);
+    EXPECT_TRUE(b.Unit(u).Sighted);
 }
 
 TEST(SightedDisplay, HidingAHexTakesNothingBack) {
     HandBuiltBattle b;
     const int hex = CellAt(6, 6);
-    Map()[hex].IP = 2;
-    Map()[hex].HexIP = b.host.GetScene().Create("Hex IP");
-    Map()[hex].HexIP->SetActive(false);
+    b.Hex(hex).IP = 2;
+    b.Hex(hex).HexIP = b.host.GetScene().Create("Hex IP");
+    b.Hex(hex).HexIP->SetActive(false);
     const int u = b.Place({.side = 2, .cell = hex});
     b.GiveFigure(u);
     UIManagerCS& ui = b.host.UI();
     ui.SetHexSightedStatus(hex, true);
     ui.SetHexSightedStatus(hex, false);
-    EXPECT_TRUE(Map()[hex].Visible);
-    EXPECT_TRUE(Map()[hex].HexIP->activeSelf());
-    EXPECT_FALSE(Units()[u].Sighted);
+    EXPECT_TRUE(b.Hex(hex).Visible);
+    EXPECT_TRUE(b.Hex(hex).HexIP->activeSelf());
+    EXPECT_FALSE(b.Unit(u).Sighted);
     EXPECT_FALSE(Drawn(u));
 }
 
@@ -169,16 +165,16 @@ TEST(SightedDisplay, RevealShowsPositionAndObjectiveMarkers) {
         HandBuiltBattle b;
         Scene& s = b.host.GetScene();
         const int hex = CellAt(9, 9);
-        Map()[hex].IP = c.ip;
-        Map()[hex].HexIP = s.Create("marker");
-        Map()[hex].HexIP->SetActive(false);
-        Stats().VicObj.Hex = c.objective ? hex : CellAt(1, 1);
-        Stats().VicObj.GmeObj = s.Create("objective");
-        Stats().VicObj.GmeObj->SetActive(false);
+        b.Hex(hex).IP = c.ip;
+        b.Hex(hex).HexIP = s.Create("marker");
+        b.Hex(hex).HexIP->SetActive(false);
+        b.Stats().VicObj.Hex = c.objective ? hex : CellAt(1, 1);
+        b.Stats().VicObj.GmeObj = s.Create("objective");
+        b.Stats().VicObj.GmeObj->SetActive(false);
         b.host.UI().SetHexSightedStatus(hex, true);
-        EXPECT_TRUE(Map()[hex].Visible);
-        EXPECT_EQ(Map()[hex].HexIP->activeSelf(), c.ipShown);
-        EXPECT_EQ(Stats().VicObj.GmeObj->activeSelf(), c.objShown);
+        EXPECT_TRUE(b.Hex(hex).Visible);
+        EXPECT_EQ(b.Hex(hex).HexIP->activeSelf(), c.ipShown);
+        EXPECT_EQ(b.Stats().VicObj.GmeObj->activeSelf(), c.objShown);
     }
 }
 
@@ -193,8 +189,8 @@ TEST(SightedDisplay, IgnoresHexesAndUnitsOffTheMap) {
     ui.SetUnitSightedStatus(3, true);
     const int figureless = b.Place({.side = 2, .cell = CellAt(2, 2)});
     ui.SetHexSightedStatus(CellAt(2, 2), true);
-    EXPECT_TRUE(Units()[figureless].Sighted);
-    EXPECT_EQ(std::count_if(Map().begin(), Map().end(), [](const MapType& m) { return m.Visible; }), 1);
+    EXPECT_TRUE(b.Unit(figureless).Sighted);
+    EXPECT_EQ(std::count_if(GameManagerCS::Map.begin(), GameManagerCS::Map.end(), [](const MapType& m) { return m.Visible; }), 1);
 }
 
 // Recon: the hidden hex most worth a look within recon range.
@@ -225,11 +221,11 @@ TEST(ReconTarget, PrefersObjectiveThenUnitThenEnemyPosition) {
         SCOPED_TRACE(c.name);
         HandBuiltBattle b;
         const int eye = b.Place({.side = c.side, .cell = CellAt(8, 12)});
-        Map()[CellAt(8, 12)].Visible = true;
+        b.Hex(CellAt(8, 12)).Visible = true;
         if (c.unit) b.Place({.side = 3 - c.side, .cell = unitHex});
-        Stats().VicObj.Hex = c.objective ? objHex : -1;
-        Map()[objHex].Visible = c.objectiveSeen;
-        Map()[ipHex].IP = c.ip;
+        b.Stats().VicObj.Hex = c.objective ? objHex : -1;
+        b.Hex(objHex).Visible = c.objectiveSeen;
+        b.Hex(ipHex).IP = c.ip;
         const int want[] = {-1, unitHex, objHex, ipHex};
         EXPECT_EQ(b.host.Actions().GetBestReconHex(eye), want[c.expect]);
         EXPECT_EQ(b.rng->Drawn(), 0u) << "no tie, no draw";
@@ -241,7 +237,7 @@ TEST(ReconTarget, LooksNoFurtherThanReconRange) {
         SCOPED_TRACE(rows);
         HandBuiltBattle b;
         const int eye = b.Place({.side = 1, .cell = CellAt(0, 3)});
-        Map()[CellAt(0, 3)].Visible = true;
+        b.Hex(CellAt(0, 3)).Visible = true;
         b.Place({.side = 2, .cell = CellAt(rows, 3)});
         EXPECT_EQ(b.host.Actions().GetBestReconHex(eye), rows == 8 ? CellAt(8, 3) : -1);
     }
@@ -260,7 +256,7 @@ TEST(ReconTarget, ATieGoesToTheLaterHexOnSixOrMore) {
         SCOPED_TRACE(::testing::Message() << c.draws[0] << "," << c.draws[1]);
         HandBuiltBattle b;
         const int eye = b.Place({.side = 1, .cell = CellAt(7, 12)});
-        Map()[CellAt(7, 12)].Visible = true;
+        b.Hex(CellAt(7, 12)).Visible = true;
         for (int hex : tied) b.Place({.side = 2, .cell = hex});
         b.Script(c.draws);
         EXPECT_EQ(b.host.Actions().GetBestReconHex(eye), tied[c.expectIdx]);
