@@ -1,6 +1,7 @@
 #include "interface/battle_hints.h"
 
 #include "core/game_manager.h"
+#include "interface/kept_setting.h"
 
 namespace tf {
 
@@ -45,7 +46,7 @@ bool BattleHints::Done() const {
 }
 
 void BattleHints::Update(float) {
-    const bool off = pf_.prefs && pf_.prefs->GetInt(kOffKey, 0) == 1;
+    const bool off = StoredSetting(pf_.prefs, kOffKey, 0) == 1;
     const bool battle =
         GameManagerCS::GameStats.Status == kStatusActive || GameManagerCS::GameStats.Status == kStatusAI;
     if (!battle && begun_ && GameManagerCS::GameStats.Status == kStatusOptions) begun_ = false;
@@ -67,9 +68,7 @@ void BattleHints::Update(float) {
 void BattleHints::Dismiss() {
     step_ = kSteps;
     if (panel) panel->SetActive(false);
-    if (!pf_.prefs) return;
-    pf_.prefs->SetInt(kOffKey, 1);
-    pf_.prefs->Save();
+    KeepSetting(pf_.prefs, kOffKey, 1);
 }
 
 }  // namespace tf

@@ -1,5 +1,7 @@
 #include "interface/follow_action.h"
 
+#include "interface/kept_setting.h"
+
 namespace tf {
 
 namespace {
@@ -10,7 +12,7 @@ const char* const kKey = "TF_FollowAction";
 
 void FollowActionSetting::Start() {
     // Anything stored but 0 or 1 falls back to the default.
-    const int stored = pf_.prefs && pf_.prefs->IsInt(kKey) ? pf_.prefs->GetInt(kKey) : 1;
+    const int stored = StoredSetting(pf_.prefs, kKey, 1);
     on_ = stored != 0;
     Label();
 }
@@ -18,9 +20,7 @@ void FollowActionSetting::Start() {
 void FollowActionSetting::Toggle() {
     on_ = !on_;
     Label();
-    if (!pf_.prefs) return;
-    pf_.prefs->SetInt(kKey, on_ ? 1 : 0);
-    pf_.prefs->Save();
+    KeepSetting(pf_.prefs, kKey, on_ ? 1 : 0);
 }
 
 void FollowActionSetting::Label() {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "interface/kept_setting.h"
+
 namespace tf {
 
 namespace {
@@ -20,7 +22,7 @@ constexpr int kCount = sizeof(kSpeeds) / sizeof(kSpeeds[0]);
 
 void GameSpeedSetting::Start() {
     // A stored value that is not one of the choices falls back to Normal.
-    const int stored = pf_.prefs && pf_.prefs->IsInt(kKey) ? pf_.prefs->GetInt(kKey) : kNormal;
+    const int stored = StoredSetting(pf_.prefs, kKey, kNormal);
     choice_ = stored >= 0 && stored < kCount ? stored : kNormal;
     Apply();
 }
@@ -28,9 +30,7 @@ void GameSpeedSetting::Start() {
 void GameSpeedSetting::Next() {
     choice_ = (choice_ + 1) % kCount;
     Apply();
-    if (!pf_.prefs) return;
-    pf_.prefs->SetInt(kKey, choice_);
-    pf_.prefs->Save();
+    KeepSetting(pf_.prefs, kKey, choice_);
 }
 
 void GameSpeedSetting::Apply() {

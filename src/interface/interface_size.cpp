@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "interface/kept_setting.h"
+
 namespace tf {
 
 namespace {
@@ -15,7 +17,7 @@ constexpr int kNormal = 1;
 
 void InterfaceSizeSetting::Start() {
     // A stored value that is not one of the choices falls back to 100 %.
-    const int stored = pf_.prefs && pf_.prefs->IsInt(kKey) ? pf_.prefs->GetInt(kKey) : kPercents[kNormal];
+    const int stored = StoredSetting(pf_.prefs, kKey, kPercents[kNormal]);
     choice_ = kNormal;
     for (int i = 0; i < kCount; ++i)
         if (kPercents[i] == stored) choice_ = i;
@@ -25,9 +27,7 @@ void InterfaceSizeSetting::Start() {
 void InterfaceSizeSetting::Next() {
     choice_ = (choice_ + 1) % kCount;
     Apply();
-    if (!pf_.prefs) return;
-    pf_.prefs->SetInt(kKey, kPercents[choice_]);
-    pf_.prefs->Save();
+    KeepSetting(pf_.prefs, kKey, kPercents[choice_]);
 }
 
 int InterfaceSizeSetting::Percent() const { return kPercents[choice_]; }

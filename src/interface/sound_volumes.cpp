@@ -1,5 +1,7 @@
 #include "interface/sound_volumes.h"
 
+#include "interface/kept_setting.h"
+
 namespace tf {
 
 namespace {
@@ -9,7 +11,7 @@ const char* const kAmbienceKey = "TF_AmbienceVolume";
 
 // A stored percentage from 0 to 100; anything else is taken as the full volume.
 float Stored(const PrefStore* prefs, const char* key) {
-    const int v = prefs && prefs->IsInt(key) ? prefs->GetInt(key) : 100;
+    const int v = StoredSetting(prefs, key, 100);
     return v >= 0 && v <= 100 ? v / 100.0f : 1.0f;
 }
 
