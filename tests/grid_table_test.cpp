@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "support/ground.h"
 #include "tanglefire.h"
 
 namespace tf {
@@ -68,13 +69,9 @@ TEST(GridTable, DistanceMatchesTheWalkForEveryPair) {
 }
 
 TEST(GridTable, UnitDistanceIsTheWalkBetweenTheirCells) {
-    Host host(HostOptions{1, ""});
+    test::Ground g;
     const std::vector<int> cells = {0, 575, 31, 544, 300, 300, -1, 576};
-    for (int cell : cells) {
-        UnitType u;
-        u.Cell = cell;
-        GameManagerCS::Units.push_back(u);
-    }
+    for (int cell : cells) g.Place({.cell = cell});
     const int n = static_cast<int>(cells.size());
     for (int a = -1; a <= n; ++a)
         for (int b = -1; b <= n; ++b) {
