@@ -161,6 +161,19 @@ TEST(ScreenArrangement, TheHintsThePreviewAndTheLogButtonKeepClearOfThePanels) {
     }
 }
 
+// A long press's card comes up while the first battle's hints are still on the screen.
+TEST(ScreenArrangement, TheHexCardKeepsClearOfTheHints) {
+    Screens s;
+    s.host.UI().StartBattle();
+    s.host.Advance(0.2f);
+    for (Size size : Sizes()) {
+        s.Show(size);
+        for (const char* name : {"UIPnl_Hints", "UIPnl_Card"}) s.Obj(name).SetActive(true);
+        s.ExpectApart({"UIPnl_Hints", "UIPnl_Card"}, Name(size));
+        s.ExpectTidy(s.Obj("UIPnl_Card"), Name(size));
+    }
+}
+
 TEST(ScreenArrangement, OverlaysFitTheScreenAndTheirContents) {
     Screens s;
     for (const char* name : {"GameSettings", "GameAbout", "BattleOver", "ConfirmBox"}) {

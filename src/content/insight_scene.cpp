@@ -230,18 +230,19 @@ void BuildHints(Platform& pf, ui::AdaptiveLayouts& adapt) {
     p->SetActive(false);
 }
 
-// The card of a long-pressed hex, or the base legend under a resting mouse: near the top, clear of
-// the game panel and the right-hand column; over the middle of a narrow screen.
+// The card of a long-pressed hex, or the base legend under a resting mouse, clear of the first
+// battle's hints: near the top, clear of the game panel and the right-hand column; on a short
+// screen below the game panel, left of the hints; on a narrow one below the hints.
 void BuildHexCard(Platform& pf, ui::AdaptiveLayouts& adapt) {
     Scene& s = pf.Scn();
     const Layout wide{0, -290, 620, 340, Centre};
     SceneRef p = PanelAt(s, "UIPnl_Card", wide);
     // It only informs: a press on the map it covers is for the hex beneath.
     p->image->catchesPointer = false;
-    adapt.Add(p, ui::LayoutSet{wide, Layout{0, -40, 640, 420, Centre}, Layout{0, -200, 688, 560, Centre}});
+    adapt.Add(p, ui::LayoutSet{wide, Layout{12, 186, 556, 500, TopLeft}, Layout{16, 424, 688, 520, TopLeft}});
     const Layout lines{14, 10, 592, 320, TopLeft, 20};
     SceneRef t = TextIn(s, "Txt_Card", p, lines);
-    adapt.Add(t, ui::LayoutSet{lines, Layout{14, 10, 612, 400, TopLeft, 22}, Layout{14, 10, 660, 540, TopLeft, 24}});
+    adapt.Add(t, ui::LayoutSet{lines, Layout{14, 10, 528, 480, TopLeft, 22}, Layout{14, 10, 660, 500, TopLeft, 24}});
     auto& card = s.Create("HexCard")->AddComponent<HexCard>(pf);
     card.panel = p;
     card.text = t;
