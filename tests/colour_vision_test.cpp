@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -174,6 +176,85 @@ TEST(ColourVision, TheSidesStayApartFromEachOtherAndFromEveryGround) {
                 for (const Seen& g : ground)
                     EXPECT_GE(Difference(LabOf(v.see * f.colour), LabOf(v.see * g.colour)), kClearOfGround)
                         << (side == &us ? "US " : "NVA-VC ") << f.name << " on " << g.name;
+    }
+}
+
+// A badge's plate against the face around it, its lettering against its plate: the plate must
+// stand out as a shape (3:1 in WCAG luminance, as a control's outline must) and its lettering read
+// as text (4.5:1), for every kind of colour vision, on every face of both sides.
+constexpr double kPlateContrast = 3, kLetteringContrast = 4.5, kBadgeApart = 25;
+
+double Luminance(Vec linear) {
+    for (double& c : linear.v) c = std::clamp(c, 0.0, 1.0);
+    return (kToXyz * linear).v[1];
+}
+
+double Contrast(Vec p, Vec q) {
+    const double a = Luminance(p), b = Luminance(q);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// Mean colours, in linear light, of a badge's plate and its lettering, and of the face in a ring
+// a few pixels wide round the plate.
+struct BadgeOnFace {
+    Vec plate{}, lettering{}, around{};
+    int plateN = 0, letteringN = 0, aroundN = 0;
+};
+
+Vec Linear(const TextureImage& img, size_t px) {
+    return LinearOf(img.rgba[px * 4] / 255.0, img.rgba[px * 4 + 1] / 255.0, img.rgba[px * 4 + 2] / 255.0);
+}
+
+void Add(Vec& sum, int& n, Vec v) {
+    for (int c = 0; c < 3; ++c) sum.v[c] += v.v[c];
+    ++n;
+}
+
+BadgeOnFace Measure(const TextureImage& badge, const TextureImage& letters, const TextureImage& face) {
+    constexpr int kRing = 4;
+    const int w = badge.w, h = badge.h;
+    auto alpha = [](const TextureImage& img, int x, int y) { return img.rgba[(size_t(y) * img.w + x) * 4 + 3]; };
+    BadgeOnFace m;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t px = size_t(y) * w + x;
+            if (alpha(letters, x, y) == 255) {
+                Add(m.lettering, m.letteringN, Linear(badge, px));
+            } else if (alpha(badge, x, y) == 255 && alpha(letters, x, y) == 0) {
+                Add(m.plate, m.plateN, Linear(badge, px));
+            } else if (alpha(badge, x, y) == 0) {
+                bool near = false;
+                for (int dy = -kRing; dy <= kRing && !near; ++dy)
+                    for (int dx = -kRing; dx <= kRing && !near; ++dx) {
+                        const int u = x + dx, v = y + dy;
+                        near = u >= 0 && v >= 0 && u < w && v < h && alpha(badge, u, v) == 255;
+                    }
+                if (near) Add(m.around, m.aroundN, Linear(face, px));
+            }
+        }
+    for (auto [sum, n] : {std::pair{&m.plate, m.plateN}, {&m.lettering, m.letteringN}, {&m.around, m.aroundN}})
+        for (double& c : sum->v) c /= std::max(n, 1);
+    return m;
+}
+
+TEST(ColourVision, EveryBadgeStandsOutOnEveryFaceAndItsLetteringOnItsPlate) {
+    std::vector<int> faces = kUsFaces;
+    faces.insert(faces.end(), kVcFaces.begin(), kVcFaces.end());
+    for (const char* name : content::kBadgeNames) {
+        const TextureImage badge = content::PaintBadge(name), letters = content::PaintBadgeLettering(name);
+        for (int wpn : faces) {
+            const BadgeOnFace m = Measure(badge, letters, content::PaintFace(wpn));
+            ASSERT_GT(m.plateN, 500) << name;
+            ASSERT_GT(m.letteringN, 200) << name;
+            ASSERT_GT(m.aroundN, 200) << name;
+            for (const Vision& v : Visions()) {
+                SCOPED_TRACE(std::string(name) + " on face " + std::to_string(wpn) + ", " + v.name);
+                const Vec plate = v.see * m.plate, lettering = v.see * m.lettering, around = v.see * m.around;
+                EXPECT_GE(Contrast(plate, around), kPlateContrast);
+                EXPECT_GE(Contrast(lettering, plate), kLetteringContrast);
+                EXPECT_GE(Difference(LabOf(plate), LabOf(around)), kBadgeApart);
+            }
+        }
     }
 }
 

@@ -274,7 +274,7 @@ TEST(ContentArt, TheElevenFacesDifferAndWearTheirSidesColours) {
     }
 }
 
-TEST(ContentArt, BadgesMarkACornerAndLeaveTheFaceShowing) {
+TEST(ContentArt, BadgesLeaveMostOfTheFaceShowing) {
     for (const char* badge : {"badge_HQ", "badge_PIN", "badge_PANIC", "badge_XKNOWN", "badge_DECOY"}) {
         SCOPED_TRACE(badge);
         const TextureImage& t = *FindTexture(badge);

@@ -10,7 +10,8 @@
 #include "tanglefire.h"
 
 // The start view of a battle, on a phone and on a desktop: the lettering on every counter in
-// view, measured from the counter's face as it is drawn, reads at arm's length.
+// view and on every badge it can wear, measured from the counter's face as it is drawn, reads at
+// arm's length.
 
 namespace tf {
 namespace {
@@ -54,7 +55,8 @@ TEST(LegibleCounters, TheStartViewShowsEveryCountersLetteringAtLeast12CssPixelsT
         host.Advance(0.2f);
         const CameraView view = CameraViewOf(*ui::ViewingCamera(host.GetScene()), fbW, fbH);
         int inView = 0;
-        float smallest = 1e9f;
+        float smallest = 1e9f, smallestBadge = 1e9f;
+        int badges = 0;
         for (const UnitType& u : GM::Units) {
             const SceneObject* fig = u.UntObj.get();
             if (u.Status <= 0 || !fig || !fig->ActiveInHierarchy() || !fig->visual || !fig->visual->enabled) continue;
@@ -65,9 +67,17 @@ TEST(LegibleCounters, TheStartViewShowsEveryCountersLetteringAtLeast12CssPixelsT
             ++inView;
             const float faceCss = (a.y - b.y) * sc.h;
             smallest = std::min(smallest, faceCss * LabelShare(host.Game(), fig->visual->texture));
+            // A badge's sheet covers the face, so its lettering scales with the face's.
+            for (const SceneRef& b : fig->Descendants())
+                if (b && b->visual && b->visual->mesh == "badge") {
+                    ++badges;
+                    smallestBadge = std::min(smallestBadge, faceCss * content::BadgeLabelShare(b->name));
+                }
         }
         ASSERT_GE(inView, 3);
         EXPECT_GE(smallest, kLegible);
+        EXPECT_GE(badges, 5 * inView);
+        EXPECT_GE(smallestBadge, kLegible);
     }
 }
 

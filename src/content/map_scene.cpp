@@ -2,6 +2,7 @@
 #include "content/battle_map.h"
 #include "content/mesh_library.h"
 #include "content/scene_builder.h"
+#include "content/texture_library.h"
 #include "core/game_manager.h"
 #include "interface/map_cell.h"
 #include "interface/ui_manager.h"
@@ -19,7 +20,7 @@ SceneRef MakeUnitTemplate(Scene& scene, const std::string& name, int side) {
     // Each side stands on a plinth of its own shape, read without its colours.
     base->visual->mesh = side == 1 ? "base" : "base_square";
     base->visual->texture = side == 1 ? "base_ready" : "base_spent";
-    for (const char* badge : {"HQ", "PIN", "PANIC", "XKNOWN", "DECOY"}) {
+    for (const char* badge : kBadgeNames) {
         SceneRef b = scene.Create(badge, t.get());
         b->visual = std::make_unique<Visual>();
         b->visual->mesh = "badge";

@@ -22,7 +22,7 @@ Mesh MakeTree(const TreeGrain& g = kFineTree);
 
 // Unit figures: mesh_units.cpp
 Mesh MakeCounter();
-// World height of the smallest lettering on any counter's face.
+// World height of the smallest lettering on any counter's face or badge.
 float CounterLetteringHeight();
 Mesh MakeBasePlate(int corners);  // round for many corners
 Mesh MakeBadge();

@@ -72,6 +72,8 @@ Mesh MakeCounter() {
 float CounterLetteringHeight() {
     float share = 1;
     for (int wpn = 0; wpn <= 10; ++wpn) share = std::min(share, FaceLabelShare(wpn));
+    // A badge lies over the face at its size, so its lettering must read at the same view.
+    for (const char* badge : kBadgeNames) share = std::min(share, BadgeLabelShare(badge));
     return share * kFaceH;
 }
 

@@ -12,8 +12,8 @@
 // The unit counters as a wargamer knows them: the side's colour, a band with the side's letters,
 // the weapon in a panel and its code beneath. The sides part by lightness as well as by hue, so
 // that they stay apart for every kind of colour vision: the US pale blue with navy lettering, the
-// NVA-VC a strong orange with dark brown. The corners of the band are kept clear for the leader
-// and status badges, which lie over the face on a sheet of their own.
+// NVA-VC a strong orange with dark brown. The badges lie over the face on a sheet of their own,
+// clear of its lettering.
 
 namespace tf::content {
 
@@ -71,6 +71,56 @@ void Letter(Canvas& c, const std::string& s, float x, float top, Lettering l, fl
 
 std::string FaceName(int wpn) { return wpn < 2 ? (IsUS(wpn) ? kUS.generic : kVC.generic) : kCodes[wpn]; }
 
+// The side's letters in the band and the code beneath.
+void LetterFace(Canvas& c, int wpn) {
+    const SideLook& s = IsUS(wpn) ? kUS : kVC;
+    const Lettering tag = FitLettering(s.tag, kTagHeight, 100);
+    Letter(c, s.tag, kFace / 2.0f, 43.5f - tag.height / 2, tag, 9, s.bandText);
+    const std::string name = FaceName(wpn);
+    const Lettering nm = FitLettering(name, kNameHeight, kNameWidth);
+    Letter(c, name, kFace / 2.0f, 210 - nm.height / 2, nm, std::max(6.0f, nm.height * 0.17f), s.name);
+}
+
+// A badge: a dark plate with light lettering, so that it stands out from the pale US and the
+// orange NVA-VC faces alike. The leader's sits in the band's free corner; the states and the
+// unknown mark lie over the weapon panel, each as tall as the face's own lettering.
+struct BadgeLook {
+    const char* name;
+    float x0, y0, x1, y1, radius;
+    Rgba plate, ink;
+    const char* letters;
+    Lettering lettering;
+};
+
+// The weapon panel's inside, less a margin of the panel's colour round the plate.
+constexpr float kPlateX0 = 36, kPlateY0 = 93, kPlateX1 = kFace - 36, kPlateY1 = 163;
+constexpr float kPlateRoom = kPlateX1 - kPlateX0 - 20;
+
+const BadgeLook& BadgeLookOf(const std::string& badge) {
+    const Rgba black = Rgb8(20, 18, 14), yellow = Rgb8(250, 206, 50), white = Rgb8(250, 248, 240);
+    static const BadgeLook looks[] = {
+        {"HQ", 10, 10, 78, 77, 8, black, yellow, "HQ", {kTagHeight, 0.62f}},
+        {"PIN", kPlateX0, kPlateY0, kPlateX1, kPlateY1, 10, Rgb8(170, 18, 18), white, "PIN",
+         FitLettering("PIN", kTagHeight, kPlateRoom)},
+        {"PANIC", kPlateX0, kPlateY0, kPlateX1, kPlateY1, 10, Rgb8(92, 28, 128), yellow, "PANIC",
+         FitLettering("PANIC", kTagHeight, kPlateRoom)},
+        {"XKNOWN", kPlateY0, kPlateY0, kFace - kPlateY0, kPlateY1, 35, Rgb8(34, 38, 48), white, "?", {56, 1}},
+        {"DECOY", kPlateX0, kPlateY0, kPlateX1, kPlateY1, 10, black, yellow, "DECOY",
+         FitLettering("DECOY", kTagHeight, kPlateRoom)},
+    };
+    static const BadgeLook none{"", 0, 0, 0, 0, 0, {}, {}, "", {0, 1}};
+    for (const BadgeLook& b : looks)
+        if (badge == b.name) return b;
+    return none;
+}
+
+void LetterBadge(Canvas& c, const BadgeLook& b) {
+    if (!*b.letters) return;
+    const float stroke = b.lettering.height / 6;
+    const float top = (b.y0 + b.y1) / 2 - b.lettering.height / 2;
+    Letter(c, b.letters, (b.x0 + b.x1) / 2, top, b.lettering, stroke, b.ink);
+}
+
 }  // namespace
 
 float FaceLabelShare(int wpn) {
@@ -91,14 +141,16 @@ TextureImage PaintFace(int wpn) {
         return Scaled(col, 0.95f + 0.1f * ValueNoise(x * 0.35f, y * 0.35f, 5));
     });
     c.FillRoundRect(9, 9, kFace - 9, 78, 6, s.band);
-    const Lettering tag = FitLettering(s.tag, kTagHeight, 100);
-    Letter(c, s.tag, kFace / 2.0f, 43.5f - tag.height / 2, tag, 9, s.bandText);
     c.FillRoundRect(22, 86, kFace - 22, 170, 10, s.ink);
     c.FillRoundRect(25, 89, kFace - 25, 167, 8, s.panel);
     DrawWeaponSymbol(c, wpn, {38, 92, 1.8f}, s.ink, s.wood);
-    const std::string name = FaceName(wpn);
-    const Lettering nm = FitLettering(name, kNameHeight, kNameWidth);
-    Letter(c, name, kFace / 2.0f, 210 - nm.height / 2, nm, std::max(6.0f, nm.height * 0.17f), s.name);
+    LetterFace(c, wpn);
+    return c.Image();
+}
+
+TextureImage PaintFaceLettering(int wpn) {
+    Canvas c(kFace, kFace);
+    LetterFace(c, std::clamp(wpn, 0, 10));
     return c.Image();
 }
 
@@ -129,26 +181,18 @@ TextureImage PaintBasePlate(int state) {
 
 TextureImage PaintBadge(const std::string& badge) {
     Canvas c(kFace, kFace);
-    const Rgba dark = Rgb8(20, 18, 14), white = Rgb8(250, 248, 240);
-    if (badge == "HQ") {
-        c.FillRoundRect(10, 10, 84, 64, 10, dark);
-        c.FillRoundRect(14, 14, 80, 60, 7, Rgb8(250, 206, 50));
-        c.Text("HQ", 47, 23, 28, 6.5f, dark);
-    } else if (badge == "PIN") {
-        c.FillRoundRect(168, 10, 246, 64, 10, dark);
-        c.FillRoundRect(172, 14, 242, 60, 7, Rgb8(214, 40, 30));
-        c.Text("PIN", 207, 26, 22, 5.5f, white);
-    } else if (badge == "PANIC") {
-        c.FillPolygon({{208, 2}, {252, 74}, {164, 74}}, dark);
-        c.FillPolygon({{208, 14}, {242, 68}, {174, 68}}, Rgb8(255, 170, 20));
-        c.Text("!", 208, 32, 30, 8, dark);
-    } else if (badge == "XKNOWN") {
-        c.OutlinedText("?", kFace / 2.0f, 78, 84, 16, 7, white, dark);
-    } else if (badge == "DECOY") {
-        c.FillRoundRect(28, 184, kFace - 28, 236, 10, dark);
-        c.Text("DECOY", kFace / 2.0f, 195, 30, 6.5f, Rgb8(250, 206, 50));
-    }
+    const BadgeLook& b = BadgeLookOf(badge);
+    if (*b.name) c.FillRoundRect(b.x0, b.y0, b.x1, b.y1, b.radius, b.plate);
+    LetterBadge(c, b);
     return c.Image();
 }
+
+TextureImage PaintBadgeLettering(const std::string& badge) {
+    Canvas c(kFace, kFace);
+    LetterBadge(c, BadgeLookOf(badge));
+    return c.Image();
+}
+
+float BadgeLabelShare(const std::string& badge) { return BadgeLookOf(badge).lettering.height / kFace; }
 
 }  // namespace tf::content

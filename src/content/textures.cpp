@@ -47,7 +47,7 @@ void Fill(Library& lib) {
     for (int w = 0; w < 11; ++w) add(kFaceNames[w], [w] { return PaintFace(w); });
     const char* plates[] = {"base_ready", "base_spent", "base_nocmd"};
     for (int s = 0; s < 3; ++s) add(plates[s], [s] { return PaintBasePlate(s); });
-    for (const char* b : {"HQ", "PIN", "PANIC", "XKNOWN", "DECOY"})
+    for (const char* b : kBadgeNames)
         add(std::string("badge_") + b, [b] { return PaintBadge(b); });
     const char* missions[] = {"msn_default", "msn_huey", "msn_tunnel"};
     for (int m = 0; m < 3; ++m) add(missions[m], [m] { return PaintMissionPicture(m); });

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "camera/zcam.h"
+#include "core/game_manager.h"
+#include "interface/ui_manager.h"
 #include "core/host.h"
 #include "content/meshes.h"
 #include "platform/gl/renderer.h"
@@ -62,12 +64,56 @@ bool Draw(tf::gl::Renderer& renderer, tf::Host& host, Picture& out) {
     return renderer.Capture(host.GetScene(), layer, kW, kH, 1, out.w, out.h, out.rgba);
 }
 
+// Enemies close to each other, known and in sight, seen from near with the panels put away.
+std::vector<int> NearbyEnemies(size_t count) {
+    std::vector<int> alive;
+    for (size_t i = 0; i < tf::GameManagerCS::Units.size(); ++i) {
+        const tf::UnitType& u = tf::GameManagerCS::Units[i];
+        if (u.Side == 2 && u.Status > 0 && u.UntObj) alive.push_back(int(i));
+    }
+    if (alive.empty()) return alive;
+    const tf::Vec3 at = tf::GameManagerCS::Units[alive[0]].UntObj->WorldPosition();
+    auto away = [&at](int i) {
+        const tf::Vec3 d = tf::GameManagerCS::Units[i].UntObj->WorldPosition() - at;
+        return d.x * d.x + d.z * d.z;
+    };
+    std::stable_sort(alive.begin(), alive.end(), [&away](int a, int b) { return away(a) < away(b); });
+    alive.resize(std::min(alive.size(), count));
+    return alive;
+}
+
+// One enemy pinned, one panicked, one a leader, so their badges show where the counters stand.
+void ShowEnemyBadges(tf::Host& host) {
+    const std::vector<int> enemies = NearbyEnemies(3);
+    tf::Vec3 sum;
+    for (size_t k = 0; k < enemies.size(); ++k) {
+        tf::UnitType& u = tf::GameManagerCS::Units[enemies[k]];
+        u.IsKnown = u.Sighted = true;
+        u.Status = k == 0 ? 3 : k == 1 ? 2 : 1;
+        u.IsHQ = k == 2;
+        host.UI().ShowUnitSighted(enemies[k], true);
+        host.Game().SetUnitDisplay(enemies[k]);
+        sum = sum + u.UntObj->WorldPosition();
+    }
+    host.GetScene().Root().ForEachChild([](tf::SceneObject& top) {
+        if (top.name.rfind("UIPnl_", 0) == 0 || top.name.rfind("Txt_", 0) == 0 || top.name == "TurnFader")
+            top.SetActive(false);
+    });
+    tf::ZCam* cam = tf::ZCam::OnMainCamera(host.GetScene());
+    if (!cam || !cam->cam || enemies.empty()) return;
+    // The map camera looks 50 degrees down from 25 above the ground: this centres the enemies.
+    const tf::Vec3 mid = sum * (1.0f / float(enemies.size()));
+    cam->SetCameraPosition(mid.x, mid.z - 25 / std::tan(50 * 3.14159265f / 180));
+    cam->cam->fov = 12;
+}
+
 struct Scene {
     const char* name;
     int quality;  // -1: the start screen at the default quality
+    bool badges = false;
 };
 
-const Scene kScenes[] = {{"start_screen", -1}, {"battle_high", 2}, {"battle_low", 0}};
+const Scene kScenes[] = {{"start_screen", -1}, {"battle_high", 2}, {"battle_low", 0}, {"enemy_badges", 1, true}};
 
 bool Render(tf::gl::Renderer& renderer, const Scene& s, Picture& out) {
     tf::sim::SimArgs choices;
@@ -79,6 +125,7 @@ bool Render(tf::gl::Renderer& renderer, const Scene& s, Picture& out) {
         battle.GetHost().Advance(3);
     } else {
         SetUpBattle(battle, s.quality);
+        if (s.badges) ShowEnemyBadges(battle.GetHost());
     }
     return Draw(renderer, battle.GetHost(), out);
 }
