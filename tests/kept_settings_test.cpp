@@ -22,6 +22,7 @@ TEST(KeptSettings, APressIsOnDiskAtOnceAndComesBackInTheNextGame) {
         {"Btn_GameSpeed", "TF_GameSpeed", 2, "Game speed: Fast x2"},
         {"Btn_FollowAction", "TF_FollowAction", 0, "Follow the action: Off"},
         {"Btn_InterfaceSize", "TF_InterfaceSize", 115, "Interface size: 115 %"},
+        {"Btn_Sound", "TF_SND", 0, "Sound: Off"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);

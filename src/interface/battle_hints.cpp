@@ -1,7 +1,7 @@
 #include "interface/battle_hints.h"
 
 #include "core/game_manager.h"
-#include "interface/kept_setting.h"
+#include "storage/kept_setting.h"
 
 namespace tf {
 

@@ -1,6 +1,6 @@
 #include "interface/follow_action.h"
 
-#include "interface/kept_setting.h"
+#include "storage/kept_setting.h"
 
 namespace tf {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "interface/kept_setting.h"
+#include "storage/kept_setting.h"
 
 namespace tf {
 

@@ -1,6 +1,6 @@
 #include "interface/sound_volumes.h"
 
-#include "interface/kept_setting.h"
+#include "storage/kept_setting.h"
 
 namespace tf {
 

@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 #include "storage/checkpoint_check.h"
 #include "storage/io_manager.h"
+#include "storage/kept_setting.h"
 
 namespace tf {
 
@@ -22,10 +23,7 @@ void IOManagerCS::GetQualitySetting() {
     GameManagerCS::GameStats.Quality = q >= 0 && q <= 2 ? q : 1;
 }
 
-void IOManagerCS::SaveQualitySetting() {
-    pf_.Prefs().SetInt(kQualityKey, GameManagerCS::GameStats.Quality);
-    pf_.Prefs().Save();
-}
+void IOManagerCS::SaveQualitySetting() { KeepSetting(pf_.prefs, kQualityKey, GameManagerCS::GameStats.Quality); }
 
 // Only a stored 0 silences the game; a missing or damaged value leaves sound on, and is written
 // back in its proper form.
@@ -35,10 +33,7 @@ void IOManagerCS::GetSoundSetting() {
     SaveSoundSetting();
 }
 
-void IOManagerCS::SaveSoundSetting() {
-    pf_.Prefs().SetInt(kSoundKey, soundOn ? 1 : 0);
-    pf_.Prefs().Save();
-}
+void IOManagerCS::SaveSoundSetting() { KeepSetting(pf_.prefs, kSoundKey, soundOn ? 1 : 0); }
 
 // Only a stored 0 stops the question.
 void IOManagerCS::GetEndTurnSetting() {
@@ -46,10 +41,7 @@ void IOManagerCS::GetEndTurnSetting() {
     askEndTurn = !prefs.IsInt(kEndTurnAskKey) || prefs.GetInt(kEndTurnAskKey, 1) != 0;
 }
 
-void IOManagerCS::SaveEndTurnSetting() {
-    pf_.Prefs().SetInt(kEndTurnAskKey, askEndTurn ? 1 : 0);
-    pf_.Prefs().Save();
-}
+void IOManagerCS::SaveEndTurnSetting() { KeepSetting(pf_.prefs, kEndTurnAskKey, askEndTurn ? 1 : 0); }
 
 // Loading is offered only for a checkpoint that would load.
 bool IOManagerCS::HaveCheckPoint() {
