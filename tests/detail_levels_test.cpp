@@ -236,5 +236,54 @@ TEST(MeshBuilder, ABallKeepsNoTriangleOfNoAreaAtItsPoles) {
     EXPECT_NEAR(c.volume, 4.0 / 3.0 * 3.14159, 1.5);  // about a unit ball's, wound as the trees
 }
 
+// Corners of every triangle by position, in order: what a renderer draws.
+std::vector<std::array<float, 9>> Corners(const Mesh& m) {
+    std::vector<std::array<float, 9>> out;
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        std::array<float, 9> c{};
+        for (int k = 0; k < 3; ++k)
+            for (int a = 0; a < 3; ++a) c[k * 3 + a] = m.positions[m.indices[t + k] * 3 + a];
+        out.push_back(c);
+    }
+    return out;
+}
+
+TEST(MeshBuilder, FinishKeepsOneVertexPerCornerAndEveryTriangleWhereItWas) {
+    MeshBuilder b;
+    b.Ball({0, 0, 0}, {1, 1, 1}, 4, 6, Paint::Leaf);
+    const Mesh ball = b.Finish();
+    // Three inner rings of six, and one at each pole: the seam and the poles' copies merged.
+    EXPECT_EQ(ball.positions.size() / 3, size_t(3 * 6 + 2));
+    for (uint16_t i : ball.indices) EXPECT_LT(i, ball.positions.size() / 3);
+    EXPECT_EQ(ClosureOf(ball).unmatched, 0);
+
+    // Corners alike in place but not in normal or paint stay apart; an unused vertex goes.
+    struct Case {
+        const char* what;
+        Paint second;
+        Vec3 secondNormal;
+        size_t vertices;
+    };
+    const Case cases[] = {
+        {"same everything", Paint::Leaf, {0, 1, 0}, 4},
+        {"other paint", Paint::Bark, {0, 1, 0}, 6},
+        {"other normal", Paint::Leaf, {1, 0, 0}, 6},
+    };
+    for (const Case& c : cases) {
+        MeshBuilder q;
+        const uint16_t a = q.Vertex({0, 0, 0}, {0, 1, 0}, Paint::Leaf), e = q.Vertex({1, 0, 0}, {0, 1, 0}, Paint::Leaf),
+                       f = q.Vertex({0, 0, 1}, {0, 1, 0}, Paint::Leaf);
+        q.Vertex({5, 5, 5}, {0, 1, 0}, Paint::Leaf);  // in no triangle
+        const uint16_t g = q.Vertex({1, 0, 0}, c.secondNormal, c.second), h = q.Vertex({0, 0, 1}, c.secondNormal, c.second),
+                       k = q.Vertex({1, 0, 1}, c.secondNormal, c.second);
+        q.Tri(a, f, e);
+        q.Tri(g, h, k);
+        const std::vector<std::array<float, 9>> before = Corners(q.m);
+        const Mesh m = q.Finish();
+        EXPECT_EQ(m.positions.size() / 3, c.vertices) << c.what;
+        EXPECT_EQ(Corners(m), before) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace tf::content

@@ -1,6 +1,8 @@
 #include "content/mesh_builder.h"
 
+#include <array>
 #include <cmath>
+#include <map>
 
 #include "content/art_noise.h"
 
@@ -198,6 +200,36 @@ void MeshBuilder::DropFlatTriangles() {
     m.indices.resize(kept);
 }
 
+// A ball's poles and seams repeat one corner many times over; a renderer transforms each copy.
+// Vertices merge when they differ by less than kSameSpot in every attribute (the sines at a
+// pole's far end are only nearly zero), far below a pixel; unused vertices go too.
+void MeshBuilder::MergeEqualVertices() {
+    using Key = std::array<long, 8>;
+    const size_t n = VertexCount();
+    std::map<Key, uint16_t> first;
+    std::vector<uint16_t> renumber(n);
+    std::vector<bool> used(n, false);
+    for (uint16_t i : m.indices)
+        if (i < n) used[i] = true;
+    Mesh out;
+    for (size_t i = 0; i < n; ++i) {
+        if (!used[i]) continue;
+        const float f[8] = {m.positions[i * 3], m.positions[i * 3 + 1], m.positions[i * 3 + 2], m.normals[i * 3],
+                            m.normals[i * 3 + 1], m.normals[i * 3 + 2], m.uvs[i * 2], m.uvs[i * 2 + 1]};
+        Key k;
+        for (int c = 0; c < 8; ++c) k[c] = std::lround(f[c] / kSameSpot);
+        const auto [it, fresh] = first.try_emplace(k, uint16_t(out.positions.size() / 3));
+        renumber[i] = it->second;
+        if (!fresh) continue;
+        out.positions.insert(out.positions.end(), f, f + 3);
+        out.normals.insert(out.normals.end(), f + 3, f + 6);
+        out.uvs.insert(out.uvs.end(), f + 6, f + 8);
+    }
+    for (uint16_t i : m.indices)
+        if (i < n) out.indices.push_back(renumber[i]);
+    m = std::move(out);
+}
+
 Mesh MeshBuilder::Finish(Vec3 sceneEulerDeg) {
     Transform(0, EulerRotation(sceneEulerDeg).Transposed(), {});
     DropFlatTriangles();
@@ -206,6 +238,7 @@ Mesh MeshBuilder::Finish(Vec3 sceneEulerDeg) {
         const Vec3 u = Normalised({n[0], n[1], n[2]});
         n[0] = u.x, n[1] = u.y, n[2] = u.z;
     }
+    MergeEqualVertices();
     return std::move(m);
 }
 

@@ -64,12 +64,15 @@ public:
     void Transform(size_t first, const Mat3& r, Vec3 offset);
     // Fits a model built as it stands in the world to an object that the scene turns by
     // `sceneEulerDeg`, and makes every normal unit length.
-    // Also leaves out every triangle of (next to) no area.
+    // Also leaves out every triangle of (next to) no area, and merges vertices alike in every
+    // attribute, so that each corner is transformed once.
     Mesh Finish(Vec3 sceneEulerDeg = {});
 
 private:
     static constexpr float kFlatArea = 1e-6f;  // twice the area, in square model units: far below a pixel
+    static constexpr float kSameSpot = 1e-5f;  // in model units, and in normal and picture coordinates
     void DropFlatTriangles();
+    void MergeEqualVertices();
 };
 
 // The rotations the scene gives its objects.
