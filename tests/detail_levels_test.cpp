@@ -54,12 +54,14 @@ TEST(DetailLevels, EachLevelDrawsItsShareOfTheScene) {
         int level;
         const V* drawn;
         int samples;
+        bool smoothEdges;
     };
-    const Case cases[] = {{-3, &low, 0}, {0, &low, 0}, {1, &low, 0}, {2, &medium, 2},
-                          {3, &medium, 2}, {4, &high, 4}, {9, &high, 4}};
+    const Case cases[] = {{-3, &low, 0, false}, {0, &low, 0, false},    {1, &low, 0, false}, {2, &medium, 0, true},
+                          {3, &medium, 0, true}, {4, &high, 4, true}, {9, &high, 4, true}};
     for (const Case& c : cases) {
         EXPECT_EQ(s.DrawnAt(c.level), *c.drawn) << "level " << c.level;
         EXPECT_EQ(DetailAt(c.level).samples, c.samples) << "level " << c.level;
+        EXPECT_EQ(DetailAt(c.level).smoothEdges, c.smoothEdges) << "level " << c.level;
     }
 }
 

@@ -142,7 +142,9 @@ int RunWeb() {
     host.Start();
     ChoosePageQuality(host);
     std::string error;
-    const bool smooth = content::DetailAt(host.Pf().qualityLevel).samples > 0;
+    const content::DetailLevel& detail = content::DetailAt(host.Pf().qualityLevel);
+    // A browser's own multisampling is cheap on its GPU; the renderer's pass then stays off.
+    const bool smooth = detail.samples > 0 || detail.smoothEdges;
     if (!game->window.Open(kCanvas, smooth, error) || !game->renderer.Init(kFontPath, error)) {
         tf_page_failed(error.c_str());
         return 1;

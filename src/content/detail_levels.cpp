@@ -14,13 +14,15 @@ namespace {
 
 constexpr int kAllTrees = 1 << 20;
 
-// Levels 1 and 3 sit between the player's three choices and look like the one below them.
+// Levels 1 and 3 sit between the player's three choices and look like the one below them. The
+// middle one smooths its edges with a pass rather than multisampling, which costs a software
+// rasteriser more than all the rest of the frame.
 const DetailLevel kLevels[] = {
-    {0, Detail::Plain, 1, false},
-    {0, Detail::Plain, 1, false},
-    {2, Detail::Standard, 2, true},
-    {2, Detail::Standard, 2, true},
-    {4, Detail::Rich, kAllTrees, true},
+    {0, Detail::Plain, 1, false, false},
+    {0, Detail::Plain, 1, false, false},
+    {0, Detail::Standard, 2, true, true},
+    {0, Detail::Standard, 2, true, true},
+    {4, Detail::Rich, kAllTrees, true, true},
 };
 
 enum class Family { Other, Tree, Rain, Effect };

@@ -22,6 +22,7 @@ struct DetailLevel {
     Detail models;    // the version of the trees, the rain and the effects
     int treesPerHex;  // a hex's trees past this many stay out of the picture
     bool rain;
+    bool smoothEdges;  // where the framebuffer has no multisampling, a pass softens the map's edges
 };
 
 // Levels below 0 read as 0, above 4 as 4.

@@ -55,13 +55,13 @@ void SetUpBattle(tf::sim::BattleRunner& battle, int quality) {
     if (tf::ZCam* cam = tf::ZCam::OnMainCamera(battle.GetHost().GetScene())) cam->SetCameraPosition(6, -40);
 }
 
-bool Draw(tf::gl::Renderer& renderer, tf::Host& host, Picture& out) {
+bool Draw(tf::gl::Renderer& renderer, tf::Host& host, Picture& out, bool smooth = false) {
     renderer.SetQualityLevel(host.Pf().qualityLevel);
     tf::ui::WidgetLayer layer;
     tf::Input none;
     none.pointerX = none.pointerY = -1000;  // over nothing
     layer.Update(host.GetScene(), none, 0);
-    return renderer.Capture(host.GetScene(), layer, kW, kH, 1, out.w, out.h, out.rgba);
+    return renderer.Capture(host.GetScene(), layer, kW, kH, 1, out.w, out.h, out.rgba, smooth);
 }
 
 // Enemies close to each other, known and in sight, seen from near with the panels put away.
@@ -111,9 +111,14 @@ struct Scene {
     const char* name;
     int quality;  // -1: the start screen at the default quality
     bool badges = false;
+    bool smooth = false;  // the map's edges smoothed as on a screen without multisampling
 };
 
-const Scene kScenes[] = {{"start_screen", -1}, {"battle_high", 2}, {"battle_low", 0}, {"enemy_badges", 1, true}};
+const Scene kScenes[] = {{"start_screen", -1},
+                         {"battle_high", 2},
+                         {"battle_low", 0},
+                         {"enemy_badges", 1, true},
+                         {"battle_medium", 1, false, true}};
 
 bool Render(tf::gl::Renderer& renderer, const Scene& s, Picture& out) {
     tf::sim::SimArgs choices;
@@ -127,7 +132,7 @@ bool Render(tf::gl::Renderer& renderer, const Scene& s, Picture& out) {
         SetUpBattle(battle, s.quality);
         if (s.badges) ShowEnemyBadges(battle.GetHost());
     }
-    return Draw(renderer, battle.GetHost(), out);
+    return Draw(renderer, battle.GetHost(), out, s.smooth);
 }
 
 // "changed share, mean difference" of two pictures of one size.
@@ -259,6 +264,39 @@ int CheckCountersOverTrees(tf::gl::Renderer& renderer, const std::string& out) {
     return ok ? 0 : 1;
 }
 
+// How much brightness steps between neighbouring pixels, over the whole picture.
+double Steps(const Picture& p) {
+    double sum = 0;
+    for (int y = 0; y + 1 < p.h; ++y)
+        for (int x = 0; x + 1 < p.w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const int v = p.rgba[(size_t(y) * p.w + x) * 4 + c];
+                sum += std::abs(v - p.rgba[(size_t(y) * p.w + x + 1) * 4 + c]) +
+                       std::abs(v - p.rgba[(size_t(y + 1) * p.w + x) * 4 + c]);
+            }
+    return sum;
+}
+
+// The seeded battle at Medium with its edges smoothed and without: the same look within the
+// tolerance, yet softer steps between pixels.
+int CheckSmoothing(tf::gl::Renderer& renderer, const std::string& out) {
+    tf::sim::SimArgs choices;
+    choices.usTroops = choices.vcTroops = 1;
+    choices.jungle = 2;
+    tf::sim::BattleRunner battle(choices, kSeed);
+    SetUpBattle(battle, 1);
+    Picture plain, smooth;
+    if (!Draw(renderer, battle.GetHost(), plain) || !Draw(renderer, battle.GetHost(), smooth, true)) return 1;
+    Save(out + "/medium_unsmoothed.png", plain);
+    double changed = 0, mean = 0;
+    if (!Compare(smooth, plain, changed, mean)) return 1;
+    const double softer = 1 - Steps(smooth) / Steps(plain);
+    const bool ok = changed <= kChangedShare && mean <= kMeanSlack && softer >= 0.05;
+    std::printf("smoothed edges: %.2f%% of pixels changed, mean difference %.2f, steps %.1f%% softer: %s\n",
+                changed * 100, mean, softer * 100, ok ? "same look, softer" : "NOT AS IT SHOULD BE");
+    return ok ? 0 : 1;
+}
+
 int Record(tf::gl::Renderer& renderer, const std::string& dir) {
     for (const Scene& s : kScenes) {
         Picture got;
@@ -288,5 +326,6 @@ int main(int argc, char** argv) {
     }
     if (mode == "record") return Record(renderer, argv[2]);
     const int looks = Check(renderer, argv[2], argv[3]);
-    return CheckCountersOverTrees(renderer, argv[3]) || looks;
+    const int counters = CheckCountersOverTrees(renderer, argv[3]);
+    return CheckSmoothing(renderer, argv[3]) || counters || looks;
 }

@@ -10,7 +10,10 @@ namespace tf::gl {
 
 bool Renderer::Init(const std::string& fontPath, std::string& error) {
     if (!scene_.Init(error)) return false;
-    if (!quads_.Init(cache_.White(), error)) return false;
+    if (!quads_.Init(cache_.White(), error) || !edges_.Init(error)) return false;
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    multisampled_ = samples > 1;
     if (!font_.Load(fontPath)) {
         error = "cannot read the font " + fontPath;
         return false;
@@ -20,7 +23,7 @@ bool Renderer::Init(const std::string& fontPath, std::string& error) {
 
 Renderer::~Renderer() { DropTarget(sceneTarget_); }
 
-bool Renderer::DrawScaledScene(Scene& scene, int w, int h, float share) {
+bool Renderer::DrawSceneApart(Scene& scene, int w, int h, float share, bool smooth) {
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     const int sw = std::max(1, int(std::lround(w * share))), sh = std::max(1, int(std::lround(h * share)));
@@ -29,6 +32,10 @@ bool Renderer::DrawScaledScene(Scene& scene, int w, int h, float share) {
     scene_.Draw(scene, cache_, atlas_, sw, sh, content::DetailAt(level_), counts_);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
     glViewport(0, 0, w, h);
+    if (smooth) {
+        edges_.Draw(sceneTarget_.colour, sw, sh, counts_);
+        return true;
+    }
     // Opaque: blended models leave the copy's alpha below one here and there.
     glDisable(GL_BLEND);
     quads_.Begin(w, h, counts_);
@@ -40,11 +47,11 @@ bool Renderer::DrawScaledScene(Scene& scene, int w, int h, float share) {
 }
 
 void Renderer::Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vector<ui::Widget>& widgets, int w,
-                     int h, float uiScale, float stateScale, float sceneScale) {
+                     int h, float uiScale, float stateScale, float sceneScale, bool smooth) {
     counts_ = {};
     atlas_.Build();
     const float share = std::clamp(sceneScale, 0.25f, 1.0f);
-    if (share > 0.99f || !DrawScaledScene(scene, w, h, share)) {
+    if ((share > 0.99f && !smooth) || !DrawSceneApart(scene, w, h, share > 0.99f ? 1.0f : share, smooth)) {
         DropTarget(sceneTarget_);
         scene_.Draw(scene, cache_, atlas_, w, h, content::DetailAt(level_), counts_);
     }
@@ -59,11 +66,13 @@ void Renderer::Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vect
 
 void Renderer::Draw(Scene& scene, const ui::WidgetLayer& layer, int w, int h) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Paint(scene, layer, layer.Widgets(), w, h, ui::Scale(w, h, layer.PixelRatio(), layer.InterfaceSize()), 1, sceneScale_);
+    const bool smooth = content::DetailAt(level_).smoothEdges && !multisampled_;
+    Paint(scene, layer, layer.Widgets(), w, h, ui::Scale(w, h, layer.PixelRatio(), layer.InterfaceSize()), 1, sceneScale_,
+          smooth);
 }
 
 bool Renderer::Capture(Scene& scene, const ui::WidgetLayer& layer, int w, int h, int scale, int& outW, int& outH,
-                       std::vector<uint8_t>& rgba) {
+                       std::vector<uint8_t>& rgba, bool smoothEdges) {
     GLint maxRb = 0, dims[2] = {0, 0};
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRb);
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
@@ -82,7 +91,8 @@ bool Renderer::Capture(Scene& scene, const ui::WidgetLayer& layer, int w, int h,
         std::vector<ui::Widget> widgets = ui::CollectWidgets(scene, w, h, layer.PixelRatio(), layer.InterfaceSize());
         const float k = float(scale);
         for (ui::Widget& wd : widgets) wd.rect = {wd.rect.x * k, wd.rect.y * k, wd.rect.w * k, wd.rect.h * k};
-        Paint(scene, layer, widgets, outW, outH, ui::Scale(w, h, layer.PixelRatio(), layer.InterfaceSize()) * k, k);
+        Paint(scene, layer, widgets, outW, outH, ui::Scale(w, h, layer.PixelRatio(), layer.InterfaceSize()) * k, k, 1,
+              smoothEdges);
         std::vector<uint8_t> upside(size_t(outW) * outH * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, outW, outH, GL_RGBA, GL_UNSIGNED_BYTE, upside.data());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gl/edge_smoothing.h"
 #include "platform/gl/font.h"
 #include "platform/gl/gpu_cache.h"
 #include "platform/gl/interface_painter.h"
@@ -34,9 +35,10 @@ public:
     // Into the default framebuffer, w x h pixels, with the widgets as `layer` laid them out.
     void Draw(Scene& scene, const ui::WidgetLayer& layer, int w, int h);
     // The same frame at `scale` times the size, drawn off screen; RGBA rows top down. False when
-    // the driver cannot make a framebuffer that large.
+    // the driver cannot make a framebuffer that large. The map's edges are left as drawn unless
+    // `smoothEdges` asks for the pass the screen gets at a quality without multisampling.
     bool Capture(Scene& scene, const ui::WidgetLayer& layer, int w, int h, int scale, int& outW, int& outH,
-                 std::vector<uint8_t>& rgba);
+                 std::vector<uint8_t>& rgba, bool smoothEdges = false);
     // What the last Draw or Capture asked of the GPU.
     const DrawCounts& Counts() const { return counts_; }
 
@@ -46,17 +48,19 @@ private:
     QuadBatch quads_;
     TextureAtlas atlas_;
     SceneRenderer scene_;
+    EdgeSmoothing edges_;
+    bool multisampled_ = false;  // the default framebuffer smooths edges of its own
     int level_ = 4;
     TooltipLines tip_;
     DrawCounts counts_;
     float sceneScale_ = 1;
-    OffscreenTarget sceneTarget_;  // the map's own while it is drawn at a reduced scale
+    OffscreenTarget sceneTarget_;  // the map's own while it is drawn scaled or smoothed
 
     void Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vector<ui::Widget>& widgets, int w, int h,
-               float uiScale, float stateScale, float sceneScale = 1);
-    // Draws the map into its own framebuffer at the scale and stretches it over the bound one;
-    // false when the driver cannot make that framebuffer.
-    bool DrawScaledScene(Scene& scene, int w, int h, float share);
+               float uiScale, float stateScale, float sceneScale, bool smooth);
+    // Draws the map into its own framebuffer at the scale and stretches it over the bound one,
+    // smoothed or not; false when the driver cannot make that framebuffer.
+    bool DrawSceneApart(Scene& scene, int w, int h, float share, bool smooth);
 };
 
 }  // namespace tf::gl
