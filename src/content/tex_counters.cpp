@@ -99,6 +99,7 @@ constexpr float kPlateRoom = kPlateX1 - kPlateX0 - 20;
 const BadgeLook& BadgeLookOf(const std::string& badge) {
     const Rgba black = Rgb8(20, 18, 14), yellow = Rgb8(250, 206, 50), white = Rgb8(250, 248, 240);
     static const BadgeLook looks[] = {
+        // Narrower than the face's letters may be, so that it keeps their height in the corner.
         {"HQ", 10, 10, 78, 77, 8, black, yellow, "HQ", {kTagHeight, 0.62f}},
         {"PIN", kPlateX0, kPlateY0, kPlateX1, kPlateY1, 10, Rgb8(170, 18, 18), white, "PIN",
          FitLettering("PIN", kTagHeight, kPlateRoom)},
