@@ -1,5 +1,7 @@
 #include "content/palette.h"
 
+#include <algorithm>
+
 namespace tf::content {
 
 namespace {
@@ -28,6 +30,12 @@ void PaintUV(Paint p, float& u, float& v) {
     const int i = int(p) % int(Paint::Count);
     u = (float(i % kColumns) + 0.5f) / kColumns;
     v = (float(i / kColumns) + 0.5f) / kRows;
+}
+
+Rgb PaletteColourAt(float u, float v) {
+    const int x = std::clamp(int(u * kColumns), 0, kColumns - 1), y = std::clamp(int(v * kRows), 0, kRows - 1);
+    const int i = y * kColumns + x;
+    return i < int(Paint::Count) ? kSwatches[i] : Rgb{255, 0, 255};
 }
 
 TextureImage PaintPalette() {

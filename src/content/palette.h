@@ -26,6 +26,8 @@ Rgb PaintColour(Paint p);
 
 // Texture coordinates of the centre of a swatch in the palette picture.
 void PaintUV(Paint p, float& u, float& v);
+// The colour of the palette picture at texture coordinates (clamped into it).
+Rgb PaletteColourAt(float u, float v);
 
 // The palette picture itself.
 TextureImage PaintPalette();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/palette.h"
 #include "platform/gl/scene_batches.h"
 #include "platform/gl/texture_atlas.h"
 #include "platform/scene.h"
@@ -77,6 +78,35 @@ TEST(SceneBatches, BakingPlacesTheModelInTheWorldOnItsAtlasSlotWithTheSunsLight)
     EXPECT_NEAR(c.verts[0].g, 0.5f * light / 2 * 255, 1);
     EXPECT_EQ(c.verts[0].b, 0);
     EXPECT_NEAR(c.verts[0].a, 0.8f * 255, 1);
+}
+
+// Still foliage on the palette carries its swatches' colours in its vertices, in a layer of its
+// own; once it moves it is drawn reading the picture again, its vertices without them.
+TEST(SceneBatches, FlatFoliageCarriesItsPaletteColoursOnlyWhileStill) {
+    Ground g;
+    float u = 0, v = 0;
+    content::PaintUV(content::Paint::Leaf, u, v);
+    g.tri.uvs = {u, v, u, v, u, v};
+    BatchItem& tree = g.Place({1, 0, 1}, true);
+    tree.flat = true;
+    tree.tint = {1, 0.5f, 1, 1};
+    BatchPlanner p;
+    g.Frame(p);
+    ASSERT_EQ(p.Static().size(), 1u);
+    EXPECT_EQ(std::get<0>(p.Static().begin()->first), BatchPlanner::kFlatFoliage);
+    const content::Rgb leaf = content::PaintColour(content::Paint::Leaf);
+    const float light = (0.55f + 0.5f * kSun.y) / 2;
+    const BatchVertex& still = p.Static().begin()->second.chunks[0].verts[0];
+    EXPECT_NEAR(still.r, light * leaf.r, 1);
+    EXPECT_NEAR(still.g, 0.5f * light * leaf.g, 1);
+    EXPECT_NEAR(still.b, light * leaf.b, 1);
+
+    g.items[0].position.x += 0.1f;
+    g.Frame(p);
+    ASSERT_EQ(p.Moving().size(), 1u);
+    const BatchVertex& moving = p.Moving()[0].chunks[0].verts[0];
+    EXPECT_NEAR(moving.r, light * 255, 1);
+    EXPECT_NEAR(moving.g, 0.5f * light * 255, 1);
 }
 
 TEST(SceneBatches, AChunkNeverHoldsMoreVerticesThanSixteenBitIndicesReach) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "content/palette.h"
+
 namespace tf::gl {
 
 namespace {
@@ -68,9 +70,13 @@ void Bake(const BatchItem& item, std::vector<Chunk>& chunks) {
         const float light = 0.55f + 0.5f * lit;
         const float u = i * 2 + 1 < m.uvs.size() ? std::clamp(m.uvs[i * 2], 0.0f, 1.0f) : 0.0f;
         const float v = i * 2 + 1 < m.uvs.size() ? std::clamp(m.uvs[i * 2 + 1], 0.0f, 1.0f) : 0.0f;
-        c.verts.push_back({p.x, p.y, p.z, s.u0 + u * (s.u1 - s.u0), s.v0 + v * (s.v1 - s.v0),
-                           Byte(item.tint.r * light / 2), Byte(item.tint.g * light / 2),
-                           Byte(item.tint.b * light / 2), Byte(item.tint.a)});
+        Colour k{light / 2, light / 2, light / 2, 1};
+        if (item.flat) {
+            const content::Rgb sw = content::PaletteColourAt(u, v);
+            k = {k.r * sw.r / 255.0f, k.g * sw.g / 255.0f, k.b * sw.b / 255.0f, 1};
+        }
+        c.verts.push_back({p.x, p.y, p.z, s.u0 + u * (s.u1 - s.u0), s.v0 + v * (s.v1 - s.v0), Byte(item.tint.r * k.r),
+                           Byte(item.tint.g * k.g), Byte(item.tint.b * k.b), Byte(item.tint.a)});
     }
     // An index past the vertices would read beyond the buffer on some drivers.
     const size_t whole = m.indices.size() / 3 * 3;
@@ -119,7 +125,7 @@ void BatchPlanner::Add(const BatchItem& item) { (Moving(item) ? movingItems_ : s
 void BatchPlanner::End() {
     std::map<Key, Pending> pending;
     for (const BatchItem& it : stillItems_) {
-        const int layer = it.above ? kAbove : it.foliage ? kFoliage : kGround;
+        const int layer = it.above ? kAbove : it.flat ? kFlatFoliage : it.foliage ? kFoliage : kGround;
         Pending& p = pending[Key{layer, RegionOf(it.position), it.slot->texture}];
         p.items.push_back(&it);
         const uint64_t sig = it.Signature();
@@ -138,7 +144,11 @@ void BatchPlanner::End() {
         ++remakes_;
     }
     std::vector<BatchItem> below, above;
-    for (const BatchItem& it : movingItems_) (it.above ? above : below).push_back(it);
+    // Moving models are drawn reading their pictures.
+    for (BatchItem it : movingItems_) {
+        it.flat = false;
+        (it.above ? above : below).push_back(it);
+    }
     BakeInOrder(below, moving_);
     BakeInOrder(above, movingAbove_);
     // Objects gone from the scene leave the history, so a new object at an old address starts afresh.

@@ -40,6 +40,9 @@ struct BatchItem {
     float radius = 0;  // of a ball round `position` holding the whole model
     bool foliage = false;  // trees: drawn after the solid ground, opaque, back faces culled
     bool above = false;    // a unit's counter: drawn over the foliage, never hidden by it
+    // Still foliage wearing the palette: its swatches' colours go into the vertices, and it is
+    // drawn without reading a picture.
+    bool flat = false;
     uint64_t Signature() const;
 };
 
@@ -61,7 +64,8 @@ struct Batch {
 
 // The sun's direction, of unit length; lighting is baked into the vertices.
 inline constexpr Vec3 kSun{0.29f, 0.86f, -0.41f};
-// Appends the item's triangles in world space to the last chunk, starting a new one when full.
+// Appends the item's triangles in world space to the last chunk, starting a new one when full;
+// a flat item's vertices carry its palette colours too.
 void Bake(const BatchItem& item, std::vector<Chunk>& chunks);
 
 class BatchPlanner {
@@ -77,7 +81,7 @@ public:
     void End();
 
     // The layers of the static batches, in the order they are drawn.
-    enum Layer { kGround = 0, kFoliage = 1, kAbove = 2 };
+    enum Layer { kGround = 0, kFoliage = 1, kFlatFoliage = 2, kAbove = 3 };
     // Static batches by (layer, region, texture), in that order.
     using Key = std::tuple<int, int, GLuint>;
     const std::map<Key, Batch>& Static() const { return static_; }

@@ -56,6 +56,13 @@ void main() {
 }
 )";
 
+// For foliage whose colours sit in its vertices: no picture to read.
+const std::string kFlatFragment = kFragmentHead + R"(
+void main() {
+    gl_FragColor = vec4(min(vColour.rgb * 2.0, vec3(1.0)), vColour.a);
+}
+)";
+
 const Colour kSky{0.09f, 0.12f, 0.08f, 1};
 
 float MeshRadius(const content::Mesh& m) {
@@ -78,7 +85,7 @@ SceneRenderer::~SceneRenderer() {
     for (auto& [key, b] : still_)
         for (GpuChunk& c : b.chunks) Drop(c.vbo), Drop(c.ibo);
     for (GpuChunk& c : stream_) Drop(c.vbo), Drop(c.ibo);
-    for (const Program* p : {&cutOut_, &solid_})
+    for (const Program* p : {&cutOut_, &solid_, &flat_})
         if (p->id) glDeleteProgram(p->id);
 }
 
@@ -96,7 +103,8 @@ void SceneRenderer::Program::Use(const Mat4& viewProjection) const {
 }
 
 bool SceneRenderer::Init(std::string& error) {
-    return cutOut_.Build(kCutOutFragment.c_str(), error) && solid_.Build(kSolidFragment.c_str(), error);
+    return cutOut_.Build(kCutOutFragment.c_str(), error) && solid_.Build(kSolidFragment.c_str(), error) &&
+           flat_.Build(kFlatFragment.c_str(), error);
 }
 
 bool SceneRenderer::InView(Vec3 c, float r) const {
@@ -151,6 +159,8 @@ void SceneRenderer::Collect(const SceneObject& obj, GpuCache& cache) {
         it.slot = SlotFor(v.texture, cache);
         if (!it.slot) it.slot = SlotFor(v.mesh, cache);
         if (!it.slot) it.slot = &atlas_->White();
+        it.flat = it.foliage && palette_ && it.slot->texture == palette_->texture && it.slot->u0 == palette_->u0 &&
+                  it.slot->v0 == palette_->v0;
         it.rotation = obj.rotation;
         it.scale = obj.scale;
         it.tint = v.tint;
@@ -248,6 +258,7 @@ void SceneRenderer::FindPlanes() {
 // shaded; blended ones far to near, so they cover correctly.
 void SceneRenderer::Plan(Scene& scene, GpuCache& cache) {
     blended_.clear();
+    palette_ = atlas_->Find("palette");
     planner_.Begin();
     scene.Root().ForEachChild([&](const SceneObject& top) { Collect(top, cache); });
     std::vector<BatchItem>& moving = planner_.MovingItems();
@@ -280,10 +291,14 @@ void SceneRenderer::Draw(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int
     // Still batches in view: the solid ground near to far, then the alpha-tested foliage near to
     // far, then the counters: the sort puts the layers in that order.
     std::vector<Drawn> order;
-    for (const auto& [key, b] : still_)
+    for (const auto& [key, b] : still_) {
+        const int layer = std::get<0>(key);
         for (const GpuChunk& c : b.chunks)
-            if (InView(c.centre, c.radius)) order.push_back({&c, b.texture, std::get<0>(key) * 1e6f + Depth(c.centre),
-                                 std::get<0>(key) == BatchPlanner::kFoliage, std::get<0>(key) == BatchPlanner::kAbove});
+            if (InView(c.centre, c.radius))
+                order.push_back({&c, b.texture, float(layer) * 1e6f + Depth(c.centre),
+                                 layer == BatchPlanner::kFoliage || layer == BatchPlanner::kFlatFoliage,
+                                 layer == BatchPlanner::kFlatFoliage, layer == BatchPlanner::kAbove});
+    }
     std::sort(order.begin(), order.end(), [](const Drawn& a, const Drawn& b) { return a.depth < b.depth; });
 
     boundTexture_ = 0;
@@ -301,10 +316,9 @@ void SceneRenderer::Draw(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int
     glCullFace(GL_BACK);
     const auto above = std::find_if(order.begin(), order.end(), [](const Drawn& d) { return d.above; });
     for (auto d = order.begin(); d != above; ++d) {
-        if (d->foliage && (d == order.begin() || !d[-1].foliage)) {
-            glEnable(GL_CULL_FACE);
-            solid_.Use(viewProj_);
-        }
+        if (d->foliage && (d == order.begin() || !d[-1].foliage)) glEnable(GL_CULL_FACE);
+        if (d->foliage && (d == order.begin() || d[-1].flat != d->flat || !d[-1].foliage))
+            (d->flat ? flat_ : solid_).Use(viewProj_);
         DrawChunk(*d->chunk, d->texture);
     }
     glDisable(GL_CULL_FACE);

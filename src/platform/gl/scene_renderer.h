@@ -48,6 +48,7 @@ private:
         GLuint texture;
         float depth;
         bool foliage;  // closed models only: back faces may be culled
+        bool flat;     // foliage with its colours in its vertices
         bool above;    // drawn after the foliage, over it
     };
 
@@ -59,6 +60,8 @@ private:
     };
     Program cutOut_;  // leaves out the clear texels of a picture
     Program solid_;   // for the foliage, whose picture is opaque
+    Program flat_;    // for the foliage wearing the palette, whose colours are in the vertices
+    const AtlasSlot* palette_ = nullptr;
     float planes_[6][4] = {};  // the view's sides, inwards
     Mat4 viewProj_;
     const content::DetailLevel* detail_ = nullptr;
