@@ -1,3 +1,6 @@
+#include <optional>
+#include <type_traits>
+
 #include "core/game_manager.h"
 #include "interface/ui_manager.h"
 #include "rules/action_manager.h"
@@ -19,6 +22,24 @@ bool HotUnit(int& u) {
     return u >= 0 && u < int(GameManagerCS::Units.size());
 }
 
+// No new pulse: the player may act again at once.
+constexpr std::optional<float> kKeepPulse;
+
+// While a command is open, has the rules act for the selected unit, reselects it so the panel shows
+// what the act left, and hands on the pulse after the delay, if any. The rules' draws follow this order.
+template <class R>
+void Command(UIManagerCS& ui, R (ActionManagerCS::*act)(int), std::optional<float> pulseDelay) {
+    int u;
+    if (!ui.IsCmndOpen() || !HotUnit(u)) return;
+    if constexpr (std::is_same_v<R, Routine>) {
+        ui.Pf().Time().Start((ui.Actions().*act)(u));
+    } else {
+        (ui.Actions().*act)(u);
+    }
+    ui.SelectUnit(u);
+    if (pulseDelay) ui.PlrCmndPulse(*pulseDelay);
+}
+
 }  // namespace
 
 // While a command's pulse still waits, a second one would hand out a second pulse.
@@ -38,69 +59,15 @@ void UIManagerCS::SpotUnitClick() {
     pf_.Time().Start(Actions().ReconArea(u));
 }
 
-void UIManagerCS::AtkUnitClick() {
-    int u;
-    if (!IsCmndOpen() || !HotUnit(u)) return;
-    pf_.Time().Start(Actions().AttackUnit(u));
-    SelectUnit(u);
-    PlrCmndPulse(kAttackDelay);
-}
-
-void UIManagerCS::RallyUnitClick() {
-    int u;
-    if (!IsCmndOpen() || !HotUnit(u)) return;
-    Actions().RallyUnit(u);
-    SelectUnit(u);
-    PlrCmndPulse(kAtOnce);
-}
-
-void UIManagerCS::EntrenchUnitClick() {
-    int u;
-    if (!IsCmndOpen() || !HotUnit(u)) return;
-    Actions().EntrenchUnit(u);
-    SelectUnit(u);
-    PlrCmndPulse(kAtOnce);
-}
-
-void UIManagerCS::ReLoadUnitClick() {
-    int u;
-    if (!IsCmndOpen() || !HotUnit(u)) return;
-    Actions().ReLoadUnit(u);
-    SelectUnit(u);
-    PlrCmndPulse(kReloadDelay);
-}
-
-void UIManagerCS::FireSupportClick() {
-    int u;
-    if (!IsCmndOpen() || !HotUnit(u)) return;
-    pf_.Time().Start(Actions().FireSupport(u));
-    SelectUnit(u);
-    PlrCmndPulse(kFireSupportDelay);
-}
-
-void UIManagerCS::TossGrenadeClick() {
-    int u;
-    if (!IsCmndOpen() || !HotUnit(u)) return;
-    Actions().TossGrenade(u);
-    SelectUnit(u);
-    PlrCmndPulse(kGrenadeDelay);
-}
-
-void UIManagerCS::PlaceMineClick() {
-    int u;
-    if (!IsCmndOpen() || !HotUnit(u)) return;
-    Actions().PlaceMine(u);
-    SelectUnit(u);
-    PlrCmndPulse(kAtOnce);
-}
-
+void UIManagerCS::AtkUnitClick() { Command(*this, &ActionManagerCS::AttackUnit, kAttackDelay); }
+void UIManagerCS::RallyUnitClick() { Command(*this, &ActionManagerCS::RallyUnit, kAtOnce); }
+void UIManagerCS::EntrenchUnitClick() { Command(*this, &ActionManagerCS::EntrenchUnit, kAtOnce); }
+void UIManagerCS::ReLoadUnitClick() { Command(*this, &ActionManagerCS::ReLoadUnit, kReloadDelay); }
+void UIManagerCS::FireSupportClick() { Command(*this, &ActionManagerCS::FireSupport, kFireSupportDelay); }
+void UIManagerCS::TossGrenadeClick() { Command(*this, &ActionManagerCS::TossGrenade, kGrenadeDelay); }
+void UIManagerCS::PlaceMineClick() { Command(*this, &ActionManagerCS::PlaceMine, kAtOnce); }
 // Taking the objective or leaving the map keeps the pulse: the player may act again.
-void UIManagerCS::CaptureObjectiveClick() {
-    int u;
-    if (!IsCmndOpen() || !HotUnit(u)) return;
-    Actions().CaptureObjective(u);
-    SelectUnit(u);
-}
+void UIManagerCS::CaptureObjectiveClick() { Command(*this, &ActionManagerCS::CaptureObjective, kKeepPulse); }
 
 void UIManagerCS::ExfiltrateClick() {
     int u;
