@@ -4,6 +4,8 @@
 // fresh browser context with an empty cache). Then the intervals between the frames of an idle
 // battle and of a camera pan, at 1366 x 768 and on a phone (390 x 844, 3 device pixels per CSS
 // pixel, touch); with --compare the same of another build, the two run alternately in one run.
+// Both builds are brought to the same view (the whole map) and drawn on every animation frame
+// (the battery saver off), so only the drawing's own cost tells them apart.
 // Reports only; never fails on a figure.
 //   node bench/web_metrics.mjs [--build DIR] [--runs N] [--compare OTHER_DIR] [--frame-seconds S]
 //                              [--frame-runs N]
@@ -38,7 +40,7 @@ if (!Number.isInteger(runs) || runs < 1) {
   process.exit(2);
 }
 const LOAD_MS = 180_000;
-const SHIPPED = /\.(html|js|wasm|data)$/;
+const SHIPPED = /\.(html|js|wasm|data|png|webmanifest)$/;
 
 function sizes(buf) {
   return {
@@ -148,30 +150,70 @@ const pct = (xs, p) => {
   return s.length ? s[Math.min(s.length - 1, Math.ceil((p / 100) * s.length) - 1)] : NaN;
 };
 
-// One battle of a build on one profile: started from the start screen, left idle, then panned by
-// a held arrow key.
+// Presses a control the way the profile's player would.
+async function press(page, profile, state, name) {
+  if (profile.touch) await (await Fingers.on(page)).tap(controlAt(state, name));
+  else await clickControl(page, state, name);
+}
+
+// Both builds at one view: the map centred on the selected unit, then zoomed out as far as it
+// goes, so the whole battle is in the picture whichever view a build opens with.
+async function widestView(page, profile) {
+  await press(page, profile, await readState(page), 'Btn_CenterMap');
+  await page.keyboard.down('PageDown');
+  await intervals(page, 3);
+  await page.keyboard.up('PageDown');
+}
+
+// The battery saver draws every other animation frame while nothing moves: it would make an idle
+// battle look slower than it draws. Turned off through the settings where the build has one.
+async function saverOff(page, profile) {
+  await intervals(page, 1.5);  // the saver waits for a still second
+  const s = await readState(page);
+  if (!s.draws?.frames) return;
+  const f0 = s.draws.frames, ticks = (await intervals(page, 1)).length + 1;
+  if ((await readState(page)).draws.frames - f0 > 0.75 * ticks) return;
+  await press(page, profile, s, 'Btn_Settings');
+  const panel = await waitState(page, 'settings panel', (p) => p.controls?.Btn_BatterySaver);
+  await press(page, profile, panel, 'Btn_BatterySaver');
+  await press(page, profile, await readState(page), 'Btn_CloseSettings');
+  await waitState(page, "the player's pulse", playersPulse);
+}
+
+// Frames drawn over the animation frames of a stretch: 1 when every one was drawn.
+async function measured(page, run) {
+  const f0 = (await readState(page)).draws?.frames;
+  const gaps = await run();
+  const f1 = (await readState(page)).draws?.frames;
+  return { gaps, drawnShare: f0 === undefined ? 1 : (f1 - f0) / (gaps.length + 1) };
+}
+
+// One battle of a build on one profile: started from the start screen and brought to the widest
+// view, left idle, then panned by held arrow keys, right and back, so the view stays over the map.
 async function battleFrames(browser, dir, profile) {
   const server = await serve(dir);
   const context = await browser.newContext(profile.context);
   try {
     const page = await context.newPage();
     const s = await openGame(page, `${server.url}?seed=11`);
-    if (profile.touch) await (await Fingers.on(page)).tap(controlAt(s, 'Btn_Start'));
-    else await clickControl(page, s, 'Btn_Start');
+    await press(page, profile, s, 'Btn_Start');
     await waitState(page, "the player's pulse", playersPulse, TURN_MS);
-    await intervals(page, 1);  // the battle's first frames make its pictures
-    // The game's own count of frames drawn, where it reports one: the battery saver may leave
-    // animation frames undrawn, and those must not count as fast frames.
-    const drawn = async () => (await readState(page)).draws?.frames;
-    const f0 = await drawn(), t0 = Date.now();
-    const idle = await intervals(page, frameSeconds);
-    const f1 = await drawn(), t1 = Date.now();
-    await page.keyboard.down('ArrowRight');
-    const pan = await intervals(page, frameSeconds);
-    await page.keyboard.up('ArrowRight');
-    const draws = (await readState(page)).draws ?? null;
-    const idleDrawnMs = f0 !== undefined && f1 > f0 ? (t1 - t0) / (f1 - f0) : null;
-    return { idle, pan, draws, idleDrawnMs };
+    await widestView(page, profile);
+    await saverOff(page, profile);
+    await intervals(page, 1);
+    const idle = await measured(page, () => intervals(page, frameSeconds));
+    const pan = await measured(page, async () => {
+      const gaps = [];
+      for (const key of ['ArrowRight', 'ArrowLeft', 'ArrowLeft', 'ArrowRight']) {
+        await page.keyboard.down(key);
+        gaps.push(...(await intervals(page, frameSeconds / 4)));
+        await page.keyboard.up(key);
+      }
+      return gaps;
+    });
+    const after = await readState(page);
+    const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    return { idle, pan, draws: after.draws ?? null, canvas };
   } finally {
     await context.close();
     await server.close();
@@ -188,30 +230,34 @@ if (Number.isInteger(frameRuns) && frameRuns > 0 && frameSeconds > 0) {
         for (const [name, dir] of builds) {
           const key = `${profile.name}|${name}`;
           const one = await battleFrames(fb, dir, profile);
-          got[key] ??= { idle: [], pan: [], draws: one.draws, drawnMs: [] };
-          if (one.idleDrawnMs) got[key].drawnMs.push(one.idleDrawnMs);
-          got[key].idle.push(...one.idle);
-          got[key].pan.push(...one.pan);
+          got[key] ??= { idle: [], pan: [], shares: [], draws: one.draws, canvas: one.canvas };
+          got[key].idle.push(...one.idle.gaps);
+          got[key].pan.push(...one.pan.gaps);
+          got[key].shares.push(one.idle.drawnShare, one.pan.drawnShare);
         }
   } finally {
     await fb.close();
   }
   console.log();
-  console.log(`frame intervals over ${frameSeconds} s each, ${frameRuns} run(s) per build, alternately:`);
+  console.log(`frame intervals over ${frameSeconds} s each, ${frameRuns} run(s) per build, alternately, the whole map in view,`);
+  console.log('the battery saver off; "drawn" is the share of animation frames the game drew:');
   console.log(`  ${'profile'.padEnd(18)}${'build'.padEnd(7)}${'idle median'.padStart(12)}${'p95'.padStart(9)}` +
-    `${'pan median'.padStart(12)}${'p95'.padStart(9)}   draw calls`);
+    `${'pan median'.padStart(12)}${'p95'.padStart(9)}   draw calls   canvas      drawn`);
   for (const profile of PROFILES)
     for (const [name] of builds) {
       const g = got[`${profile.name}|${name}`];
       const f = (x) => `${x.toFixed(1)}`.padStart(9);
       console.log(`  ${profile.name.padEnd(18)}${name.padEnd(7)}${f(pct(g.idle, 50)).padStart(12)}${f(pct(g.idle, 95))}` +
-        `${f(pct(g.pan, 50)).padStart(12)}${f(pct(g.pan, 95))}   ${g.draws ? g.draws.calls : '-'}` +
-        (g.drawnMs.length ? `   (idle: a frame drawn every ${median(g.drawnMs).toFixed(1)} ms)` : ''));
+        `${f(pct(g.pan, 50)).padStart(12)}${f(pct(g.pan, 95))}   ${String(g.draws ? g.draws.calls : '-').padEnd(13)}` +
+        `${g.canvas.join('x').padEnd(12)}${Math.min(...g.shares).toFixed(2)}`);
     }
+  // The display's own rate bounds a median from below: a ratio against a build at it is at least that.
+  const capped = (xs) => pct(xs, 50) < 18 ? ' (this build at the display rate: at least)' : '';
   if (opts.compare)
     for (const profile of PROFILES) {
       const a = got[`${profile.name}|this`], b = got[`${profile.name}|other`];
       console.log(`  ${profile.name}: the other build's median interval over this one's: idle ` +
-        `${(pct(b.idle, 50) / pct(a.idle, 50)).toFixed(2)}x, pan ${(pct(b.pan, 50) / pct(a.pan, 50)).toFixed(2)}x`);
+        `${(pct(b.idle, 50) / pct(a.idle, 50)).toFixed(2)}x${capped(a.idle)}, pan ` +
+        `${(pct(b.pan, 50) / pct(a.pan, 50)).toFixed(2)}x${capped(a.pan)}`);
     }
 }

@@ -57,7 +57,8 @@ function offlineSuite(title, body) {
     const s = { step: steps() };
     before(async () => {
       s.dir = await servedCopy();
-      Object.assign(s, await openSuite(DESKTOP, s.dir));
+      s.fetched = [];
+      Object.assign(s, await openSuite(DESKTOP, s.dir, { onRequest: (p) => s.fetched.push(p) }));
       s.stop = () => s.server.close();
     });
     after(async () => {
@@ -75,6 +76,17 @@ offlineSuite('once loaded, the game installs and starts with the network gone', 
     assert.ok(build.files.includes('tanglefire.wasm') && build.files.includes('how-to-play.html'));
     const kept = await waitKept(s.page, 'the build', (k) => k[build.cache]?.length === build.files.length);
     assert.deepEqual(kept, { [build.cache]: build.files });
+  });
+
+  s.step('the first load downloads each file of the build once', async () => {
+    const build = await workerBuild(s.dir);
+    const times = (file) => s.fetched.filter((p) => p === `/${file}` || (file === 'index.html' && p === '/')).length;
+    // The page and its icon come with the visit, before any worker: the worker fetches its own
+    // copies of those two small files. The game's and every other file come down once.
+    const withVisit = ['index.html', 'icon-192.png'];
+    for (const file of build.files)
+      if (withVisit.includes(file)) assert.ok(times(file) >= 1 && times(file) <= 2, `${file}: ${times(file)}`);
+      else assert.equal(times(file), 1, file);
   });
 
   s.step('the browser finds it installable', async () => {

@@ -37,8 +37,10 @@ export function resolveUnder(root, urlPath) {
   return full === base || full.startsWith(base + path.sep) ? full : null;
 }
 
-export async function serve(root) {
+// `onRequest`, if given, hears the path of every request, so a test can count what was fetched.
+export async function serve(root, { onRequest } = {}) {
   const server = createServer(async (req, res) => {
+    onRequest?.(new URL(req.url ?? '/', 'http://x').pathname);
     const file = resolveUnder(root, req.url ?? '/');
     const info = file ? await stat(file).catch(() => null) : null;
     if (!info?.isFile()) {

@@ -12,9 +12,10 @@ export const phone = (viewport) => ({ viewport, deviceScaleFactor: 3, hasTouch: 
 export const UPRIGHT_PHONE = phone({ width: 390, height: 844 });
 
 // `contextOptions` are Playwright's (viewport, touch, pixel ratio); `root` the folder served;
-// `fingers` touch the page where it takes touch; `close` ends the browser and the server.
-export async function openSuite(contextOptions, root = BUILD_DIR) {
-  const server = await serve(root);
+// `serving` the server's options (see serve); `fingers` touch the page where it takes touch;
+// `close` ends the browser and the server.
+export async function openSuite(contextOptions, root = BUILD_DIR, serving = {}) {
+  const server = await serve(root, serving);
   const browser = await launchChromium();
   const page = await (await browser.newContext(contextOptions)).newPage();
   const fingers = contextOptions.hasTouch ? await Fingers.on(page) : null;
