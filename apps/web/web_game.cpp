@@ -1,6 +1,7 @@
 #include "web/web_game.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "content/detail_levels.h"
 #include "content/paint_ahead.h"
 #include "core/host.h"
+#include "interface/graphics_choices.h"
 #include "platform/al/openal_audio.h"
 #include "platform/frame_pacing.h"
 #include "platform/gl/renderer.h"
@@ -143,12 +145,18 @@ int RunWeb() {
     ChoosePageQuality(host);
     std::string error;
     const content::DetailLevel& detail = content::DetailAt(host.Pf().qualityLevel);
-    // A browser's own multisampling is cheap on its GPU; the renderer's pass then stays off.
-    const bool smooth = detail.samples > 0 || detail.smoothEdges;
+    // A browser's own multisampling is cheap on its GPU; the renderer's pass then stays off. A map
+    // drawn at a reduced scale and copied up gains nothing from it (only the copy and the
+    // interface's upright quads land on the canvas), and over a phone's many pixels its samples
+    // cost a good part of a frame.
+    LoadGraphicsChoices(host.Pf());
+    const bool reduced = SceneScaleFor(host.Pf().renderScale, float(emscripten_get_device_pixel_ratio())) < 0.99f;
+    const bool smooth = (detail.samples > 0 || detail.smoothEdges) && !reduced;
     if (!game->window.Open(kCanvas, smooth, error) || !game->renderer.Init(kFontPath, error)) {
         tf_page_failed(error.c_str());
         return 1;
     }
+    game->renderer.SetPlainReducedMap(reduced);
     game->session = std::make_unique<desktop::GameSession>(game->opts, game->window, game->renderer, host, game->services);
     tf_page_hooks();
     game->lastMs = emscripten_get_now();

@@ -20,6 +20,9 @@ describe('a battle in the browser, by mouse', () => {
     const s = await openGame(page, server.url);
     assert.equal(control(s, 'LoadBtn').on, false, 'nothing to load yet');
     assert.ok(await page.evaluate(() => window.tfFirstFrameMs > 0), 'the first frame time is set');
+    // At one pixel per point the map is drawn at full scale, and the canvas smooths its edges.
+    const multisampled = () => document.getElementById('canvas').getContext('webgl').getContextAttributes().antialias;
+    assert.equal(await page.evaluate(multisampled), true);
     await shot(page, 'mouse-1-start-screen');
   });
 

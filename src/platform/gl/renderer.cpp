@@ -66,7 +66,8 @@ void Renderer::Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vect
 
 void Renderer::Draw(Scene& scene, const ui::WidgetLayer& layer, int w, int h) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    const bool smooth = content::DetailAt(level_).smoothEdges && !multisampled_;
+    const bool smooth =
+        content::DetailAt(level_).smoothEdges && !multisampled_ && !(plainReducedMap_ && sceneScale_ < 0.99f);
     Paint(scene, layer, layer.Widgets(), w, h, ui::Scale(w, h, layer.PixelRatio(), layer.InterfaceSize()), 1, sceneScale_,
           smooth);
 }

@@ -32,6 +32,10 @@ public:
     // is then stretched over the frame and the interface drawn at full resolution, so text stays
     // sharp. Captures always draw the map at full resolution.
     void SetSceneScale(float share) { sceneScale_ = share; }
+    // For a screen opened without multisampling because the map was to be drawn at a reduced
+    // scale (a phone's browser): that map is copied up plainly, as a multisampled screen shows it,
+    // and only a map drawn at full scale gets the edge pass.
+    void SetPlainReducedMap(bool on) { plainReducedMap_ = on; }
     // Into the default framebuffer, w x h pixels, with the widgets as `layer` laid them out.
     void Draw(Scene& scene, const ui::WidgetLayer& layer, int w, int h);
     // The same frame at `scale` times the size, drawn off screen; RGBA rows top down. False when
@@ -50,6 +54,7 @@ private:
     SceneRenderer scene_;
     EdgeSmoothing edges_;
     bool multisampled_ = false;  // the default framebuffer smooths edges of its own
+    bool plainReducedMap_ = false;
     int level_ = 4;
     TooltipLines tip_;
     DrawCounts counts_;
