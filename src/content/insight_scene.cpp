@@ -80,6 +80,12 @@ void BuildPreview(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
     panel.panel = p;
     panel.text = t;
     panel.aim = aim;
+    // Beside a counter on a wide screen it leaves clear every panel of the battle screen and the
+    // overlays opened over it.
+    panel.home = wide;
+    panel.clearOf = {"UIPnl_GameInfo", "UIPnl_Unit",      "UIPnl_Commands", "UIPnl_Stepping", "UIPnl_Map",
+                     "Txt_Report",     "Txt_BtlNam",      "UIPnl_Hints",    "UIPnl_LogButton", "UIPnl_Card",
+                     "UIPnl_Log",      "GameSettings",    "UIPnl_Confirm"};
 }
 
 SceneRef ButtonIn(Scene& s, const std::string& name, const SceneRef& parent, const std::string& label, Layout at) {

@@ -70,16 +70,19 @@ int CellAtGround(float x, float z) {
     return InsideTile(x - p.x, z - p.z) ? best : -1;
 }
 
+Box CounterBox(Vec3 p, Vec3 k) {
+    const float w = kCounterHalfW * std::max(k.x, k.z);
+    return {{p.x - w, p.y - kCounterBelow * k.y, p.z - w}, {p.x + w, p.y + kCounterAbove * k.y, p.z + w}};
+}
+
 std::vector<int> CounterCellsOnRay(const Ray& ray) {
     std::vector<std::pair<float, int>> hits;
     for (const UnitType& u : GameManagerCS::Units) {
         const SceneObject* fig = u.UntObj.get();
         if (u.Status <= 0 || u.Cell < 0 || !fig || !fig->ActiveInHierarchy() || !fig->visual || !fig->visual->enabled)
             continue;
-        const Vec3 p = fig->WorldPosition(), k = fig->scale;
-        const float w = kCounterHalfW * std::max(k.x, k.z);
-        const float t = BoxEntry(ray, {p.x - w, p.y - kCounterBelow * k.y, p.z - w},
-                                 {p.x + w, p.y + kCounterAbove * k.y, p.z + w});
+        const Box b = CounterBox(fig->WorldPosition(), fig->scale);
+        const float t = BoxEntry(ray, b.lo, b.hi);
         if (t >= 0) hits.push_back({t, u.Cell});
     }
     std::sort(hits.begin(), hits.end());

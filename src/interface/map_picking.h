@@ -11,11 +11,19 @@ int CellAtGround(float x, float z);
 
 #include <vector>
 
+#include "platform/vec.h"
+
 namespace tf {
 struct Ray;
 }
 
 namespace tf::ui {
+
+// The room a shown counter takes about its figure's origin and scale, corner to corner.
+struct Box {
+    Vec3 lo, hi;
+};
+Box CounterBox(Vec3 origin, Vec3 scale);
 
 // The cell of the shown unit counter that the ray meets first, or -1: a counter stands up off its
 // hex, so a press on its upper half falls on the ground of the hex behind it.

@@ -3,14 +3,18 @@
 #include "core/game_manager.h"
 #include "core/record_lookup.h"
 #include "interface/command_reasons.h"
+#include "interface/preview_place.h"
 #include "interface/ui_manager.h"
 #include "map/map_functions.h"
+#include "platform/ui/viewing_camera.h"
 
 namespace tf {
 
 namespace {
 
 constexpr int kGrenade = 2, kFireSupport = 8;
+// Between the panel beside a counter and the counter or the screen's edge, in reference pixels.
+constexpr float kGap = 16;
 
 bool PlayersTurn() {
     const GameStatsClass& gs = GameManagerCS::GameStats;
@@ -40,11 +44,15 @@ std::string PreviewPanel::Lines() const {
     return out;
 }
 
-int PreviewPanel::AimedHex() const {
+int PreviewPanel::AimedHex(int& unit) const {
+    unit = -1;
     if (!PlayersTurn()) return -1;
     const int u = GameManagerCS::GameStats.HotUnit;
     for (const AttackPreview& p : {PreviewAttack(u), PreviewGrenade(u), PreviewFireSupport(u)})
-        if (p.target >= 0) return p.hex;
+        if (p.target >= 0) {
+            unit = p.target;
+            return p.hex;
+        }
     return -1;
 }
 
@@ -77,13 +85,62 @@ void PreviewPanel::ShowPath() {
     }
 }
 
+std::vector<ui::Rect> PreviewPanel::ClearRects() {
+    if (!found_)
+        for (const std::string& name : clearOf)
+            if (SceneObject* o = pf_.Scn().Find(name)) clear_.push_back(o->Ref());
+    found_ = true;
+    const Input& in = *pf_.input;
+    std::vector<ui::Rect> out;
+    for (const SceneRef& o : clear_)
+        if (o && o->ActiveInHierarchy())
+            out.push_back(ui::ScreenRect(*o, in.screenW, in.screenH, in.pixelRatio, in.interfaceSize));
+    return out;
+}
+
+// Where a panel of w x h stands beside the unit's counter; none while the counter is out of view
+// or under a panel.
+std::optional<ui::Rect> PreviewPanel::Beside(int unit, float w, float h) {
+    if (unit < 0 || unit >= int(GameManagerCS::Units.size())) return std::nullopt;
+    const SceneObject* fig = GameManagerCS::Units[unit].UntObj.get();
+    const SceneObject* cam = ui::ViewingCamera(pf_.Scn());
+    if (!fig || !cam || !cam->camera) return std::nullopt;
+    const Input& in = *pf_.input;
+    const float W = float(in.screenW), H = float(in.screenH);
+    const std::optional<ui::Rect> counter =
+        ui::CounterOnScreen(CameraViewOf(*cam, in.screenW, in.screenH), fig->WorldPosition(), fig->scale, W, H);
+    if (!counter) return std::nullopt;
+    const std::vector<ui::Rect> clear = ClearRects();
+    for (const ui::Rect& r : clear)
+        if (r.Contains(counter->x + counter->w / 2, counter->y + counter->h / 2)) return std::nullopt;
+    const float gap = kGap * ui::Scale(in.screenW, in.screenH, in.pixelRatio, in.interfaceSize);
+    return ui::PlaceBeside(*counter, w, h, clear, W, H, gap);
+}
+
+// Beside the counter struck on a wide screen, else in its own place, as the screen's layout has it.
+void PreviewPanel::Place(int unit) {
+    if (!panel || !panel->layout || !panel->image || !pf_.input) return;
+    const Input& in = *pf_.input;
+    const bool wide = ui::ClassOf(in.screenW, in.screenH, in.pixelRatio, in.interfaceSize) == ui::ScreenClass::Wide;
+    std::optional<ui::Rect> at;
+    if (wide) {
+        const float scale = ui::Scale(in.screenW, in.screenH, in.pixelRatio, in.interfaceSize);
+        if (panel->activeSelf()) at = Beside(unit, home.w * scale, home.h * scale);
+        *panel->layout = at ? Layout{at->x / scale, at->y / scale, home.w, home.h, 0, home.fontSize} : home;
+    }
+    // Beside a counter it lies over the map around it, and it only informs: a press there is the map's.
+    panel->image->catchesPointer = !at;
+}
+
 void PreviewPanel::Update(float) {
     TakeAimingKeys();
     const std::string lines = Lines();
     if (text && text->text) text->text->text = lines;
     if (panel) panel->SetActive(!lines.empty());
     ShowPath();
-    const int hex = AimedHex();
+    int unit = -1;
+    const int hex = AimedHex(unit);
+    Place(unit);
     if (!aim) return;
     if (hex >= 0) aim->SetWorldPosition(MapFunctions::GetHexPosVec(hex));
     aim->SetActive(hex >= 0);
