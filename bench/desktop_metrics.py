@@ -150,8 +150,11 @@ class Player:
         s = self.state() or {}
         if self.control(s, "Btn_Settings"):
             s = self.wait(5, lambda t: t["Status"] == "PAUSED")
-            if s:
-                self.control(s, "Btn_SettingsQuit")
+            if s and self.control(s, "Btn_SettingsQuit"):
+                # Quitting a battle asks first.
+                s = self.wait(5, lambda t: t.get("controls", {}).get("Btn_ConfirmYes", [0] * 5)[-1])
+                if s:
+                    self.control(s, "Btn_ConfirmYes")
         return None
 
 
@@ -206,6 +209,10 @@ def play_run(game, seconds, tmp, quality=None):
     try:
         out, err = proc.communicate(timeout=20)
     except subprocess.TimeoutExpired:
+        # /usr/bin/time passes no signal on: end the game itself, or its pipes stay open.
+        pid = game_pid(proc)
+        if pid:
+            os.kill(pid, 15)
         proc.terminate()
         out, err = proc.communicate()
         problem = problem or "the game did not quit"
