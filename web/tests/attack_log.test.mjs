@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { describe } from 'node:test';
 
 import {
-  click, clickControl, commandsAfter, control, controlAt, inView, nextFrames, openGame, pos, readState, shot,
+  click, clickControl, control, controlAt, inView, nextFrames, openGame, pos, readState, settledAfter, shot,
   startBattle, waitState, TURN_MS,
 } from './support/game.mjs';
 import { DESKTOP, session } from './support/suite.mjs';
@@ -80,7 +80,8 @@ describe('the attack preview and the battle log, by mouse', () => {
   });
 
   step('the log opens on the shot and its odds, and pages back and forth', async () => {
-    let s = await waitState(page, "the player's next pulse", commandsAfter(shots[0].pulses), TURN_MS);
+    // The log is read and paged only once every line of the shot has come in.
+    let s = await waitState(page, "the player's next pulse", settledAfter(shots[0].pulses), TURN_MS);
     await clickControl(page, s, 'Btn_Log');
     s = await waitState(page, 'the log', (t) => t.log !== '');
     assert.match(s.log, / opens fire\.\.\.\n {3}odds shown: /, 'the shot is followed by its odds');
@@ -103,7 +104,7 @@ describe('the attack preview and the battle log, by mouse', () => {
       await page.mouse.down();
       await nextFrames(page);
       await page.mouse.up();
-      s = await waitState(page, "the player's pulse after it", commandsAfter(next.pulses), TURN_MS);
+      s = await waitState(page, "the player's pulse after it", settledAfter(next.pulses), TURN_MS);
       await clickControl(page, s, 'Btn_Log');
       s = await waitState(page, 'the log', (t) => t.log !== '');
     }

@@ -108,6 +108,9 @@ std::string StateSummary(Host& host, const WindowView& view) {
         // Whose pulse it is, and whether the player's last command is still being played out.
         {"HotSide", gs.HotSide},
         {"pulsePending", host.Game().plrPulsePending},
+        // Routines still waiting on the game clock: a round in flight, an effect, a fade. A command's
+        // round may land after the next pulse has begun.
+        {"playing", host.GetClock().PendingRoutines()},
         {"units", units},
         {"moveTo", moves},
         {"controls", Controls(view)},

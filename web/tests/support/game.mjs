@@ -37,6 +37,9 @@ export async function waitState(page, what, pred, timeoutMs = STEP_MS) {
 export const playersPulse = (s) => s.Status === 'ACTIVE' && s.HotSide === 1 && !s.pulsePending;
 // The player's pulse again, after the command given at pulse `pulses`.
 export const commandsAfter = (pulses) => (s) => s.pulses > pulses && playersPulse(s);
+// The same, once the command has wholly played out: a shot's round may land after the next pulse
+// has begun, and its lines reach the log only then.
+export const settledAfter = (pulses) => (s) => commandsAfter(pulses)(s) && s.playing === 0;
 
 // Opens the settings panel (a screenshot of it under `shotName`) and saves; gives the state once
 // the game has said `report`.
