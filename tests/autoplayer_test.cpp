@@ -5,6 +5,7 @@
 
 #include "sim/autoplayer.h"
 #include "sim/battle_runner.h"
+#include "support/ground.h"
 #include "tanglefire.h"
 
 namespace tf::sim {
@@ -29,13 +30,6 @@ int NearestEnemyDist(int udx) {
     for (int e : SideUnits(3 - GameManagerCS::Units[udx].Side))
         best = std::min(best, MapFunctions::HexDist(GameManagerCS::Units[udx].Cell, GameManagerCS::Units[e].Cell));
     return best;
-}
-
-void PlaceOn(int udx, int cell) {
-    UnitType& u = GameManagerCS::Units[udx];
-    GameManagerCS::Map[u.Cell].Unit = -1;
-    u.Cell = cell;
-    GameManagerCS::Map[cell].Unit = udx;
 }
 
 void ClearSide(Host& host, int side) {
@@ -108,7 +102,7 @@ TEST(AutoPlayer, TakingTheObjectiveOrLeavingKeepsThePulseForTheNextCommand) {
                 if (h >= 0 && GameManagerCS::Map[h].Unit == -1 && cell < 0) cell = h;
         }
         ASSERT_GE(cell, 0);
-        PlaceOn(taker, cell);
+        test::MoveUnitTo(taker, cell);
         const int before = gs.VictoryPts[1];
         AutoPlay(host);
         EXPECT_EQ(GameManagerCS::Units[taker].Status, c.status) << "mission " << c.mission;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/key_codes.h"
+#include "support/started_battle.h"
 #include "tanglefire.h"
 
 namespace tf {
@@ -11,13 +12,8 @@ namespace {
 
 using GM = GameManagerCS;
 
-struct Battle {
-    Host host{HostOptions{41, ""}};
-    Battle() {
-        host.Start();
-        host.UI().StartBattle();
-        host.Advance(0.2f);
-    }
+struct Battle : test::StartedBattle {
+    Battle() : StartedBattle(41) {}
     SceneObject& Obj(const char* name) { return *host.Find(name); }
     bool Click(const char* name) {
         SceneObject& o = Obj(name);

@@ -7,6 +7,7 @@
 #include "interface/map_picking.h"
 #include "platform/projection.h"
 #include "platform/ui/viewing_camera.h"
+#include "support/started_battle.h"
 #include "tanglefire.h"
 
 namespace tf {
@@ -16,13 +17,8 @@ using GM = GameManagerCS;
 
 constexpr int kW = 1280, kH = 720;
 
-struct Battle {
-    Host host{HostOptions{51, ""}};
-    Battle() {
-        host.Start();
-        host.UI().StartBattle();
-        host.Advance(0.2f);
-    }
+struct Battle : test::StartedBattle {
+    Battle() : StartedBattle(51) {}
     CameraView View() { return CameraViewOf(*ui::ViewingCamera(host.GetScene()), kW, kH); }
     // The pixel where a world point is drawn.
     bool Pixel(Vec3 world, float& px, float& py) {

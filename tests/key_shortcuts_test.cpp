@@ -3,18 +3,14 @@
 #include <string>
 
 #include "platform/key_codes.h"
+#include "support/started_battle.h"
 #include "tanglefire.h"
 
 namespace tf {
 namespace {
 
-struct Battle {
-    Host host{HostOptions{5, ""}};
-    Battle() {
-        host.Start();
-        host.UI().StartBattle();
-        host.Advance(0.1f);
-    }
+struct Battle : test::StartedBattle {
+    Battle() : StartedBattle(5, 0.1f) {}
     void Press(int key) {
         host.GetInput().keysPressed = {key};
         host.Frame(host.GetClock().FrameSeconds());

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,7 +12,9 @@
 
 #include "fake_text_storage.h"
 #include "platform/prefixed_storage.h"
+#include "support/started_battle.h"
 #include "tanglefire.h"
+#include "temp_folder.h"
 
 namespace tf {
 namespace {
@@ -21,18 +22,7 @@ namespace {
 using GM = GameManagerCS;
 namespace fs = std::filesystem;
 
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char name[] = "/tmp/tf-resume-XXXXXX";
-        path = ::mkdtemp(name);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::string Prefs() const { return path + "/prefs"; }
-};
+using fixtures::TempDir;
 
 // Where every unit stands and how it is, and the turn: what a resumed battle must give back.
 struct Snapshot {
@@ -71,7 +61,7 @@ TEST(ResumeSlot, AClosedGameContinuesFromTheStartOfTheLatestTurnAndLeavesTheChec
     TempDir dir;
     Snapshot atTurnStart;
     {
-        Host first(HostOptions{31, dir.Prefs()});
+        Host first(HostOptions{31, dir / "prefs"});
         first.Start();
         EXPECT_FALSE(Open(first, "Btn_Continue"));
         ASSERT_TRUE(Click(first, "Btn_Start"));
@@ -82,8 +72,8 @@ TEST(ResumeSlot, AClosedGameContinuesFromTheStartOfTheLatestTurnAndLeavesTheChec
         // The player's own moves after that are not kept until the next turn begins.
         GM::GameStats.CurCmndPts[1] -= 1;
     }
-    ASSERT_TRUE(fs::exists(Host::ResumePath(dir.Prefs())));
-    Host second(HostOptions{32, dir.Prefs()});
+    ASSERT_TRUE(fs::exists(Host::ResumePath(dir / "prefs")));
+    Host second(HostOptions{32, dir / "prefs"});
     second.Start();
     EXPECT_FALSE(second.Prefs().HasKey("TF_NAM")) << "the player's checkpoint slot was written";
     EXPECT_FALSE(Open(second, "LoadBtn"));
@@ -95,10 +85,8 @@ TEST(ResumeSlot, AClosedGameContinuesFromTheStartOfTheLatestTurnAndLeavesTheChec
 }
 
 TEST(ResumeSlot, ItIsKeptApartFromTheCheckpoint) {
-    Host host(HostOptions{33, ""});
-    host.Start();
-    host.UI().StartBattle();
-    host.Advance(0.2f);
+    test::StartedBattle battle(33);
+    Host& host = battle.host;
     host.UI().ShowSettings();
     host.UI().SaveCheckPoint();
     const auto checkpoint = host.Prefs().Values();
@@ -110,19 +98,15 @@ TEST(ResumeSlot, ItIsKeptApartFromTheCheckpoint) {
 }
 
 TEST(ResumeSlot, KeepingTheBattleDrawsNoRandomNumber) {
-    Host host(HostOptions{34, ""});
-    host.Start();
-    host.UI().StartBattle();
-    host.Advance(0.2f);
+    test::StartedBattle battle(34);
+    Host& host = battle.host;
     host.SetRandom(std::make_unique<ScriptedRandom>(std::vector<double>{}));
     EXPECT_NO_THROW(EXPECT_TRUE(host.IO().SaveResume()));
 }
 
 TEST(ResumeSlot, ABattleThatEndsEmptiesTheSlotAndContinueCloses) {
-    Host host(HostOptions{35, ""});
-    host.Start();
-    host.UI().StartBattle();
-    host.Advance(0.2f);
+    test::StartedBattle battle(35);
+    Host& host = battle.host;
     ASSERT_TRUE(host.IO().HaveResume());
     GM::GameStats.MaxTurn = GM::GameStats.CurTurn;
     host.IO().askEndTurn = false;
@@ -138,10 +122,10 @@ TEST(ResumeSlot, ABattleThatEndsEmptiesTheSlotAndContinueCloses) {
 TEST(ResumeSlot, ADamagedSlotIsNotOfferedAndTheGameStartsAsUsual) {
     TempDir dir;
     {
-        std::ofstream bad(Host::ResumePath(dir.Prefs()));
+        std::ofstream bad(Host::ResumePath(dir / "prefs"));
         bad << "tanglefire-prefs 1\nTF_NAM\ts\tY\nGS_MT\ti\tnot a number\n";
     }
-    Host host(HostOptions{36, dir.Prefs()});
+    Host host(HostOptions{36, dir / "prefs"});
     host.Start();
     EXPECT_FALSE(Open(host, "Btn_Continue"));
     host.UI().ContinueBattle();
@@ -160,7 +144,7 @@ TEST(ResumeSlot, ABattleOutlivesAKilledProcess) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::close(pipeFds[0]);
-        Host host(HostOptions{37, dir.Prefs()});
+        Host host(HostOptions{37, dir / "prefs"});
         host.Start();
         host.UI().StartBattle();
         host.Advance(0.2f);
@@ -190,7 +174,7 @@ TEST(ResumeSlot, ABattleOutlivesAKilledProcess) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the battle did not run to the kill";
     ASSERT_FALSE(cells.empty());
 
-    Host host(HostOptions{38, dir.Prefs()});
+    Host host(HostOptions{38, dir / "prefs"});
     host.Start();
     ASSERT_TRUE(Click(host, "Btn_Continue"));
     EXPECT_EQ(GM::GameStats.CurTurn, 2);

@@ -7,6 +7,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/ui/widgets.h"
+#include "support/mouse.h"
 
 namespace tf::ui {
 namespace {
@@ -39,11 +40,7 @@ struct Sliders : ::testing::Test {
         input.ClearFrame();
     }
     void Mouse(float x, float y, bool press, bool down, bool release) {
-        input.pointerX = x;
-        input.pointerY = y;
-        input.mousePressed[0] = press;
-        input.mouseDown[0] = down;
-        input.mouseReleased[0] = release;
+        test::PutMouse(input, x, y, press, down, release);
         Frame();
     }
     void Finger(Touch::Phase phase, float x, float y) {

@@ -6,6 +6,7 @@
 #include "platform/key_codes.h"
 #include "platform/ui/screen_layout.h"
 #include "platform/ui/widgets.h"
+#include "support/mouse.h"
 #include "tanglefire.h"
 
 namespace tf {
@@ -25,12 +26,7 @@ struct Played {
         return ui::ScreenRect(*host.Find(name), in.screenW, in.screenH, in.pixelRatio, in.interfaceSize);
     }
     void Pointer(float x, float y, bool press, bool down, bool release) {
-        Input& in = host.GetInput();
-        in.pointerX = x;
-        in.pointerY = y;
-        in.mousePressed[0] = press;
-        in.mouseDown[0] = down;
-        in.mouseReleased[0] = release;
+        test::PutMouse(host.GetInput(), x, y, press, down, release);
         Frame();
     }
 };

@@ -6,6 +6,7 @@
 
 #include "platform/window_geometry.h"
 #include "storage/checkpoint_check.h"
+#include "support/started_battle.h"
 #include "tanglefire.h"
 
 namespace tf {
@@ -106,10 +107,8 @@ TEST(WindowGeometry, StoresUnderItsOwnKeysAndReadsOnlyWholeNumbers) {
 }
 
 TEST(WindowGeometry, WritingItLeavesTheCheckpointAsItWas) {
-    Host host(HostOptions{11, ""});
-    host.Start();
-    host.UI().StartBattle();
-    host.Advance(0.5f);
+    test::StartedBattle battle(11, 0.5f);
+    Host& host = battle.host;
     ASSERT_TRUE(host.IO().SaveGame());
     const std::map<std::string, PrefStore::Value> before = host.Prefs().Values();
     StoreWindowGeometry(host.Prefs(), WindowGeometry{10, 20, 800, 600, false});

@@ -17,6 +17,14 @@ namespace tf::test {
 
 inline int CellAt(int row, int col) { return row * GameManagerCS::maxCl + col; }
 
+// Moves a unit on the map as the rules do: its old hex empties and the new one holds it.
+inline void MoveUnitTo(int udx, int cell) {
+    UnitType& u = GameManagerCS::Units[udx];
+    GameManagerCS::Map[u.Cell].Unit = -1;
+    u.Cell = cell;
+    GameManagerCS::Map[cell].Unit = udx;
+}
+
 struct GroundOptions {
     uint64_t seed = 5;
     int terrain = Jungle;
@@ -93,12 +101,7 @@ public:
         return udx;
     }
 
-    void MoveUnit(int udx, int cell) {
-        UnitType& u = GameManagerCS::Units[udx];
-        GameManagerCS::Map[u.Cell].Unit = -1;
-        u.Cell = cell;
-        GameManagerCS::Map[cell].Unit = udx;
-    }
+    void MoveUnit(int udx, int cell) { MoveUnitTo(udx, cell); }
 
     // Report lines written since the ground was laid.
     std::vector<std::string> NewReports() {
