@@ -103,6 +103,12 @@ class Player:
             return False
         return True
 
+    @staticmethod
+    def asking(s):
+        """Whether the game waits on a question (ending a turn with points left, quitting a battle)."""
+        c = s.get("controls", {}).get("Btn_ConfirmYes")
+        return bool(c) and c[-1] is True
+
     def command(self, s, moved):
         """One command in side 1's pulse: move the next on-screen unit, or end the turn."""
         units = [i for i, u in enumerate(s["units"]) if u["Side"] == 1 and u["Status"] > 0 and u["at"]
@@ -136,8 +142,11 @@ class Player:
         commands = 0
         while time.monotonic() < end and self.proc.poll() is None:
             s = self.wait(min(10.0, max(0.1, end - time.monotonic())),
-                          lambda t: t["Status"] in ("ACTIVE", "OVER"))
+                          lambda t: t["Status"] in ("ACTIVE", "OVER") or self.asking(t))
             if not s:
+                continue
+            if self.asking(s):
+                self.control(s, "Btn_ConfirmYes")
                 continue
             if s["Status"] == "OVER":
                 break
@@ -152,7 +161,7 @@ class Player:
             s = self.wait(5, lambda t: t["Status"] == "PAUSED")
             if s and self.control(s, "Btn_SettingsQuit"):
                 # Quitting a battle asks first.
-                s = self.wait(5, lambda t: t.get("controls", {}).get("Btn_ConfirmYes", [0] * 5)[-1])
+                s = self.wait(5, self.asking)
                 if s:
                     self.control(s, "Btn_ConfirmYes")
         return None
