@@ -168,10 +168,11 @@ async function widestView(page, profile) {
 // The battery saver draws every other animation frame while nothing moves: it would make an idle
 // battle look slower than it draws. Turned off through the settings where the build has one.
 async function saverOff(page, profile) {
-  await intervals(page, 1.5);  // the saver waits for a still second
   const s = await readState(page);
   if (!s.draws?.frames) return;
-  const f0 = s.draws.frames, ticks = (await intervals(page, 1)).length + 1;
+  // The saver waits for a still second's worth of drawn frames.
+  await waitState(page, 'still frames', (t) => t.draws.frames > s.draws.frames + 90);
+  const f0 = (await readState(page)).draws.frames, ticks = (await intervals(page, 1)).length + 1;
   if ((await readState(page)).draws.frames - f0 > 0.75 * ticks) return;
   await press(page, profile, s, 'Btn_Settings');
   const panel = await waitState(page, 'settings panel', (p) => p.controls?.Btn_BatterySaver);
