@@ -156,15 +156,21 @@ class Player:
             self.wait(10, lambda t: t["pulses"] != pulses or t["Status"] != "ACTIVE")
         log(f"{commands} commands in {seconds} s of play")
         self.resident = measure()
-        s = self.state() or {}
-        if self.control(s, "Btn_Settings"):
-            s = self.wait(5, lambda t: t["Status"] == "PAUSED")
-            if s and self.control(s, "Btn_SettingsQuit"):
-                # Quitting a battle asks first.
-                s = self.wait(5, self.asking)
-                if s:
-                    self.control(s, "Btn_ConfirmYes")
+        self.quit()
         return None
+
+    def quit(self):
+        """Quits through the settings in a battle or from the start screen, answering the question;
+        a battle's end screen is clicked away first."""
+        end = time.monotonic() + 15
+        while time.monotonic() < end and self.proc.poll() is None:
+            s = self.state() or {}
+            if self.asking(s):
+                self.control(s, "Btn_ConfirmYes")
+            elif not (self.control(s, "Btn_SettingsQuit") or self.control(s, "Btn_Quit")
+                      or self.control(s, "Btn_Settings")):
+                self.click(640, 360)
+            time.sleep(1)
 
 
 def resident_parts(pid):
