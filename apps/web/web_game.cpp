@@ -145,14 +145,14 @@ int RunWeb() {
     ChoosePageQuality(host);
     std::string error;
     const content::DetailLevel& detail = content::DetailAt(host.Pf().qualityLevel);
-    // A browser's own multisampling is cheap on its GPU; the renderer's pass then stays off. A map
-    // drawn at a reduced scale and copied up gains nothing from it (only the copy and the
-    // interface's upright quads land on the canvas), and over a phone's many pixels its samples
-    // cost a good part of a frame.
+    // The canvas multisamples where the desktop window does (High); at Medium the renderer's pass
+    // smooths the edges as on the desktop, for the same look at a fraction of the samples' fill on a
+    // software rasteriser. A map drawn at a reduced scale and copied up gains nothing from samples
+    // (only the copy and the interface's upright quads land on the canvas).
     LoadGraphicsChoices(host.Pf());
     const bool reduced = SceneScaleFor(host.Pf().renderScale, float(emscripten_get_device_pixel_ratio())) < 0.99f;
-    const bool smooth = (detail.samples > 0 || detail.smoothEdges) && !reduced;
-    if (!game->window.Open(kCanvas, smooth, error) || !game->renderer.Init(kFontPath, error)) {
+    const bool multisample = detail.samples > 0 && !reduced;
+    if (!game->window.Open(kCanvas, multisample, error) || !game->renderer.Init(kFontPath, error)) {
         tf_page_failed(error.c_str());
         return 1;
     }

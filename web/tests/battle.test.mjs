@@ -20,9 +20,10 @@ describe('a battle in the browser, by mouse', () => {
     const s = await openGame(page, server.url);
     assert.equal(control(s, 'LoadBtn').on, false, 'nothing to load yet');
     assert.ok(await page.evaluate(() => window.tfFirstFrameMs > 0), 'the first frame time is set');
-    // At one pixel per point the map is drawn at full scale, and the canvas smooths its edges.
+    // At Medium, the stored quality of a fresh store, the renderer's pass smooths the edges as on the
+    // desktop; the canvas multisamples only where the desktop window would, at High.
     const multisampled = () => document.getElementById('canvas').getContext('webgl').getContextAttributes().antialias;
-    assert.equal(await page.evaluate(multisampled), true);
+    assert.equal(await page.evaluate(multisampled), false);
     await shot(page, 'mouse-1-start-screen');
   });
 
