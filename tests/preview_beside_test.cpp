@@ -9,10 +9,13 @@
 #include "platform/projection.h"
 #include "platform/ui/screen_layout.h"
 #include "platform/ui/widgets.h"
+#include "support/rects.h"
 
 namespace tf {
 namespace {
 
+using test::Inside;
+using test::Overlap;
 using GM = GameManagerCS;
 using lineup::Lineup;
 using ui::Rect;
@@ -48,16 +51,6 @@ const Spot kSpots[] = {{"middle", 0.5f, 0.45f}, {"left edge", 0.06f, 0.45f}, {"r
 const char* const kClearOf[] = {"UIPnl_GameInfo", "UIPnl_Unit",  "UIPnl_Commands",  "UIPnl_Stepping", "UIPnl_Map",
                                 "Txt_Report",     "Txt_BtlNam",  "UIPnl_Hints",     "UIPnl_LogButton", "UIPnl_Card",
                                 "UIPnl_Log",      "GameSettings", "UIPnl_Confirm"};
-
-bool Overlap(const Rect& a, const Rect& b) {
-    const float e = 0.01f;
-    return a.x + e < b.x + b.w && b.x + e < a.x + a.w && a.y + e < b.y + b.h && b.y + e < a.y + a.h;
-}
-
-bool Inside(const Rect& in, const Rect& out) {
-    const float e = 0.01f;
-    return in.x >= out.x - e && in.y >= out.y - e && in.x + in.w <= out.x + out.w + e && in.y + in.h <= out.y + out.h + e;
-}
 
 // The gap between two rectangles that do not overlap, across the nearer of their sides.
 float Apart(const Rect& a, const Rect& b) {

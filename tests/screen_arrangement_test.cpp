@@ -11,11 +11,14 @@
 #include "platform/ui/screen_layout.h"
 #include "platform/ui/tooltip.h"
 #include "platform/ui/widgets.h"
+#include "support/rects.h"
 #include "tanglefire.h"
 
 namespace tf {
 namespace {
 
+using test::Inside;
+using test::Overlap;
 using ui::Rect;
 
 // A screen as a browser measures it, in CSS pixels, and its framebuffer pixels per CSS pixel.
@@ -46,17 +49,6 @@ std::vector<Size> Sizes() {
 
 // At arm's length a text needs 12 CSS pixels to be read, and a control 40 for a fingertip.
 constexpr float kMinTextPoints = 12, kTouchPoints = 40;
-
-// Edges that meet are apart, within the rounding of a scale that is no power of two.
-bool Overlap(const Rect& a, const Rect& b) {
-    const float e = 0.01f;
-    return a.x + e < b.x + b.w && b.x + e < a.x + a.w && a.y + e < b.y + b.h && b.y + e < a.y + a.h;
-}
-
-bool Inside(const Rect& in, const Rect& out) {
-    const float e = 0.01f;
-    return in.x >= out.x - e && in.y >= out.y - e && in.x + in.w <= out.x + out.w + e && in.y + in.h <= out.y + out.h + e;
-}
 
 std::string Name(Size s) {
     return std::to_string(s.w) + "x" + std::to_string(s.h) + "@" + std::to_string(int(s.ratio)) + " at " +
