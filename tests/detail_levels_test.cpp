@@ -188,10 +188,10 @@ Closure ClosureOf(const Mesh& m) {
 }
 
 TEST(TreeVersions, EveryTreeIsClosedAndWoundSoCullingItsBackFacesHidesNothing) {
-    for (bool coarse : {false, true})
+    for (Cut cut : {Cut::Fine, Cut::Middle, Cut::Coarse})
         for (Detail d : {Detail::Plain, Detail::Standard, Detail::Rich}) {
-            const Closure c = ClosureOf(*FindMeshAt("tree", d, coarse));
-            const std::string which = std::to_string(int(d)) + (coarse ? " coarse" : " fine");
+            const Closure c = ClosureOf(*FindMeshAt("tree", d, cut));
+            const std::string which = std::to_string(int(d)) + " cut " + std::to_string(int(cut));
             EXPECT_EQ(c.unmatched, 0) << which;
             EXPECT_EQ(c.flat, 0) << which;
             EXPECT_GT(c.volume, 0) << which;
@@ -213,17 +213,33 @@ std::array<float, 6> Bounds(const Mesh& m) {
     return b;
 }
 
-TEST(TreeVersions, ACoarseTreeHasTheFineOnesShapeFromFewerThanHalfTheTriangles) {
+TEST(TreeVersions, EachCoarserCutHasTheFineOnesShapeFromFewerTriangles) {
     for (Detail d : {Detail::Standard, Detail::Rich}) {
         const Mesh* fine = FindMeshAt("tree", d);
-        const Mesh* coarse = FindMeshAt("tree", d, true);
+        const Mesh* middle = FindMeshAt("tree", d, Cut::Middle);
+        const Mesh* coarse = FindMeshAt("tree", d, Cut::Coarse);
         EXPECT_LT(Triangles(coarse) * 2, Triangles(fine)) << int(d);
-        const auto f = Bounds(*fine), c = Bounds(*coarse);
-        for (int k = 0; k < 6; ++k) EXPECT_NEAR(c[k], f[k], 0.1f) << int(d) << " bound " << k;
+        EXPECT_LT(Triangles(middle) * 5, Triangles(fine) * 4) << int(d);
+        EXPECT_GT(Triangles(middle), Triangles(coarse)) << int(d);
+        const auto f = Bounds(*fine), m = Bounds(*middle), c = Bounds(*coarse);
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_NEAR(c[k], f[k], 0.1f) << int(d) << " bound " << k;
+            // Its balls' lumps fall on other corners, so a side may reach a few hundredths further.
+            EXPECT_NEAR(m[k], f[k], 0.05f) << int(d) << " bound " << k;
+        }
     }
-    // Only trees have a coarse version.
+    // Only trees have cuts of their own.
     for (const char* kind : {"hex", "counter", "rain", "fx_dust"})
-        EXPECT_EQ(FindMeshAt(kind, Detail::Standard, true), FindMeshAt(kind, Detail::Standard)) << kind;
+        for (Cut cut : {Cut::Middle, Cut::Coarse})
+            EXPECT_EQ(FindMeshAt(kind, Detail::Standard, cut), FindMeshAt(kind, Detail::Standard)) << kind;
+}
+
+TEST(TreeVersions, ATreeIsCutByItsHeightOnTheScreen) {
+    const std::pair<float, Cut> cases[] = {
+        {-5, Cut::Coarse}, {0, Cut::Coarse},   {63.9f, Cut::Coarse}, {64, Cut::Middle},
+        {100, Cut::Middle}, {127.9f, Cut::Middle}, {128, Cut::Fine}, {1e9f, Cut::Fine},
+    };
+    for (const auto& [pixels, cut] : cases) EXPECT_EQ(CutFor(pixels), cut) << pixels;
 }
 
 TEST(MeshBuilder, ABallKeepsNoTriangleOfNoAreaAtItsPoles) {

@@ -44,8 +44,7 @@ Family FamilyOf(const std::string& kind) {
 // The versions of one kind; those equal to the painted model are that very mesh.
 struct Versions {
     std::vector<Mesh> made;  // what only the versions have; its elements stay put when moved
-    std::array<const Mesh*, kDetailCount> at{};
-    std::array<const Mesh*, kDetailCount> coarse{};  // for a model a few dozen pixels tall
+    std::array<std::array<const Mesh*, kDetailCount>, kCutCount> at{};  // by cut, then version
 };
 
 Versions BuildVersions(const std::string& kind, Family family) {
@@ -53,21 +52,23 @@ Versions BuildVersions(const std::string& kind, Family family) {
     Versions v;
     switch (family) {
         case Family::Tree:
-            v.made = {MakePlainTree(), MakeRichTree(), MakeTree(kCoarseTree), MakeRichTree(kCoarseTree)};
-            v.at = {&v.made[0], standard, &v.made[1]};
-            v.coarse = {&v.made[0], &v.made[2], &v.made[3]};
+            v.made = {MakePlainTree(),          MakeRichTree(),           MakeTree(kMiddleTree),
+                      MakeRichTree(kMiddleTree), MakeTree(kCoarseTree), MakeRichTree(kCoarseTree)};
+            v.at[int(Cut::Fine)] = {&v.made[0], standard, &v.made[1]};
+            v.at[int(Cut::Middle)] = {&v.made[0], &v.made[2], &v.made[3]};
+            v.at[int(Cut::Coarse)] = {&v.made[0], &v.made[4], &v.made[5]};
             return v;
         case Family::Rain:
             // The plain rain is never drawn; the standard one has half the streaks of the full one.
             v.made = {Thinned(*standard, 2)};
-            v.at = {&v.made[0], &v.made[0], standard};
+            v.at[0] = {&v.made[0], &v.made[0], standard};
             break;
         default:
             v.made = {Thinned(*standard, 2)};
-            v.at = {&v.made[0], standard, standard};
+            v.at[0] = {&v.made[0], standard, standard};
             break;
     }
-    v.coarse = v.at;
+    v.at[int(Cut::Middle)] = v.at[int(Cut::Coarse)] = v.at[int(Cut::Fine)];
     return v;
 }
 
@@ -109,13 +110,18 @@ bool ModelShown(const SceneObject& obj, const DetailLevel& d, Detail& version) {
     }
 }
 
-const Mesh* FindMeshAt(const std::string& kind, Detail version, bool coarse) {
+Cut CutFor(float pixels) {
+    if (pixels < 64) return Cut::Coarse;
+    return pixels < 128 ? Cut::Middle : Cut::Fine;
+}
+
+const Mesh* FindMeshAt(const std::string& kind, Detail version, Cut cut) {
     // Built once, on first use, and never changed after.
     static const std::map<std::string, Versions> versions = BuildAll();
     auto it = versions.find(kind);
     if (it == versions.end()) return FindMesh(kind);
     const int k = std::clamp(int(version), 0, kDetailCount - 1);
-    return coarse ? it->second.coarse[k] : it->second.at[k];
+    return it->second.at[std::clamp(int(cut), 0, kCutCount - 1)][k];
 }
 
 }  // namespace tf::content

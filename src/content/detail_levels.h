@@ -32,13 +32,17 @@ const DetailLevel& DetailAt(int level);
 // of every frame: a look at the mesh kind and, for trees, the number the jungle gave them.
 bool ModelShown(const SceneObject& obj, const DetailLevel& d, Detail& version);
 
-// The mesh of a kind in a version. Trees, rain and effects have versions of their own; every
-// other kind is the same mesh in all of them. `coarse` asks for a version cut from fewer corners,
-// for a model seen a few dozen pixels tall; only trees have one. Never null.
-const Mesh* FindMeshAt(const std::string& kind, Detail version, bool coarse = false);
-// A tree smaller than this on the screen, in pixels from its foot to its top, wears its coarse
-// version: its facets stay under about three pixels.
-inline constexpr float kCoarseBelowPixels = 64;
+// How finely a model is cut for its size on the screen. Only trees have cuts of their own.
+enum class Cut { Fine = 0, Middle = 1, Coarse = 2 };
+inline constexpr int kCutCount = 3;
+
+// The mesh of a kind in a version and cut. Trees, rain and effects have versions of their own;
+// every other kind is the same mesh in all of them. Never null.
+const Mesh* FindMeshAt(const std::string& kind, Detail version, Cut cut = Cut::Fine);
+// The cut for a tree `pixels` tall on the screen, from its foot to its top. Below 64 px the
+// coarse one keeps its facets under about three pixels; below 128 px the middle one's fewer
+// corners do not show.
+Cut CutFor(float pixels);
 
 // The number a planted tree carries at the end of its name ("Hex40_Tree_2" is 2); 0 for a name
 // without one.

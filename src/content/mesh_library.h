@@ -16,6 +16,10 @@ struct TreeGrain {
 };
 // The tree as painted.
 inline constexpr TreeGrain kFineTree{5, 9, 4, 8, 3, 7, 7, 5, 6, 5, 4};
+// For a tree about a hundred pixels tall: fewer sides on the trunks and fewer segments on the small
+// balls, whose lumps then fall on other corners; the canopy, the largest outline, keeps its cut
+// and its lumps.
+inline constexpr TreeGrain kMiddleTree{5, 9, 4, 6, 3, 5, 5, 3, 4, 4, 3};
 // For a tree that stands a few dozen pixels tall: the same shape from a fifth as many corners.
 inline constexpr TreeGrain kCoarseTree{3, 5, 3, 4, 2, 4, 3, 0, 3, 3, 3};
 Mesh MakeTree(const TreeGrain& g = kFineTree);

@@ -153,8 +153,9 @@ void SceneRenderer::Collect(const SceneObject& obj, GpuCache& cache) {
         it.mesh = content::FindMeshAt(v.mesh, version);
         it.position = obj.WorldPosition();
         it.foliage = v.mesh == "tree";
-        if (it.foliage && PixelsTall(it.position, RadiusOf(it.mesh) * obj.scale.y) < content::kCoarseBelowPixels)
-            it.mesh = content::FindMeshAt(v.mesh, version, true);
+        if (it.foliage)
+            it.mesh = content::FindMeshAt(v.mesh, version,
+                                          content::CutFor(PixelsTall(it.position, RadiusOf(it.mesh) * obj.scale.y)));
         // Without a picture of its own a model wears its kind's, most often the colour palette.
         it.slot = SlotFor(v.texture, cache);
         if (!it.slot) it.slot = SlotFor(v.mesh, cache);
