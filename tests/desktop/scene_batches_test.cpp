@@ -129,6 +129,34 @@ TEST(SceneBatches, AChunkNeverHoldsMoreVerticesThanSixteenBitIndicesReach) {
     }
 }
 
+// Small models share chunks up to the budget, so the view can cull a region strip by strip; a model
+// over the budget still draws, in a chunk of its own.
+TEST(SceneBatches, SmallModelsFillChunksToTheBudgetAndALargeOneTakesAChunkAlone) {
+    auto strip = [](int n) {
+        content::Mesh m;
+        for (int i = 0; i < n; ++i) m.positions.insert(m.positions.end(), {float(i), 0, 0});
+        for (int i = 0; i + 2 < n; i += 3) m.indices.insert(m.indices.end(), {uint16_t(i), uint16_t(i + 1), uint16_t(i + 2)});
+        return m;
+    };
+    const content::Mesh small = strip(300), large = strip(int(kChunkVertices) + 3000);
+    BatchItem s, l;
+    s.mesh = &small;
+    l.mesh = &large;
+    s.slot = l.slot = &kSlot;
+    std::vector<Chunk> chunks;
+    for (int i = 0; i < 120; ++i) Bake(s, chunks);  // 36000 vertices: two full chunks and a part
+    Bake(l, chunks);
+    Bake(s, chunks);
+    ASSERT_EQ(chunks.size(), 5u);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_LE(chunks[k].verts.size(), kChunkVertices) << k;
+        EXPECT_GT(chunks[k].verts.size() + 300, kChunkVertices) << "full before the next begins: " << k;
+    }
+    EXPECT_EQ(chunks[0].verts.size() + chunks[1].verts.size() + chunks[2].verts.size(), 36000u);
+    EXPECT_EQ(chunks[3].verts.size(), large.positions.size() / 3) << "the large one alone";
+    EXPECT_EQ(chunks[4].verts.size(), 300u) << "the next small one after it starts afresh";
+}
+
 TEST(SceneBatches, AStillSceneIsBakedOnceAndAMovedModelRemakesOnlyItsRegion) {
     Ground g;
     g.Place({1, 0, 1});

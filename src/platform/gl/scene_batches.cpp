@@ -10,8 +10,6 @@ namespace tf::gl {
 
 namespace {
 
-constexpr size_t kMaxChunkVertices = 65535;
-
 uint64_t Mix(uint64_t h, const void* data, size_t n) {
     const auto* p = static_cast<const unsigned char*>(data);
     for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
@@ -53,8 +51,9 @@ float Chunk::Radius() const {
 void Bake(const BatchItem& item, std::vector<Chunk>& chunks) {
     const content::Mesh& m = *item.mesh;
     const size_t n = m.positions.size() / 3;
-    if (n == 0 || n > kMaxChunkVertices) return;
-    if (chunks.empty() || chunks.back().verts.size() + n > kMaxChunkVertices) chunks.emplace_back();
+    if (n == 0 || n > kIndexReach) return;
+    if (chunks.empty() || (!chunks.back().verts.empty() && chunks.back().verts.size() + n > kChunkVertices))
+        chunks.emplace_back();
     Chunk& c = chunks.back();
     const Mat4 model = ObjectMatrix(item.position, item.rotation, item.scale);
     const Mat4 normal = NormalMatrix(item);

@@ -46,7 +46,13 @@ struct BatchItem {
     uint64_t Signature() const;
 };
 
-// Up to 65535 vertices, so that 16-bit indices reach them all, with a box round them.
+inline constexpr size_t kIndexReach = 65535;  // of 16-bit indices
+// A region's models fill its chunks in map order, so smaller chunks are strips of the region that
+// the view culls one by one. Each costs a draw call; at this size a dense jungle sends a fifth
+// fewer triangles at Medium and High for two to nine more. A larger model takes a chunk alone.
+inline constexpr size_t kChunkVertices = 16384;
+
+// A few thousand vertices, or one larger model alone (16-bit indices reach them all), with a box round them.
 struct Chunk {
     std::vector<BatchVertex> verts;
     std::vector<uint16_t> indices;
