@@ -8,7 +8,7 @@
 // (the battery saver off), so only the drawing's own cost tells them apart.
 // Reports only; never fails on a figure.
 //   node bench/web_metrics.mjs [--build DIR] [--runs N] [--compare OTHER_DIR] [--frame-seconds S]
-//                              [--frame-runs N]
+//                              [--frame-runs N] [--profile NAME_PART]
 // playwright-core comes from web/node_modules (make web-metrics installs it) or NODE_PATH.
 import { readFile, readdir } from 'node:fs/promises';
 import path from 'node:path';
@@ -30,6 +30,7 @@ const { values: opts } = parseArgs({
     compare: { type: 'string' },
     'frame-seconds': { type: 'string', default: '6' },
     'frame-runs': { type: 'string', default: '1' },
+    profile: { type: 'string' },
   },
 });
 const frameSeconds = Number(opts['frame-seconds']);
@@ -121,7 +122,7 @@ console.log(`  wall clock from goto      ${ms(loads.map((l) => l.wall))}`);
 
 // --- frame intervals -------------------------------------------------------------------------
 
-const PROFILES = [
+const ALL_PROFILES = [
   { name: '1366x768', context: { viewport: { width: 1366, height: 768 } }, touch: false },
   {
     name: 'phone 390x844 @3',
@@ -129,6 +130,8 @@ const PROFILES = [
     touch: true,
   },
 ];
+// --profile measures only the profiles whose names hold it (e.g. "phone").
+const PROFILES = ALL_PROFILES.filter((p) => !opts.profile || p.name.includes(opts.profile));
 
 // The page's animation frames for `seconds`: the gaps between them, in ms.
 async function intervals(page, seconds) {
@@ -189,8 +192,29 @@ async function measured(page, run) {
   return { gaps, drawnShare: f0 === undefined ? 1 : (f1 - f0) / (gaps.length + 1) };
 }
 
+// A held arrow key crosses a phone's narrow view in about a second and stops with the map's edge
+// at the middle, half the picture empty and cheap to fill. So the pan is short strokes, each
+// toward where it began (fixed right, left, left, right where the state gives no camera), which
+// keep the map filling the view as it does while idle.
+const STROKE_S = 0.25;
+
+async function panStrokes(page) {
+  const x0 = (await readState(page)).camera?.x;
+  const strokes = Math.max(4, 4 * Math.round(frameSeconds / (4 * STROKE_S)));
+  const gaps = [];
+  for (let i = 0; i < strokes; ++i) {
+    const x = (await readState(page)).camera?.x;
+    const east = typeof x0 === 'number' && typeof x === 'number' ? x < x0 || (x === x0 && i % 2 === 0) : (i + 1) % 4 < 2;
+    const key = east ? 'ArrowRight' : 'ArrowLeft';
+    await page.keyboard.down(key);
+    gaps.push(...(await intervals(page, frameSeconds / strokes)));
+    await page.keyboard.up(key);
+  }
+  return gaps;
+}
+
 // One battle of a build on one profile: started from the start screen and brought to the widest
-// view, left idle, then panned by held arrow keys, right and back, so the view stays over the map.
+// view, left idle, then panned by held arrow keys in short strokes about where it was.
 async function battleFrames(browser, dir, profile) {
   const server = await serve(dir);
   const context = await browser.newContext(profile.context);
@@ -203,15 +227,7 @@ async function battleFrames(browser, dir, profile) {
     await saverOff(page, profile);
     await intervals(page, 1);
     const idle = await measured(page, () => intervals(page, frameSeconds));
-    const pan = await measured(page, async () => {
-      const gaps = [];
-      for (const key of ['ArrowRight', 'ArrowLeft', 'ArrowLeft', 'ArrowRight']) {
-        await page.keyboard.down(key);
-        gaps.push(...(await intervals(page, frameSeconds / 4)));
-        await page.keyboard.up(key);
-      }
-      return gaps;
-    });
+    const pan = await measured(page, () => panStrokes(page));
     const after = await readState(page);
     const canvas = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
     return { idle, pan, draws: after.draws ?? null, canvas };
