@@ -18,12 +18,7 @@ void main() {
 // The edge runs across the direction in which brightness bends most; the pixel is blended with
 // its two neighbours along that direction, by up to a half, as the step's contrast grows past
 // the grain of the ground's pictures. Texel coordinates of a wide frame need more than half floats.
-const char* kFragment = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
+const std::string kFragment = std::string(kFragmentPrecision) + R"(
 uniform sampler2D uTex;
 uniform vec2 uTexel;
 varying vec2 vUV;
@@ -54,7 +49,7 @@ EdgeSmoothing::~EdgeSmoothing() {
 }
 
 bool EdgeSmoothing::Init(std::string& error) {
-    program_ = BuildProgram(kVertex, kFragment, {"aPos"}, error);
+    program_ = BuildProgram(kVertex, kFragment.c_str(), {"aPos"}, error);
     if (!program_) return false;
     texel_ = glGetUniformLocation(program_, "uTexel");
     tex_ = glGetUniformLocation(program_, "uTex");

@@ -26,12 +26,7 @@ void main() {
 )";
 
 // Glyph atlases hold coverage in alpha only; pictures may sit in a large atlas page.
-const char* kFragment = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
+const std::string kFragment = std::string(kFragmentPrecision) + R"(
 uniform sampler2D uGlyphs;
 uniform sampler2D uPicture;
 varying vec2 vUV;
@@ -56,7 +51,7 @@ QuadBatch::~QuadBatch() {
 
 bool QuadBatch::Init(GLuint white, std::string& error) {
     white_ = white;
-    program_ = BuildProgram(kVertex, kFragment, {"aPos", "aUV", "aColour", "aMode"}, error);
+    program_ = BuildProgram(kVertex, kFragment.c_str(), {"aPos", "aUV", "aColour", "aMode"}, error);
     if (!program_) return false;
     uScreen_ = glGetUniformLocation(program_, "uScreen");
     uGlyphs_ = glGetUniformLocation(program_, "uGlyphs");

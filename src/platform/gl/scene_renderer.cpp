@@ -27,12 +27,7 @@ void main() {
 )";
 
 // Atlas coordinates need more than half floats to land on the right texel of a large page.
-const std::string kFragmentHead = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
+const std::string kFragmentHead = std::string(kFragmentPrecision) + R"(
 uniform sampler2D uTex;
 varying vec2 vUV;
 varying vec4 vColour;

@@ -8,6 +8,16 @@
 
 namespace tf::gl {
 
+// Opens every fragment shader: texel coordinates of a large atlas page or a wide frame need more
+// than half floats, where the device has them.
+inline constexpr const char* kFragmentPrecision = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+)";
+
 // A linked program with the attributes bound to locations 0, 1, 2, ... in the order given;
 // 0 when compiling or linking failed (`error` then says why).
 GLuint BuildProgram(const char* vertexSrc, const char* fragmentSrc, const std::vector<const char*>& attributes,
