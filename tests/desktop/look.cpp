@@ -46,6 +46,14 @@ struct Picture {
     std::vector<uint8_t> rgba;
 };
 
+// Every picture's battle: a platoon against a platoon in dense jungle.
+tf::sim::SimArgs PlatoonsInDenseJungle() {
+    tf::sim::SimArgs choices;
+    choices.usTroops = choices.vcTroops = 1;
+    choices.jungle = 2;
+    return choices;
+}
+
 // The platoon-against-platoon battle in dense jungle at the stored quality (0 Low, 2 High), at
 // turn 1 in side 1's first pulse, seen from one fixed place.
 void SetUpBattle(tf::sim::BattleRunner& battle, int quality) {
@@ -121,10 +129,7 @@ const Scene kScenes[] = {{"start_screen", -1},
                          {"battle_medium", 1, false, true}};
 
 bool Render(tf::gl::Renderer& renderer, const Scene& s, Picture& out) {
-    tf::sim::SimArgs choices;
-    choices.usTroops = choices.vcTroops = 1;
-    choices.jungle = 2;
-    tf::sim::BattleRunner battle(choices, kSeed);
+    tf::sim::BattleRunner battle(PlatoonsInDenseJungle(), kSeed);
     if (s.quality < 0) {
         battle.GetHost().Start();
         battle.GetHost().Advance(3);
@@ -232,10 +237,7 @@ std::vector<std::pair<int, int>> CounterPoints(tf::Scene& scene, const std::vect
 // The seeded battle at High twice, with its trees and without them: every counter in view must
 // look the same in both, so no tree covers any part of one.
 int CheckCountersOverTrees(tf::gl::Renderer& renderer, const std::string& out) {
-    tf::sim::SimArgs choices;
-    choices.usTroops = choices.vcTroops = 1;
-    choices.jungle = 2;
-    tf::sim::BattleRunner battle(choices, kSeed);
+    tf::sim::BattleRunner battle(PlatoonsInDenseJungle(), kSeed);
     SetUpBattle(battle, 2);
     tf::Scene& scene = battle.GetHost().GetScene();
     std::vector<const tf::SceneObject*> counters, trees;
@@ -280,10 +282,7 @@ double Steps(const Picture& p) {
 // The seeded battle at Medium with its edges smoothed and without: the same look within the
 // tolerance, yet softer steps between pixels.
 int CheckSmoothing(tf::gl::Renderer& renderer, const std::string& out) {
-    tf::sim::SimArgs choices;
-    choices.usTroops = choices.vcTroops = 1;
-    choices.jungle = 2;
-    tf::sim::BattleRunner battle(choices, kSeed);
+    tf::sim::BattleRunner battle(PlatoonsInDenseJungle(), kSeed);
     SetUpBattle(battle, 1);
     Picture plain, smooth;
     if (!Draw(renderer, battle.GetHost(), plain) || !Draw(renderer, battle.GetHost(), smooth, true)) return 1;
