@@ -5,14 +5,19 @@ play driven by real pointer events: start a battle, select side-1 units, move th
 For comparison, the peak resident memory of the headless simulator fighting one battle.
 
 Then a battle begun at once (platoon against platoon in dense jungle, seed 11) at High, Medium and
-Low: draw calls per frame, the main thread's CPU per frame and every thread's CPU per frame over
---battle-frames frames; with --compare OTHER_GAME the same of that build, run alternately.
+Low: draw calls per frame, triangles sent, the main thread's CPU per frame and every thread's CPU
+per frame over --battle-frames frames, under "battle"; with --compare OTHER_GAME the same of that
+build, run alternately. With --pan, each quality also with the camera panning, under
+"battle_panning" in the same shape: by the game's own --smoke-pan sweep where the build offers it,
+otherwise (or with --pan-keys, for every build) by arrow keys held in its window, east and west in
+turn, through xdotool; each run says which in "pan_by".
 
 Prints one JSON object on stdout; progress goes to stderr. Reports only, never fails on a figure.
 
     bench/desktop_metrics.py --game build/release/tanglefire [--sim build/release/tanglefire-sim]
                              [--seconds 60] [--launches 3] [--quality 0|1|2]
                              [--battle-frames 120] [--compare OTHER_GAME] [--battle-only]
+                             [--pan [--pan-keys]]
 
 --quality stores the graphics setting (Low, Medium, High) in each run's fresh preference file first;
 without it the game starts at its default.
@@ -253,41 +258,90 @@ def launches(game, count, tmp, quality=None):
     return firsts
 
 
-def battle_run(game, quality, frames, tmp):
-    """One battle begun at once at a quality: the game's own figures and every thread's CPU per frame."""
+def offers_sweep(game):
+    """Whether the build's --help names --smoke-pan."""
+    try:
+        return "--smoke-pan" in subprocess.run([game, "--help"], capture_output=True, text=True, timeout=30).stdout
+    except (OSError, subprocess.TimeoutExpired):
+        return False
+
+
+def hold_keys(proc):
+    """Pans a game's window by arrow keys until it ends: east for a second, then west and east for two
+    seconds each, so the view keeps over the map (20 units a second; the map is about 50 wide)."""
+    try:
+        out = subprocess.run(["xdotool", "search", "--sync", "--name", "Tanglefire: VietNam"],
+                             capture_output=True, text=True, timeout=30).stdout.split()
+    except subprocess.TimeoutExpired:
+        return "no window"
+    if not out:
+        return "no window"
+    # Without a window manager the keyboard follows the pointer.
+    subprocess.run(["xdotool", "mousemove", "--window", out[0], "640", "360"], capture_output=True)
+    key, hold = "Right", 1.0
+    while proc.poll() is None:
+        subprocess.run(["xdotool", "keydown", key], capture_output=True)
+        end = time.monotonic() + hold
+        while time.monotonic() < end and proc.poll() is None:
+            time.sleep(0.02)
+        subprocess.run(["xdotool", "keyup", key], capture_output=True)
+        key, hold = ("Left" if key == "Right" else "Right"), 2.0
+    return None
+
+
+def battle_run(game, quality, frames, tmp, pan_by=None):
+    """One battle begun at once at a quality: the game's own figures and every thread's CPU per frame.
+    pan_by: None for a still camera, "sweep" for the game's own, "keys" for held arrow keys."""
     prefs = fresh_prefs(os.path.join(tmp, f"battle_prefs{quality}"), quality)
-    p = subprocess.run(["/usr/bin/time", "-v", game, *BATTLE, "--prefs", prefs, "--frame-stats", "--smoke",
-                        str(frames), "--shot", os.path.join(tmp, f"battle{quality}.png")],
-                       capture_output=True, text=True)
-    stats = summary(p.stdout)
-    cpu = sum(float(x) for x in CPU_SECONDS.findall(p.stderr))
+    cmd = ["/usr/bin/time", "-v", game, *BATTLE, "--prefs", prefs, "--frame-stats", "--smoke", str(frames),
+           "--shot", os.path.join(tmp, f"battle{quality}.png"), *(["--smoke-pan"] if pan_by == "sweep" else [])]
+    proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    problem = None
+    if pan_by == "keys":
+        # The pipes fill only with the figures at the end, so they can wait.
+        problem = hold_keys(proc)
+    out, err = proc.communicate()
+    stats = summary(out)
+    cpu = sum(float(x) for x in CPU_SECONDS.findall(err))
     if not stats:
-        return {"problem": f"exit {p.returncode}: {p.stderr.strip()[-200:]}"}
-    return {**stats, "all_threads_ms_per_frame": cpu * 1000 / stats["frames"]}
+        return {"problem": problem or f"exit {proc.returncode}: {err.strip()[-200:]}"}
+    run = {**stats, "all_threads_ms_per_frame": cpu * 1000 / stats["frames"]}
+    if pan_by:
+        run["pan_by"] = pan_by
+    if problem:
+        run["problem"] = problem
+    return run
 
 
 def battles(args, tmp):
-    """Each quality in turn, this build and the other one alternately."""
+    """Each quality in turn, this build and the other one alternately; still, then panning with --pan."""
     builds = [("this", args.game)] + ([("other", args.compare)] if args.compare else [])
-    out = {name: {} for name, _ in builds}
+    pan_by = {game: "keys" if args.pan_keys or not offers_sweep(game) else "sweep" for _, game in builds}
+    out = {"battle": {name: {} for name, _ in builds}}
+    if args.pan:
+        out["battle_panning"] = {name: {} for name, _ in builds}
     for label, q in QUALITIES:
-        for name, game in builds:
-            log(f"battle at {label}, {name} build ({args.battle_frames} frames)")
-            out[name][label] = battle_run(game, q, args.battle_frames, tmp)
+        for key, panning in (("battle", False), ("battle_panning", True)):
+            if key not in out:
+                continue
+            for name, game in builds:
+                how = pan_by[game] if panning else None
+                log(f"battle at {label}, {name} build ({args.battle_frames} frames{', panning by ' + how if how else ''})")
+                out[key][name][label] = battle_run(game, q, args.battle_frames, tmp, how)
     return out
 
 
 def inside(args):
     if args.battle_only:
         with tempfile.TemporaryDirectory() as tmp:
-            print(json.dumps({"battle": battles(args, tmp)}))
+            print(json.dumps(battles(args, tmp)))
         return
     with tempfile.TemporaryDirectory() as tmp:
         log("launching", args.launches, "times")
         firsts = launches(args.game, args.launches, tmp, args.quality)
         log(f"playing for {args.seconds} s")
         run = play_run(args.game, args.seconds, tmp, args.quality)
-        run["battle"] = battles(args, tmp)
+        run.update(battles(args, tmp))
     result = {"launch_ms": firsts, "launch_median_ms": statistics.median(firsts) if firsts else None, **run}
     if run["stats"] and run["stats"]["first_frame_ms"] is not None:
         result["launch_ms"].append(run["stats"]["first_frame_ms"])
@@ -309,6 +363,8 @@ def main():
     ap.add_argument("--battle-frames", type=int, default=120)
     ap.add_argument("--compare", help="another build of the game, measured alternately in the battle")
     ap.add_argument("--battle-only", action="store_true", help="only the battle at each quality")
+    ap.add_argument("--pan", action="store_true", help="each battle also with the camera panning")
+    ap.add_argument("--pan-keys", action="store_true", help="with --pan: pan every build by held arrow keys")
     ap.add_argument("--inside", action="store_true", help=argparse.SUPPRESS)
     args = ap.parse_args()
     for tool in ("xvfb-run", "xdotool"):

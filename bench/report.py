@@ -84,7 +84,7 @@ def desktop(build, seconds, compare=None):
     say(f"== desktop game under xvfb-run ({seconds:.0f} s of play)")
     try:
         out = run_json([sys.executable, HERE / "desktop_metrics.py", "--game", game, "--sim", build / "tanglefire-sim",
-                        "--seconds", str(seconds), *(["--compare", compare] if compare else [])],
+                        "--seconds", str(seconds), "--pan", *(["--compare", compare] if compare else [])],
                        timeout=seconds + 1800)
         return json.loads(out)
     except (RuntimeError, subprocess.TimeoutExpired, ValueError) as e:
@@ -180,6 +180,9 @@ def rows(b, ft, sim, dt, wb):
             "calls", why or "not measured")
     med = this.get("Medium") or {}
     row("desktop battle, Medium: main thread CPU per frame, 99th pct", med.get("p99_ms"), 4, "ms", why or "not measured")
+    panned = ((dt or {}).get("battle_panning") or {}).get("this") or {}
+    row("desktop battle panning, Medium: main thread CPU per frame, 99th pct", (panned.get("Medium") or {}).get("p99_ms"),
+        4, "ms", why or "not measured")
     before = (other.get("Medium") or {}).get("all_threads_ms_per_frame")
     row("desktop battle, Medium: all threads' CPU per frame (a third of the other build's)",
         med.get("all_threads_ms_per_frame"), before / 3 if before else None, "ms", why or "not measured")
@@ -237,13 +240,14 @@ def notes(b, ft, sim, dt):
             out.append(f"Resident at the end of play: {parts['all'] / 1024:.1f} MB, of which the software renderer's "
                        f"libraries (Mesa, LLVM) {parts['renderer_libs'] / 1024:.1f} MB and heap and anonymous "
                        f"memory (the game's and the driver's buffers) {parts['heap_and_anon'] / 1024:.1f} MB.")
-    for name, runs in ((dt or {}).get("battle") or {}).items():
-        for q, r in runs.items():
-            if r.get("frames"):
-                out.append(f"Battle at {q}, {name} build: {r['frames']} frames, main thread CPU median {r['median_ms']} ms, "
-                           f"99th percentile {r['p99_ms']} ms; all threads {r['all_threads_ms_per_frame']:.1f} ms per "
-                           f"frame; median {r['draw_calls_median']} draw calls (worst {r['draw_calls_worst']}), "
-                           f"{r['triangles_median']} triangles, {r['texture_binds_median']} texture binds.")
+    for key, how in (("battle", ""), ("battle_panning", " panning")):
+        for name, runs in ((dt or {}).get(key) or {}).items():
+            for q, r in runs.items():
+                if r.get("frames"):
+                    out.append(f"Battle at {q}{how}, {name} build: {r['frames']} frames, main thread CPU median {r['median_ms']} ms, "
+                               f"99th percentile {r['p99_ms']} ms; all threads {r['all_threads_ms_per_frame']:.1f} ms per "
+                               f"frame; median {r['draw_calls_median']} draw calls (worst {r['draw_calls_worst']}), "
+                               f"{r['triangles_median']} triangles, {r['texture_binds_median']} texture binds.")
     return out
 
 

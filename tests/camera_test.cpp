@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "camera/camera_sweep.h"
 #include "command_ground.h"
 #include "interface/hex_pointer.h"
 #include "platform/key_codes.h"
@@ -176,6 +177,31 @@ TEST(MapCamera, PanningStopsWithTheViewsCentreAtTheMapsEdge) {
             EXPECT_NEAR(g.Pos().y, 25, 1e-6f) << what;
         }
     }
+}
+
+// The measured pan: a held key's pace, edge to edge and back, never past the edges nor off its row.
+TEST(MapCamera, ASweepCrossesTheMapEdgeToEdgeAtAStepAFrame) {
+    CameraGround g;
+    CameraSweep sweep;
+    const float startZ = g.GroundAt(640, 360).z;
+    float west = 1e9f, east = -1e9f;
+    int turns = 0, full = 0;
+    for (int f = 0; f < 600; ++f) {
+        const float before = g.Pos().x;
+        const int heading = sweep.Heading();
+        sweep.Step(g.Zc());
+        const float moved = g.Pos().x - before;
+        if (sweep.Heading() != heading) ++turns;
+        else full += std::fabs(moved - heading * CameraSweep::kStep) < 1e-4f;
+        const Vec3 centre = g.GroundAt(640, 360);
+        west = std::min(west, centre.x);
+        east = std::max(east, centre.x);
+        EXPECT_NEAR(centre.z, startZ, 1e-4f);
+    }
+    EXPECT_NEAR(east, kEast, 1e-3f);
+    EXPECT_NEAR(west, kWest, 1e-3f);
+    EXPECT_GE(turns, 3);
+    EXPECT_EQ(full + turns, 600);
 }
 
 TEST(MapCamera, ACameraPlacedBeyondTheEdgeComesBackButGoesNoFurther) {

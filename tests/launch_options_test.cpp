@@ -45,7 +45,7 @@ TEST(LaunchOptions, StartBattleTakesTheSimulatorsSetUpFlags) {
     EXPECT_FALSE(plain.opts.choices.vcFireGiven);
     const LaunchParse p = ParseLaunchOptions({"--start-battle", "--mission", "6", "--jungle", "2", "--us-troops", "1",
                                               "--vc-troops", "1", "--us-fire", "0", "--vc-fire", "0", "--vc-morale",
-                                              "2", "--quality", "0", "--seed", "3", "--smoke", "100"});
+                                              "2", "--quality", "0", "--seed", "3", "--smoke", "100", "--smoke-pan"});
     ASSERT_TRUE(p.Ok()) << p.error;
     const BattleChoices& c = p.opts.choices;
     EXPECT_EQ(c.mission, 6);
@@ -57,6 +57,8 @@ TEST(LaunchOptions, StartBattleTakesTheSimulatorsSetUpFlags) {
     EXPECT_TRUE(c.vcFireGiven);  // chosen, even at the value the selector opens on
     EXPECT_EQ(c.vcMorale, 2);
     EXPECT_EQ(p.opts.smokeFrames, 100);
+    EXPECT_TRUE(p.opts.smokePan);
+    EXPECT_FALSE(plain.opts.smokePan);
     EXPECT_EQ(p.opts.quality, std::optional<int>(0));
     EXPECT_FALSE(plain.opts.quality);
 }
@@ -94,6 +96,10 @@ TEST(LaunchOptions, BadArgumentsNameTheArgumentInOneLine) {
         {{"--size", "3841x100"}, "3840x2160"},
         {{"--size", "100x2161"}, "3840x2160"},
         {{"--size", "7680x4320"}, "3840x2160"},
+        {{"--smoke-pan"}, "--smoke FRAMES and --start-battle"},
+        {{"--smoke", "5", "--smoke-pan"}, "--smoke-pan"},
+        {{"--start-battle", "--smoke-pan"}, "--smoke-pan"},
+        {{"--smoke-pan", "1"}, "'1'"},
     };
     for (const Case& c : cases) {
         const LaunchParse p = ParseLaunchOptions(c.args);

@@ -111,8 +111,8 @@ void ZCam::PanCamera(Vec3 newPanPosition) {
     lastPanPosition = newPanPosition;
 }
 
-void ZCam::MoveWithinBounds(Vec3 delta) {
-    if (!owner) return;
+bool ZCam::MoveWithinBounds(Vec3 delta) {
+    if (!owner) return false;
     const Vec3 from = owner->WorldPosition();
     Range x{BoundsX[0], BoundsX[1]}, z{BoundsZ[0], BoundsZ[1]};
     // The camera's tilt alone sets how far ahead of it the view's centre meets the ground.
@@ -124,11 +124,16 @@ void ZCam::MoveWithinBounds(Vec3 delta) {
         x = {std::max(x.lo, mx.lo - ax), std::min(x.hi, mx.hi - ax)};
         z = {std::max(z.lo, mz.lo - az), std::min(z.hi, mz.hi - az)};
     }
-    Vec3 p = from + delta;
+    const Vec3 wanted = from + delta;
+    Vec3 p = wanted;
     p.x = Keep(from.x, p.x, x);
     p.z = Keep(from.z, p.z, z);
-    if (std::isfinite(p.x) && std::isfinite(p.z)) owner->SetWorldPosition(p);
+    if (!std::isfinite(p.x) || !std::isfinite(p.z)) return false;
+    owner->SetWorldPosition(p);
+    return p.x == wanted.x && p.z == wanted.z;
 }
+
+bool ZCam::PanBy(float east, float north) { return MoveWithinBounds({east, 0, north}); }
 
 bool ZCam::GroundUnder(PixelPoint at, Vec3& hit) const {
     const Input* in = pf_.input;

@@ -50,6 +50,8 @@ public:
     // The start view's field of view for the screen (legible_zoom.cpp).
     float DefaultFov() const;
     void SetCameraPosition(float x, float z);
+    // Moves the view over the map as a drag would, within the bounds; false when they held it short.
+    bool PanBy(float east, float north);
     bool IsPointerOverUIObject() const;
 
     // The camera component on the scene's "Main Camera", if there is one.
@@ -62,7 +64,8 @@ private:
     // Every move of the camera over the map goes through here, and so through the bounds.
     // A move stops with the ground at the view's centre at the map's edge, and a camera placed
     // beyond the bounds may come back but never goes further out.
-    void MoveWithinBounds(Vec3 delta);
+    // Returns whether the whole move was made.
+    bool MoveWithinBounds(Vec3 delta);
     bool GroundUnder(PixelPoint at, Vec3& hit) const;
     void HandleTouch(const Input& in);
     void HandleMouse(const Input& in);

@@ -24,7 +24,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 }  // namespace
 
 std::string LaunchUsage() {
-    return "usage: tanglefire [--seed N] [--prefs PATH] [--size WxH] [--frame-stats] [--smoke FRAMES [--shot PNG]] "
+    return "usage: tanglefire [--seed N] [--prefs PATH] [--size WxH] [--frame-stats] [--smoke FRAMES [--shot PNG] [--smoke-pan]] "
            "[--state-file PATH] [--start-battle [--mission M] [--jungle D] [--us-troops T] [--vc-troops T] "
            "[--us-fire F] [--vc-fire F] [--vc-morale L] [--quality Q]] (the set-up flags take tanglefire-sim's ranges)";
 }
@@ -44,6 +44,8 @@ std::string LaunchHelp() {
            "  --frame-stats    print frame times when the window closes\n"
            "  --smoke FRAMES   draw this many frames and quit (1 to " + std::to_string(kMaxSmokeFrames) + ")\n" +
            "  --shot PNG       with --smoke, save the last frame to this file\n"
+           "  --smoke-pan      with --smoke and --start-battle, sweep the camera east and west across the\n"
+           "                   map at a steady pace while the frames are drawn\n"
            "  --state-file PATH  write a summary of the game's state to this file as it runs\n"
            "  --start-battle   skip the start screen and begin a battle with the set-up below\n" +
            choice("--mission", "mission: 0 Search and Destroy ... 6 MAC-V-SOG Recondo") +
@@ -95,6 +97,8 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string>& args) {
                           " to " + std::to_string(kMaxWidth) + "x" + std::to_string(kMaxHeight) + ", not " + Quoted(value);
             o.sizeGiven = true;
             ++i;
+        } else if (a == "--smoke-pan") {
+            o.smokePan = true;
         } else if (a == "--start-battle") {
             o.startBattle = true;
         } else if (a == "--quality") {
@@ -114,6 +118,8 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string>& args) {
         }
     }
     if (r.Ok() && o.choiceGiven && !o.startBattle) r.error = "the set-up flags need --start-battle";
+    if (r.Ok() && o.smokePan && (!o.smokeFrames || !o.startBattle))
+        r.error = "--smoke-pan sweeps the camera over a battle's smoke frames: it needs --smoke FRAMES and --start-battle";
     return r;
 }
 

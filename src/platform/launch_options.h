@@ -15,6 +15,7 @@ struct LaunchOptions {
     std::string prefsPath;         // empty: the data folder's file
     bool frameStats = false;       // print frame times on exit
     int smokeFrames = 0;           // > 0: run this many frames, save a screenshot, quit
+    bool smokePan = false;         // with smoke frames of a battle begun at once: the camera sweeps the map
     std::string shotPath = "smoke.png";
     std::string stateFile;         // written on exit: a one-line summary of the battle
     int width = 1280, height = 720;

@@ -76,6 +76,8 @@ bool GameSession::Frame(float dt) {
     widgets_.Update(scene, in, dt);
     hexes_.Update(host_.Game(), scene, in);
     host_.Frame(dt);
+    if (opts_.smokePan)
+        if (ZCam* cam = ZCam::OnMainCamera(scene)) sweep_.Step(*cam);
     NoteActivity(in);
     renderer_.SetQualityLevel(host_.Pf().qualityLevel);
     renderer_.SetSceneScale(SceneScaleFor(host_.Pf().renderScale, surface_.WindowToFramebuffer()));

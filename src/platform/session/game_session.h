@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "camera/camera_sweep.h"
 #include "platform/frame_stats.h"
 #include "platform/session/session_services.h"
 #include "platform/session/state_summary.h"
@@ -49,6 +50,7 @@ private:
     ui::WidgetLayer widgets_;
     ui::HexPointer hexes_;
     FrameStats stats_;
+    CameraSweep sweep_;
     int frames_ = 0;
     // Frames in a row without the player's input, and where the pointer last stood.
     int quietFrames_ = 0;
