@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -155,6 +156,40 @@ TEST(SceneBatches, SmallModelsFillChunksToTheBudgetAndALargeOneTakesAChunkAlone)
     EXPECT_EQ(chunks[0].verts.size() + chunks[1].verts.size() + chunks[2].verts.size(), 36000u);
     EXPECT_EQ(chunks[3].verts.size(), large.positions.size() / 3) << "the large one alone";
     EXPECT_EQ(chunks[4].verts.size(), 300u) << "the next small one after it starts afresh";
+}
+
+// A chunk the view's edge crosses draws only its models in view: each model's own triangles, in the
+// chunk's order, with its ball where the model stands.
+TEST(SceneBatches, AChunkKeepsTheTrianglesOfTheModelsInViewInItsOrder) {
+    Ground g;
+    for (int i = 0; i < 5; ++i) g.Place({float(i) * 10, 0, 0}).radius = 1.5f + float(i);
+    std::vector<Chunk> chunks;
+    for (const BatchItem& it : g.items) Bake(it, chunks);
+    ASSERT_EQ(chunks.size(), 1u);
+    const Chunk& c = chunks[0];
+    ASSERT_EQ(c.pieces.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_FLOAT_EQ(c.pieces[i].centre.x, float(i) * 10) << i;
+        EXPECT_FLOAT_EQ(c.pieces[i].radius, 1.5f + float(i)) << i;
+    }
+    struct Case {
+        std::vector<int> shown;
+        std::vector<uint16_t> indices;
+    } cases[] = {
+        {{0, 1, 2, 3, 4}, c.indices},
+        {{}, {}},
+        {{1, 2}, {3, 4, 5, 6, 7, 8}},
+        {{0, 3, 4}, {0, 1, 2, 9, 10, 11, 12, 13, 14}},
+        {{4}, {12, 13, 14}},
+    };
+    std::vector<uint16_t> out{99};
+    for (const Case& k : cases) {
+        const size_t kept = KeptIndices(c, [&](Vec3 at, float) {
+            return std::find(k.shown.begin(), k.shown.end(), int(at.x / 10)) != k.shown.end();
+        }, out);
+        EXPECT_EQ(kept, k.shown.size());
+        EXPECT_EQ(out, k.indices) << k.shown.size();
+    }
 }
 
 TEST(SceneBatches, AStillSceneIsBakedOnceAndAMovedModelRemakesOnlyItsRegion) {

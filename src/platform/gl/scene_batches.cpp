@@ -79,11 +79,13 @@ void Bake(const BatchItem& item, std::vector<Chunk>& chunks) {
     }
     // An index past the vertices would read beyond the buffer on some drivers.
     const size_t whole = m.indices.size() / 3 * 3;
+    const size_t first = c.indices.size();
     for (size_t i = 0; i < whole; i += 3) {
         if (m.indices[i] >= n || m.indices[i + 1] >= n || m.indices[i + 2] >= n) continue;
         for (int k = 0; k < 3; ++k) c.indices.push_back(uint16_t(base + m.indices[i + k]));
     }
     const float r = item.radius;
+    c.pieces.push_back({item.position, r, uint32_t(first), uint32_t(c.indices.size() - first)});
     c.lo = {std::min(c.lo.x, item.position.x - r), std::min(c.lo.y, item.position.y - r),
             std::min(c.lo.z, item.position.z - r)};
     c.hi = {std::max(c.hi.x, item.position.x + r), std::max(c.hi.y, item.position.y + r),

@@ -52,14 +52,46 @@ inline constexpr size_t kIndexReach = 65535;  // of 16-bit indices
 // fewer triangles at Medium and High for two to nine more. A larger model takes a chunk alone.
 inline constexpr size_t kChunkVertices = 16384;
 
-// A few thousand vertices, or one larger model alone (16-bit indices reach them all), with a box round them.
+// One model's share of a chunk: a ball round it and its run of indices.
+struct Piece {
+    Vec3 centre;
+    float radius = 0;
+    uint32_t first = 0, count = 0;
+};
+
+// A few thousand vertices, or one larger model alone (16-bit indices reach them all), with a box
+// round them and the runs of its models in the order they were baked.
 struct Chunk {
     std::vector<BatchVertex> verts;
     std::vector<uint16_t> indices;
+    std::vector<Piece> pieces;
     Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
     Vec3 Centre() const { return (lo + hi) * 0.5f; }
     float Radius() const;
 };
+
+// The indices of the pieces that `shown(centre, radius)` keeps, in the chunk's order, into `out`
+// (emptied first); neighbouring kept pieces are copied as one run. Returns the number kept.
+template <class Shown>
+size_t KeptIndices(const Chunk& c, Shown&& shown, std::vector<uint16_t>& out) {
+    out.clear();
+    size_t kept = 0, runFrom = 0, runTo = 0;
+    auto flush = [&] {
+        out.insert(out.end(), c.indices.begin() + long(runFrom), c.indices.begin() + long(runTo));
+        runFrom = runTo = 0;
+    };
+    for (const Piece& p : c.pieces) {
+        if (!shown(p.centre, p.radius)) continue;
+        ++kept;
+        if (runTo != p.first) {
+            flush();
+            runFrom = p.first;
+        }
+        runTo = p.first + p.count;
+    }
+    flush();
+    return kept;
+}
 
 struct Batch {
     GLuint texture = 0;

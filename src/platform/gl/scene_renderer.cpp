@@ -80,6 +80,7 @@ SceneRenderer::~SceneRenderer() {
     for (auto& [key, b] : still_)
         for (GpuChunk& c : b.chunks) Drop(c.vbo), Drop(c.ibo);
     for (GpuChunk& c : stream_) Drop(c.vbo), Drop(c.ibo);
+    for (GLuint& b : keptIbos_) Drop(b);
     for (const Program* p : {&cutOut_, &solid_, &flat_})
         if (p->id) glDeleteProgram(p->id);
 }
@@ -210,18 +211,38 @@ void SceneRenderer::SyncStill() {
         g.chunks.resize(b.chunks.size());
         for (size_t i = 0; i < b.chunks.size(); ++i) Upload(b.chunks[i], g.chunks[i], GL_STATIC_DRAW);
     }
+    for (const auto& [key, b] : plan) {
+        GpuBatch& g = still_[key];
+        for (size_t i = 0; i < b.chunks.size(); ++i) g.chunks[i].source = &b.chunks[i];
+    }
 }
 
-void SceneRenderer::DrawChunk(const GpuChunk& c, GLuint texture) {
-    if (!c.count) return;
+// The chunk's own indices, or `count` others in `ibo`.
+void SceneRenderer::DrawChunk(const GpuChunk& c, GLuint texture, GLuint ibo, GLsizei count) {
+    if (!ibo) ibo = c.ibo, count = c.count;
+    if (!count) return;
     if (texture != boundTexture_) BindTexture(*counts_, boundTexture_ = texture);
     glBindBuffer(GL_ARRAY_BUFFER, c.vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, c.ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
     const GLsizei stride = sizeof(BatchVertex);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
-    DrawTriangles(*counts_, c.count, true);
+    DrawTriangles(*counts_, count, true);
+}
+
+// A still chunk draws only its models in view: the software vertex path costs by the vertex, in
+// view or not.
+void SceneRenderer::DrawStill(const GpuChunk& c, GLuint texture) {
+    if (!c.source) return DrawChunk(c, texture);
+    const size_t kept = KeptIndices(*c.source, [this](Vec3 p, float r) { return InView(p, r); }, kept_);
+    if (kept == c.source->pieces.size()) return DrawChunk(c, texture);
+    if (kept == 0) return;
+    if (keptUsed_ == keptIbos_.size()) glGenBuffers(1, &keptIbos_.emplace_back(0));
+    const GLuint ibo = keptIbos_[keptUsed_++];
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(kept_.size() * sizeof(uint16_t)), kept_.data(), GL_STREAM_DRAW);
+    DrawChunk(c, texture, ibo, GLsizei(kept_.size()));
 }
 
 // Batches made this frame, drawn in their order through buffers kept from frame to frame.
@@ -298,7 +319,7 @@ void SceneRenderer::Draw(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int
     std::sort(order.begin(), order.end(), [](const Drawn& a, const Drawn& b) { return a.depth < b.depth; });
 
     boundTexture_ = 0;
-    streamUsed_ = 0;
+    streamUsed_ = keptUsed_ = 0;
     cutOut_.Use(viewProj_);
     glActiveTexture(GL_TEXTURE0);
     for (int a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
@@ -315,7 +336,7 @@ void SceneRenderer::Draw(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int
         if (d->foliage && (d == order.begin() || !d[-1].foliage)) glEnable(GL_CULL_FACE);
         if (d->foliage && (d == order.begin() || d[-1].flat != d->flat || !d[-1].foliage))
             (d->flat ? flat_ : solid_).Use(viewProj_);
-        DrawChunk(*d->chunk, d->texture);
+        DrawStill(*d->chunk, d->texture);
     }
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
@@ -330,7 +351,7 @@ void SceneRenderer::Draw(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int
     glDisable(GL_BLEND);
     // Counters over everything drawn so far, trees above all, and in depth among themselves.
     glClear(GL_DEPTH_BUFFER_BIT);
-    for (auto d = above; d != order.end(); ++d) DrawChunk(*d->chunk, d->texture);
+    for (auto d = above; d != order.end(); ++d) DrawStill(*d->chunk, d->texture);
     DrawStream(planner_.MovingAbove());
     glDisable(GL_DEPTH_TEST);
 }

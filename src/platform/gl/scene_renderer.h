@@ -37,6 +37,7 @@ private:
         GLsizei count = 0;
         Vec3 centre;
         float radius = 0;
+        const Chunk* source = nullptr;  // a still chunk's models, to draw only those in view
     };
     struct GpuBatch {
         int version = 0;
@@ -78,6 +79,11 @@ private:
     std::map<BatchPlanner::Key, GpuBatch> still_;
     std::vector<GpuChunk> stream_;  // reused every frame for what moves or blends
     size_t streamUsed_ = 0;
+    // The indices of the models in view of still chunks that the view's edge crosses, remade
+    // every frame.
+    std::vector<uint16_t> kept_;
+    std::vector<GLuint> keptIbos_;
+    size_t keptUsed_ = 0;
 
     void FindPlanes();
     void Plan(Scene& scene, GpuCache& cache);
@@ -89,7 +95,8 @@ private:
     float PixelsTall(Vec3 p, float height) const;
     void Upload(const Chunk& c, GpuChunk& g, GLenum usage);
     void SyncStill();
-    void DrawChunk(const GpuChunk& c, GLuint texture);
+    void DrawChunk(const GpuChunk& c, GLuint texture, GLuint ibo = 0, GLsizei count = 0);
+    void DrawStill(const GpuChunk& c, GLuint texture);
     void DrawStream(const std::vector<Batch>& batches);
 };
 
