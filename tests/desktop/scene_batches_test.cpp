@@ -39,6 +39,7 @@ struct Ground {
         it.mesh = &tri;
         it.slot = &kSlot;
         it.position = at;
+        it.centre = at;
         it.radius = 1.5f;
         it.foliage = foliage;
         items.push_back(it);
@@ -190,6 +191,22 @@ TEST(SceneBatches, AChunkKeepsTheTrianglesOfTheModelsInViewInItsOrder) {
         EXPECT_EQ(kept, k.shown.size());
         EXPECT_EQ(out, k.indices) << k.shown.size();
     }
+}
+
+// A model standing on its origin, two tall and two wide: its ball sits at its middle, half as wide
+// as the reach from its foot, and holds every corner.
+TEST(SceneBatches, AModelsBallSitsRoundItsBoxNotItsFoot) {
+    content::Mesh m;
+    m.positions = {-1, 0, 0, 1, 0, 0, 0, 2, 0, 0, 1, 0.5f};
+    const MeshBounds b = BoundsOf(m);
+    EXPECT_FLOAT_EQ(b.reach, 2);
+    EXPECT_FLOAT_EQ(b.centre.x, 0);
+    EXPECT_FLOAT_EQ(b.centre.y, 1);
+    EXPECT_FLOAT_EQ(b.centre.z, 0.25f);
+    EXPECT_FLOAT_EQ(b.radius, std::sqrt(1 + 1 + 0.0625f));
+    const MeshBounds none = BoundsOf(content::Mesh{});
+    EXPECT_EQ(none.radius, 0);
+    EXPECT_EQ(none.reach, 0);
 }
 
 TEST(SceneBatches, AStillSceneIsBakedOnceAndAMovedModelRemakesOnlyItsRegion) {

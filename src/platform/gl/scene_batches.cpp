@@ -32,7 +32,26 @@ Mat4 NormalMatrix(const BatchItem& it) {
     return n;
 }
 
+float Distance(const float* p, Vec3 c) {
+    return std::sqrt((p[0] - c.x) * (p[0] - c.x) + (p[1] - c.y) * (p[1] - c.y) + (p[2] - c.z) * (p[2] - c.z));
+}
+
 }  // namespace
+
+MeshBounds BoundsOf(const content::Mesh& m) {
+    Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+    MeshBounds b;
+    for (size_t i = 0; i + 2 < m.positions.size(); i += 3) {
+        const float* p = &m.positions[i];
+        b.reach = std::max(b.reach, Distance(p, {0, 0, 0}));
+        lo = {std::min(lo.x, p[0]), std::min(lo.y, p[1]), std::min(lo.z, p[2])};
+        hi = {std::max(hi.x, p[0]), std::max(hi.y, p[1]), std::max(hi.z, p[2])};
+    }
+    if (m.positions.size() < 3) return b;
+    b.centre = (lo + hi) * 0.5f;
+    for (size_t i = 0; i + 2 < m.positions.size(); i += 3) b.radius = std::max(b.radius, Distance(&m.positions[i], b.centre));
+    return b;
+}
 
 uint64_t BatchItem::Signature() const {
     uint64_t h = 1469598103934665603ull;
@@ -85,11 +104,10 @@ void Bake(const BatchItem& item, std::vector<Chunk>& chunks) {
         for (int k = 0; k < 3; ++k) c.indices.push_back(uint16_t(base + m.indices[i + k]));
     }
     const float r = item.radius;
-    c.pieces.push_back({item.position, r, uint32_t(first), uint32_t(c.indices.size() - first)});
-    c.lo = {std::min(c.lo.x, item.position.x - r), std::min(c.lo.y, item.position.y - r),
-            std::min(c.lo.z, item.position.z - r)};
-    c.hi = {std::max(c.hi.x, item.position.x + r), std::max(c.hi.y, item.position.y + r),
-            std::max(c.hi.z, item.position.z + r)};
+    const Vec3 o = item.centre;
+    c.pieces.push_back({o, r, uint32_t(first), uint32_t(c.indices.size() - first)});
+    c.lo = {std::min(c.lo.x, o.x - r), std::min(c.lo.y, o.y - r), std::min(c.lo.z, o.z - r)};
+    c.hi = {std::max(c.hi.x, o.x + r), std::max(c.hi.y, o.y + r), std::max(c.hi.z, o.z + r)};
 }
 
 void BakeInOrder(const std::vector<BatchItem>& items, std::vector<Batch>& out) {

@@ -37,7 +37,8 @@ struct BatchItem {
     const AtlasSlot* slot = nullptr;
     Vec3 position, rotation, scale{1, 1, 1};
     Colour tint;
-    float radius = 0;  // of a ball round `position` holding the whole model
+    Vec3 centre;       // and radius: of a ball holding the whole model, in the world
+    float radius = 0;
     bool foliage = false;  // trees: drawn after the solid ground, opaque, back faces culled
     bool above = false;    // a unit's counter: drawn over the foliage, never hidden by it
     // Still foliage wearing the palette: its swatches' colours go into the vertices, and it is
@@ -45,6 +46,15 @@ struct BatchItem {
     bool flat = false;
     uint64_t Signature() const;
 };
+
+// A model's reach from its origin, and a ball round its box holding it, in its own space: at a
+// tree's foot the one round the origin would be twice as wide.
+struct MeshBounds {
+    float reach = 0;
+    Vec3 centre;
+    float radius = 0;
+};
+MeshBounds BoundsOf(const content::Mesh& m);
 
 inline constexpr size_t kIndexReach = 65535;  // of 16-bit indices
 // A region's models fill its chunks in map order, so smaller chunks are strips of the region that

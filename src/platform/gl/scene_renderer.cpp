@@ -60,15 +60,6 @@ void main() {
 
 const Colour kSky{0.09f, 0.12f, 0.08f, 1};
 
-float MeshRadius(const content::Mesh& m) {
-    float r = 0;
-    for (size_t i = 0; i + 2 < m.positions.size(); i += 3) {
-        const float* p = &m.positions[i];
-        r = std::max(r, std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]));
-    }
-    return r;
-}
-
 void Drop(GLuint& buffer) {
     if (buffer) glDeleteBuffers(1, &buffer);
     buffer = 0;
@@ -133,9 +124,9 @@ const AtlasSlot* SceneRenderer::SlotFor(const std::string& name, GpuCache& cache
     return &s;
 }
 
-float SceneRenderer::RadiusOf(const content::Mesh* m) {
-    auto it = radii_.find(m);
-    if (it == radii_.end()) it = radii_.emplace(m, MeshRadius(*m)).first;
+const MeshBounds& SceneRenderer::Bounds(const content::Mesh* m) {
+    auto it = bounds_.find(m);
+    if (it == bounds_.end()) it = bounds_.emplace(m, BoundsOf(*m)).first;
     return it->second;
 }
 
@@ -151,7 +142,7 @@ void SceneRenderer::Collect(const SceneObject& obj, GpuCache& cache) {
         it.foliage = v.mesh == "tree";
         if (it.foliage)
             it.mesh = content::FindMeshAt(v.mesh, version,
-                                          content::CutFor(PixelsTall(it.position, RadiusOf(it.mesh) * obj.scale.y)));
+                                          content::CutFor(PixelsTall(it.position, Bounds(it.mesh).reach * obj.scale.y)));
         // Without a picture of its own a model wears its kind's, most often the colour palette.
         it.slot = SlotFor(v.texture, cache);
         if (!it.slot) it.slot = SlotFor(v.mesh, cache);
@@ -162,11 +153,12 @@ void SceneRenderer::Collect(const SceneObject& obj, GpuCache& cache) {
         it.scale = obj.scale;
         it.tint = v.tint;
         it.above = v.mesh == "counter" || v.mesh == "base" || v.mesh == "base_square" || v.mesh == "badge";
-        it.radius = RadiusOf(it.mesh) *
-                    std::max({std::fabs(obj.scale.x), std::fabs(obj.scale.y), std::fabs(obj.scale.z)});
+        const MeshBounds& b = Bounds(it.mesh);
+        it.centre = TransformPoint(ObjectMatrix(it.position, it.rotation, it.scale), b.centre);
+        it.radius = b.radius * std::max({std::fabs(obj.scale.x), std::fabs(obj.scale.y), std::fabs(obj.scale.z)});
         if (!it.mesh->indices.empty()) {
             if (v.tint.a < 0.999f) {
-                if (InView(it.position, it.radius)) blended_.push_back(it);
+                if (InView(it.centre, it.radius)) blended_.push_back(it);
             } else {
                 planner_.Add(it);
             }
@@ -280,7 +272,7 @@ void SceneRenderer::Plan(Scene& scene, GpuCache& cache) {
     scene.Root().ForEachChild([&](const SceneObject& top) { Collect(top, cache); });
     std::vector<BatchItem>& moving = planner_.MovingItems();
     moving.erase(std::remove_if(moving.begin(), moving.end(),
-                                [&](const BatchItem& it) { return !InView(it.position, it.radius); }),
+                                [&](const BatchItem& it) { return !InView(it.centre, it.radius); }),
                  moving.end());
     std::stable_sort(moving.begin(), moving.end(),
                      [&](const BatchItem& a, const BatchItem& b) { return Depth(a.position) < Depth(b.position); });

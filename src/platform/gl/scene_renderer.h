@@ -72,7 +72,7 @@ private:
 
     TextureAtlas* atlas_ = nullptr;
     std::map<GLuint, AtlasSlot> whole_;  // pictures too large for the atlas, each its own texture
-    std::map<const content::Mesh*, float> radii_;
+    std::map<const content::Mesh*, MeshBounds> bounds_;
     BatchPlanner planner_;
     std::vector<BatchItem> blended_;
     std::vector<Batch> blendedBatches_;
@@ -89,7 +89,7 @@ private:
     void Plan(Scene& scene, GpuCache& cache);
     void Collect(const SceneObject& obj, GpuCache& cache);
     const AtlasSlot* SlotFor(const std::string& name, GpuCache& cache);
-    float RadiusOf(const content::Mesh* m);
+    const MeshBounds& Bounds(const content::Mesh* m);
     bool InView(Vec3 centre, float radius) const;
     float Depth(Vec3 p) const;
     float PixelsTall(Vec3 p, float height) const;
