@@ -47,10 +47,16 @@ struct Painter {
 
     float Edge() const { return std::max(1.0f, std::round(2 * f.scale)); }
 
-    // The content's panel picture when it has one, else our own shade; always an edge.
-    void Panel(const ui::Rect& r) {
-        if (!Show(r, "panel")) q.Fill(r, kLook.panel);
-        q.Frame(r, Edge(), kLook.panelEdge);
+    bool Filled(const ui::Widget& w) const {
+        return f.filledPanels && std::find(f.filledPanels->begin(), f.filledPanels->end(), &w) != f.filledPanels->end();
+    }
+
+    void Panel(const ui::Widget& w) {
+        if (!Filled(w)) {
+            const PanelFill fill = PanelFillOf(cache, atlas);
+            q.Picture(w.rect, fill.texture, fill.tint, fill.where);
+        }
+        q.Frame(w.rect, Edge(), kLook.panelEdge);
     }
 
     void Box(const ui::Rect& r, const SceneObject& o, bool enabled) {
@@ -61,10 +67,10 @@ struct Painter {
         q.Frame(r, Edge(), enabled ? kLook.edge : kLook.edgeOff);
     }
 
-    void Picture(const ui::Rect& r, const Image& img) {
+    void Picture(const ui::Widget& w, const Image& img) {
         if (!img.shown || img.picture.empty()) return;
-        if (img.picture == "panel") return Panel(r);
-        Show(r, img.picture);
+        if (img.picture == "panel") return Panel(w);
+        Show(w.rect, img.picture);
     }
 
     // From the atlas, which the map's models share, when the picture is there; false without one.
@@ -165,7 +171,7 @@ struct Painter {
 
     void Element(const ui::Widget& w) {
         const SceneObject& o = *w.obj;
-        if (o.image) Picture(w.rect, *o.image);
+        if (o.image) Picture(w, *o.image);
         if (o.button) ButtonPart(w.rect, o);
         if (o.dropdown) DropdownPart(w.rect, o);
         if (o.slider) SliderPart(w.rect, o);
@@ -179,6 +185,12 @@ struct Painter {
 };
 
 }  // namespace
+
+PanelFill PanelFillOf(GpuCache& cache, TextureAtlas& atlas) {
+    if (const AtlasSlot* s = atlas.Find("panel")) return {s->texture, *s, Colour{}};
+    if (const GLuint t = cache.Texture("panel")) return {t, AtlasSlot{}, Colour{}};
+    return {0, AtlasSlot{}, kLook.panel};
+}
 
 void PaintInterface(QuadBatch& q, Font& font, GpuCache& cache, TextureAtlas& atlas, const InterfaceFrame& f) {
     Painter p{q, font, cache, atlas, f};

@@ -29,7 +29,18 @@ struct InterfaceFrame {
     float stateScale = 1;                              // the state's pixels to target pixels
     float screenW = 0, screenH = 0;                    // the target, in pixels
     TooltipLines* tip = nullptr;                       // null: no tooltip drawn
+    // Panels whose fill was blended in with the map already: only their edges are left to draw.
+    const std::vector<const ui::Widget*>* filledPanels = nullptr;
 };
+
+// How a panel is filled: the content's panel picture where it has one, else our own shade
+// (with `texture` 0).
+struct PanelFill {
+    GLuint texture = 0;
+    AtlasSlot where;
+    Colour tint;
+};
+PanelFill PanelFillOf(GpuCache& cache, TextureAtlas& atlas);
 
 // Pictures come from the atlas where it holds them, else from the cache.
 void PaintInterface(QuadBatch& q, Font& font, GpuCache& cache, TextureAtlas& atlas, const InterfaceFrame& f);

@@ -5,12 +5,13 @@
 
 #include "platform/gl/interface_painter.h"
 #include "platform/gl/offscreen_target.h"
+#include "platform/ui/panels_over_map.h"
 
 namespace tf::gl {
 
 bool Renderer::Init(const std::string& fontPath, std::string& error) {
     if (!scene_.Init(error)) return false;
-    if (!quads_.Init(cache_.White(), error) || !edges_.Init(error)) return false;
+    if (!quads_.Init(cache_.White(), error) || !edges_.Init(error) || !copy_.Init(error)) return false;
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
     multisampled_ = samples > 1;
@@ -32,17 +33,7 @@ bool Renderer::DrawSceneApart(Scene& scene, int w, int h, float share, bool smoo
     scene_.Draw(scene, cache_, atlas_, sw, sh, content::DetailAt(level_), counts_);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
     glViewport(0, 0, w, h);
-    if (smooth) {
-        edges_.Draw(sceneTarget_.colour, sw, sh, counts_);
-        return true;
-    }
-    // Opaque: blended models leave the copy's alpha below one here and there.
-    glDisable(GL_BLEND);
-    quads_.Begin(w, h, counts_);
-    // GL's rows run bottom up.
-    const GLuint colour = sceneTarget_.colour;
-    quads_.Picture({0, 0, float(w), float(h)}, colour, Colour{}, AtlasSlot{colour, 0, 1, 1, 0});
-    quads_.End();
+    if (smooth) edges_.Draw(sceneTarget_.colour, sw, sh, counts_);
     return true;
 }
 
@@ -55,13 +46,26 @@ void Renderer::Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vect
         DropTarget(sceneTarget_);
         scene_.Draw(scene, cache_, atlas_, w, h, content::DetailAt(level_), counts_);
     }
+    // A map drawn apart and not smoothed is copied up here, with the panels straight over it.
+    std::vector<const ui::Widget*> filled;
+    if (sceneTarget_.fbo && !smooth) {
+        filled = ui::PanelsOverMap(widgets);
+        CopyMapUp(w, h, filled);
+    }
     font_.NewFrame();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     quads_.Begin(w, h, counts_);
     PaintInterface(quads_, font_, cache_, atlas_,
-                   InterfaceFrame{&widgets, &layer, uiScale, stateScale, float(w), float(h), &tip_});
+                   InterfaceFrame{&widgets, &layer, uiScale, stateScale, float(w), float(h), &tip_, &filled});
     quads_.End();
+}
+
+void Renderer::CopyMapUp(int w, int h, const std::vector<const ui::Widget*>& panels) {
+    const PanelFill fill = PanelFillOf(cache_, atlas_);
+    std::vector<MapOverlay> overlays;
+    for (const ui::Widget* p : panels) overlays.push_back({p->rect, fill.where, fill.tint});
+    copy_.Draw(sceneTarget_.colour, w, h, overlays, fill.texture ? fill.texture : cache_.White(), counts_);
 }
 
 void Renderer::Draw(Scene& scene, const ui::WidgetLayer& layer, int w, int h) {

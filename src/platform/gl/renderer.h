@@ -14,6 +14,7 @@
 #include "platform/gl/offscreen_target.h"
 #include "platform/gl/quad_batch.h"
 #include "platform/gl/scene_renderer.h"
+#include "platform/gl/screen_copy.h"
 #include "platform/ui/widgets.h"
 
 namespace tf::gl {
@@ -53,6 +54,7 @@ private:
     TextureAtlas atlas_;
     SceneRenderer scene_;
     EdgeSmoothing edges_;
+    ScreenCopy copy_;
     bool multisampled_ = false;  // the default framebuffer smooths edges of its own
     bool plainReducedMap_ = false;
     int level_ = 4;
@@ -63,9 +65,12 @@ private:
 
     void Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vector<ui::Widget>& widgets, int w, int h,
                float uiScale, float stateScale, float sceneScale, bool smooth);
-    // Draws the map into its own framebuffer at the scale and stretches it over the bound one,
-    // smoothed or not; false when the driver cannot make that framebuffer.
+    // Draws the map into its own framebuffer at the scale; smoothed, it is stretched over the
+    // bound one at once, else Paint copies it up beneath the interface. False when the driver
+    // cannot make that framebuffer.
     bool DrawSceneApart(Scene& scene, int w, int h, float share, bool smooth);
+    // The map drawn apart over the bound w x h framebuffer, the panels' fills blended in.
+    void CopyMapUp(int w, int h, const std::vector<const ui::Widget*>& panels);
 };
 
 }  // namespace tf::gl
