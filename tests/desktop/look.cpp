@@ -296,6 +296,65 @@ int CheckSmoothing(tf::gl::Renderer& renderer, const std::string& out) {
     return ok ? 0 : 1;
 }
 
+// Pixels that differ at all between two pictures of one size; -1 for pictures of other sizes.
+long Differing(const Picture& a, const Picture& b) {
+    if (a.w != b.w || a.h != b.h || a.rgba.size() != b.rgba.size()) return -1;
+    long n = 0;
+    for (size_t i = 0; i < a.rgba.size(); i += 4) n += !std::equal(&a.rgba[i], &a.rgba[i] + 4, &b.rgba[i]);
+    return n;
+}
+
+// Three frames in a row, as a resting view shows them: each must be `want` to the pixel.
+bool RestsAs(tf::gl::Renderer& renderer, tf::Host& host, bool smooth, const Picture& want, const char* what) {
+    for (int frame = 0; frame < 3; ++frame) {
+        Picture got;
+        const long off = Draw(renderer, host, got, smooth) ? Differing(got, want) : -1;
+        if (off == 0) continue;
+        std::printf("still camera: %s, frame %d: %ld pixels differ from a fresh drawing\n", what, frame, off);
+        return false;
+    }
+    return true;
+}
+
+// What a renderer that has drawn nothing yet draws of the host's scene.
+bool Afresh(tf::Host& host, bool smooth, Picture& out) {
+    tf::gl::Renderer fresh;
+    std::string error;
+    return fresh.Init(kFont, error) && Draw(fresh, host, out, smooth);
+}
+
+// While the view rests the still scenery comes from the picture kept of it: the frames look as
+// drawn afresh, pixel for pixel, and send fewer triangles; a view moved or a scenery changed while
+// the camera rests is drawn as a renderer that never saw the scene before draws it.
+int CheckStillCamera() {
+    int failures = 0;
+    for (const auto& [quality, smooth] : {std::pair{0, false}, std::pair{1, true}, std::pair{2, false}}) {
+        tf::sim::BattleRunner battle(PlatoonsInDenseJungle(), kSeed);
+        SetUpBattle(battle, quality);
+        tf::Host& host = battle.GetHost();
+        // Rain blends among the trees: the kept depth must hide it behind them as a fresh one does.
+        if (host.Game().TheRain) host.Game().TheRain->SetActive(true);
+        tf::gl::Renderer kept;
+        std::string error;
+        Picture first, want;
+        bool ok = kept.Init(kFont, error) && Draw(kept, host, first, smooth);
+        const long sent = kept.Counts().triangles;
+        ok = ok && RestsAs(kept, host, smooth, first, "resting");
+        const long resent = kept.Counts().triangles;
+        if (ok && resent >= sent) std::printf("still camera: %ld triangles sent at rest, %ld at first\n", resent, sent);
+        ok = ok && resent < sent;
+        if (tf::ZCam* cam = tf::ZCam::OnMainCamera(host.GetScene())) cam->SetCameraPosition(6.5f, -40);
+        ok = ok && Afresh(host, smooth, want) && RestsAs(kept, host, smooth, want, "view moved");
+        std::vector<const tf::SceneObject*> trees;
+        Shown(host.GetScene().Root(), "tree", trees);
+        for (size_t i = 0; i < trees.size(); i += 3) const_cast<tf::SceneObject*>(trees[i])->SetActive(false);
+        ok = ok && !trees.empty() && Afresh(host, smooth, want) && RestsAs(kept, host, smooth, want, "trees felled");
+        std::printf("still camera at quality %d: %s\n", quality, ok ? "as drawn afresh" : "NOT AS DRAWN AFRESH");
+        failures += ok ? 0 : 1;
+    }
+    return failures ? 1 : 0;
+}
+
 int Record(tf::gl::Renderer& renderer, const std::string& dir) {
     for (const Scene& s : kScenes) {
         Picture got;
@@ -326,5 +385,6 @@ int main(int argc, char** argv) {
     if (mode == "record") return Record(renderer, argv[2]);
     const int looks = Check(renderer, argv[2], argv[3]);
     const int counters = CheckCountersOverTrees(renderer, argv[3]);
-    return CheckSmoothing(renderer, argv[3]) || counters || looks;
+    const int still = CheckStillCamera();
+    return CheckSmoothing(renderer, argv[3]) || counters || looks || still;
 }

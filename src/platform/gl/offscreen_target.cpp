@@ -20,6 +20,7 @@ bool MakeTarget(int w, int h, GLint filter, OffscreenTarget& t) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
     t.w = w;
     t.h = h;
+    t.filter = filter;
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     DropTarget(t);

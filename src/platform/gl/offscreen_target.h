@@ -8,6 +8,7 @@ namespace tf::gl {
 struct OffscreenTarget {
     GLuint fbo = 0, colour = 0, depth = 0;
     int w = 0, h = 0;
+    GLint filter = 0;  // how the colour texture is read
 };
 
 // Made and left bound; false (with nothing left made) when the driver cannot complete it.

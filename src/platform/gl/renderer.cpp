@@ -24,28 +24,38 @@ bool Renderer::Init(const std::string& fontPath, std::string& error) {
 
 Renderer::~Renderer() { DropTarget(sceneTarget_); }
 
-bool Renderer::DrawSceneApart(Scene& scene, int w, int h, float share, bool smooth) {
-    GLint target = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    const int sw = std::max(1, int(std::lround(w * share))), sh = std::max(1, int(std::lround(h * share)));
-    if ((sceneTarget_.w != sw || sceneTarget_.h != sh) && !MakeTarget(sw, sh, GL_LINEAR, sceneTarget_)) return false;
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget_.fbo);
-    scene_.Draw(scene, cache_, atlas_, sw, sh, content::DetailAt(level_), counts_);
-    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
-    glViewport(0, 0, w, h);
-    if (smooth) edges_.Draw(sceneTarget_.colour, sw, sh, counts_);
-    return true;
+bool Renderer::FitTarget(int w, int h, GLint filter) {
+    if (sceneTarget_.fbo && sceneTarget_.w == w && sceneTarget_.h == h && sceneTarget_.filter == filter) return true;
+    return MakeTarget(w, h, filter, sceneTarget_);
 }
 
-void Renderer::Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vector<ui::Widget>& widgets, int w,
-                     int h, float uiScale, float stateScale, float sceneScale, bool smooth) {
+void Renderer::PaintMap(Scene& scene, int w, int h, float sceneScale, bool smooth, bool plainTarget) {
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    const float share = std::clamp(sceneScale, 0.25f, 1.0f);
+    const bool full = share > 0.99f;
+    const int sw = full ? w : std::max(1, int(std::lround(w * share)));
+    const int sh = full ? h : std::max(1, int(std::lround(h * share)));
+    const bool scaled = !full && FitTarget(sw, sh, GL_LINEAR);
+    scene_.Prepare(scene, cache_, atlas_, scaled ? sw : w, scaled ? sh : h, content::DetailAt(level_), keepStill_,
+                   counts_);
+    // A frame copied at its own size is read texel for pixel.
+    const bool apart =
+        scaled || ((smooth || (plainTarget && scene_.StillKept())) && FitTarget(w, h, smooth ? GL_LINEAR : GL_NEAREST));
+    if (!apart) DropTarget(sceneTarget_);
+    glBindFramebuffer(GL_FRAMEBUFFER, apart ? sceneTarget_.fbo : GLuint(target));
+    scene_.Draw(apart ? &sceneTarget_ : nullptr);
+    if (!apart) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    glViewport(0, 0, w, h);
+    if (smooth) edges_.Draw(sceneTarget_.colour, sceneTarget_.w, sceneTarget_.h, counts_);
+}
+
+void Renderer::Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vector<ui::Widget>& widgets, int w, int h,
+                     float uiScale, float stateScale, float sceneScale, bool smooth, bool plainTarget) {
     counts_ = {};
     atlas_.Build();
-    const float share = std::clamp(sceneScale, 0.25f, 1.0f);
-    if ((share > 0.99f && !smooth) || !DrawSceneApart(scene, w, h, share > 0.99f ? 1.0f : share, smooth)) {
-        DropTarget(sceneTarget_);
-        scene_.Draw(scene, cache_, atlas_, w, h, content::DetailAt(level_), counts_);
-    }
+    PaintMap(scene, w, h, sceneScale, smooth, plainTarget);
     // A map drawn apart and not smoothed is copied up here, with the panels straight over it.
     std::vector<const ui::Widget*> filled;
     if (sceneTarget_.fbo && !smooth) {
@@ -72,8 +82,8 @@ void Renderer::Draw(Scene& scene, const ui::WidgetLayer& layer, int w, int h) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const bool smooth =
         content::DetailAt(level_).smoothEdges && !multisampled_ && !(plainReducedMap_ && sceneScale_ < 0.99f);
-    Paint(scene, layer, layer.Widgets(), w, h, ui::Scale(w, h, layer.PixelRatio(), layer.InterfaceSize()), 1, sceneScale_,
-          smooth);
+    Paint(scene, layer, layer.Widgets(), w, h, ui::Scale(w, h, layer.PixelRatio(), layer.InterfaceSize()), 1,
+          sceneScale_, smooth, !multisampled_);
 }
 
 bool Renderer::Capture(Scene& scene, const ui::WidgetLayer& layer, int w, int h, int scale, int& outW, int& outH,
@@ -97,7 +107,7 @@ bool Renderer::Capture(Scene& scene, const ui::WidgetLayer& layer, int w, int h,
         const float k = float(scale);
         for (ui::Widget& wd : widgets) wd.rect = {wd.rect.x * k, wd.rect.y * k, wd.rect.w * k, wd.rect.h * k};
         Paint(scene, layer, widgets, outW, outH, ui::Scale(w, h, layer.PixelRatio(), layer.InterfaceSize()) * k, k, 1,
-              smoothEdges);
+              smoothEdges, true);
         std::vector<uint8_t> upside(size_t(outW) * outH * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, outW, outH, GL_RGBA, GL_UNSIGNED_BYTE, upside.data());

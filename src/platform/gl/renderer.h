@@ -37,6 +37,8 @@ public:
     // scale (a phone's browser): that map is copied up plainly, as a multisampled screen shows it,
     // and only a map drawn at full scale gets the edge pass.
     void SetPlainReducedMap(bool on) { plainReducedMap_ = on; }
+    // Whether a resting view's still scenery may come from the picture kept of it (on by default).
+    void SetKeepStill(bool on) { keepStill_ = on; }
     // Into the default framebuffer, w x h pixels, with the widgets as `layer` laid them out.
     void Draw(Scene& scene, const ui::WidgetLayer& layer, int w, int h);
     // The same frame at `scale` times the size, drawn off screen; RGBA rows top down. False when
@@ -57,18 +59,24 @@ private:
     ScreenCopy copy_;
     bool multisampled_ = false;  // the default framebuffer smooths edges of its own
     bool plainReducedMap_ = false;
+    bool keepStill_ = true;
     int level_ = 4;
     TooltipLines tip_;
     DrawCounts counts_;
     float sceneScale_ = 1;
-    OffscreenTarget sceneTarget_;  // the map's own while it is drawn scaled or smoothed
+    OffscreenTarget sceneTarget_;  // the map's own while it is drawn scaled, smoothed or over the kept scenery
 
+    // `plainTarget`: the bound framebuffer has no multisampling of its own that drawing the map
+    // elsewhere would lose.
     void Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vector<ui::Widget>& widgets, int w, int h,
-               float uiScale, float stateScale, float sceneScale, bool smooth);
-    // Draws the map into its own framebuffer at the scale; smoothed, it is stretched over the
-    // bound one at once, else Paint copies it up beneath the interface. False when the driver
-    // cannot make that framebuffer.
-    bool DrawSceneApart(Scene& scene, int w, int h, float share, bool smooth);
+               float uiScale, float stateScale, float sceneScale, bool smooth, bool plainTarget);
+    // The map over the bound framebuffer. It is drawn into a framebuffer of its own when drawn at
+    // a reduced scale, smoothed, or laid over the kept still scenery; smoothed, it is stretched
+    // over the bound one at once, else Paint copies it up beneath the interface. Straight into the
+    // bound one otherwise, or when the driver cannot make the other.
+    void PaintMap(Scene& scene, int w, int h, float sceneScale, bool smooth, bool plainTarget);
+    // The map's own framebuffer at that size and filter; false when the driver cannot make it.
+    bool FitTarget(int w, int h, GLint filter);
     // The map drawn apart over the bound w x h framebuffer, the panels' fills blended in.
     void CopyMapUp(int w, int h, const std::vector<const ui::Widget*>& panels);
 };

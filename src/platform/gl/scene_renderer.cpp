@@ -91,7 +91,7 @@ void SceneRenderer::Program::Use(const Mat4& viewProjection) const {
 
 bool SceneRenderer::Init(std::string& error) {
     return cutOut_.Build(kCutOutFragment.c_str(), error) && solid_.Build(kSolidFragment.c_str(), error) &&
-           flat_.Build(kFlatFragment.c_str(), error);
+           flat_.Build(kFlatFragment.c_str(), error) && layer_.Init(error);
 }
 
 bool SceneRenderer::InView(Vec3 c, float r) const {
@@ -194,6 +194,7 @@ void SceneRenderer::SyncStill() {
         GpuBatch& g = still_[key];
         if (g.version == b.version) continue;
         g.version = b.version;
+        g.stamp = ++uploads_;
         g.texture = b.texture;
         while (g.chunks.size() > b.chunks.size()) {
             Drop(g.chunks.back().vbo);
@@ -282,23 +283,38 @@ void SceneRenderer::Plan(Scene& scene, GpuCache& cache) {
     SyncStill();
 }
 
-void SceneRenderer::Draw(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int w, int h,
-                         const content::DetailLevel& detail, DrawCounts& counts) {
+void SceneRenderer::Prepare(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int w, int h,
+                            const content::DetailLevel& detail, bool keep, DrawCounts& counts) {
     counts_ = &counts;
     atlas_ = &atlas;
     detail_ = &detail;
-    glViewport(0, 0, w, h);
+    viewW_ = w;
     viewH_ = h;
-    glClearColor(kSky.r, kSky.g, kSky.b, kSky.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    use_ = StillRule::Use::Draw;
     SceneObject* cam = ui::ViewingCamera(scene);
-    if (!cam || !cam->camera || w <= 0 || h <= 0) return;
+    viewed_ = cam && cam->camera && w > 0 && h > 0;
+    if (!viewed_) return;
     viewProj_ = ViewProjection(CameraViewOf(*cam, w, h));
     FindPlanes();
     Plan(scene, cache);
+    // Moving solid models write depth among the still ones: no picture serves them.
+    use_ = rule_.Next(ViewNow(), keep && planner_.Moving().empty());
+}
 
-    // Still batches in view: the solid ground near to far, then the alpha-tested foliage near to
-    // far, then the counters: the sort puts the layers in that order.
+StillView SceneRenderer::ViewNow() const {
+    StillView v;
+    v.viewProj = viewProj_;
+    v.w = viewW_;
+    v.h = viewH_;
+    v.detail = detail_;
+    for (const auto& [key, b] : still_)
+        if (std::get<0>(key) != BatchPlanner::kAbove) v.batches.push_back(b.stamp);
+    return v;
+}
+
+// Still batches in view: the solid ground near to far, then the alpha-tested foliage near to
+// far, then the counters: the sort puts the layers in that order.
+std::vector<SceneRenderer::Drawn> SceneRenderer::StillInView() const {
     std::vector<Drawn> order;
     for (const auto& [key, b] : still_) {
         const int layer = std::get<0>(key);
@@ -309,7 +325,10 @@ void SceneRenderer::Draw(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int
                                  layer == BatchPlanner::kFlatFoliage, layer == BatchPlanner::kAbove});
     }
     std::sort(order.begin(), order.end(), [](const Drawn& a, const Drawn& b) { return a.depth < b.depth; });
+    return order;
+}
 
+void SceneRenderer::SetUpState() {
     boundTexture_ = 0;
     streamUsed_ = keptUsed_ = 0;
     cutOut_.Use(viewProj_);
@@ -319,21 +338,60 @@ void SceneRenderer::Draw(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    // Trees are closed, and the scene's left-handed view shows their outsides wound clockwise:
-    // their back faces never show, and culling them halves what the rasteriser sets up.
+}
+
+// Into the bound framebuffer, cleared first. Trees are closed, and the scene's left-handed view
+// shows their outsides wound clockwise: their back faces never show, and culling them halves what
+// the rasteriser sets up.
+void SceneRenderer::DrawScenery(std::vector<Drawn>::const_iterator begin, std::vector<Drawn>::const_iterator end) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    const auto above = std::find_if(order.begin(), order.end(), [](const Drawn& d) { return d.above; });
-    for (auto d = order.begin(); d != above; ++d) {
-        if (d->foliage && (d == order.begin() || !d[-1].foliage)) glEnable(GL_CULL_FACE);
-        if (d->foliage && (d == order.begin() || d[-1].flat != d->flat || !d[-1].foliage))
+    for (auto d = begin; d != end; ++d) {
+        if (d->foliage && (d == begin || !d[-1].foliage)) glEnable(GL_CULL_FACE);
+        if (d->foliage && (d == begin || d[-1].flat != d->flat || !d[-1].foliage))
             (d->flat ? flat_ : solid_).Use(viewProj_);
         DrawStill(*d->chunk, d->texture);
     }
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
+}
+
+StillRule::Use SceneRenderer::LayStill(StillRule::Use use, const OffscreenTarget* frame,
+                                       const std::vector<Drawn>& order, std::vector<Drawn>::const_iterator above) {
+    if (use == StillRule::Use::Keep) {
+        if (layer_.BeginKeep(viewW_, viewH_))
+            DrawScenery(order.begin(), above);
+        else
+            use = StillRule::Use::Draw;
+    }
+    if (use != StillRule::Use::Draw && layer_.Lay(*frame, *counts_)) {
+        boundTexture_ = 0;
+        glEnable(GL_DEPTH_TEST);
+        return use;
+    }
+    if (frame) glBindFramebuffer(GL_FRAMEBUFFER, frame->fbo);
+    if (use != StillRule::Use::Draw) rule_.Forget();
+    DrawScenery(order.begin(), above);
+    return StillRule::Use::Draw;
+}
+
+void SceneRenderer::Draw(const OffscreenTarget* frame) {
+    glViewport(0, 0, viewW_, viewH_);
+    glClearColor(kSky.r, kSky.g, kSky.b, kSky.a);
+    if (!viewed_) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    if (!frame && use_ != StillRule::Use::Draw) rule_.Forget();
+    const std::vector<Drawn> order = StillInView();
+    const auto above = std::find_if(order.begin(), order.end(), [](const Drawn& d) { return d.above; });
+    SetUpState();
+    const StillRule::Use use = LayStill(frame ? use_ : StillRule::Use::Draw, frame, order, above);
     cutOut_.Use(viewProj_);
     DrawStream(planner_.Moving());
+    // Blended models test against the still scenery's depth but never write it, so a kept depth
+    // stays as drawn.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -341,6 +399,7 @@ void SceneRenderer::Draw(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int
     DrawStream(blendedBatches_);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    if (use != StillRule::Use::Draw) layer_.Leave(*frame);
     // Counters over everything drawn so far, trees above all, and in depth among themselves.
     glClear(GL_DEPTH_BUFFER_BIT);
     for (auto d = above; d != order.end(); ++d) DrawStill(*d->chunk, d->texture);

@@ -4,6 +4,7 @@
 // models are merged into batches (scene_batches.h) over the pages of one texture atlas, so a
 // frame takes a few dozen draw calls whatever the scene holds.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/gl/draw_counts.h"
 #include "platform/gl/gpu_cache.h"
 #include "platform/gl/scene_batches.h"
+#include "platform/gl/still_layer.h"
 #include "platform/gl/texture_atlas.h"
 #include "platform/projection.h"
 #include "platform/scene.h"
@@ -26,9 +28,16 @@ public:
     ~SceneRenderer();
 
     bool Init(std::string& error);
-    // Into the bound framebuffer, a w x h view; clears it first.
-    void Draw(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int w, int h, const content::DetailLevel& detail,
-              DrawCounts& counts);
+    // The frame's view, w x h, and what it shows; before every Draw. `keep`: the still scenery
+    // may come from the picture kept of it.
+    void Prepare(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int w, int h, const content::DetailLevel& detail,
+                 bool keep, DrawCounts& counts);
+    // Whether the prepared frame's still scenery would come from, or go into, the kept picture:
+    // it can only where the frame is drawn into a colour texture.
+    bool StillKept() const { return use_ != StillRule::Use::Draw; }
+    // Into the bound framebuffer, the prepared view; clears it first. `frame` is that framebuffer
+    // where it is one of ours (null otherwise), w x h as prepared.
+    void Draw(const OffscreenTarget* frame);
 
 private:
     // The GPU's copy of one chunk.
@@ -41,6 +50,7 @@ private:
     };
     struct GpuBatch {
         int version = 0;
+        uint64_t stamp = 0;  // new at every upload, never reused
         GLuint texture = 0;
         std::vector<GpuChunk> chunks;
     };
@@ -68,7 +78,12 @@ private:
     const content::DetailLevel* detail_ = nullptr;
     DrawCounts* counts_ = nullptr;
     GLuint boundTexture_ = 0;
-    int viewH_ = 0;
+    int viewW_ = 0, viewH_ = 0;
+    bool viewed_ = false;  // the prepared frame has a camera and a size
+    uint64_t uploads_ = 0;
+    StillRule rule_;
+    StillLayer layer_;
+    StillRule::Use use_ = StillRule::Use::Draw;
 
     TextureAtlas* atlas_ = nullptr;
     std::map<GLuint, AtlasSlot> whole_;  // pictures too large for the atlas, each its own texture
@@ -98,6 +113,13 @@ private:
     void DrawChunk(const GpuChunk& c, GLuint texture, GLuint ibo = 0, GLsizei count = 0);
     void DrawStill(const GpuChunk& c, GLuint texture);
     void DrawStream(const std::vector<Batch>& batches);
+    StillView ViewNow() const;
+    std::vector<Drawn> StillInView() const;
+    void SetUpState();
+    void DrawScenery(std::vector<Drawn>::const_iterator begin, std::vector<Drawn>::const_iterator end);
+    // The still scenery under the frame as `use` asks; returns the use it could keep to.
+    StillRule::Use LayStill(StillRule::Use use, const OffscreenTarget* frame, const std::vector<Drawn>& order,
+                            std::vector<Drawn>::const_iterator above);
 };
 
 }  // namespace tf::gl
