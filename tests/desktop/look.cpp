@@ -296,11 +296,12 @@ int CheckSmoothing(tf::gl::Renderer& renderer, const std::string& out) {
     return ok ? 0 : 1;
 }
 
-// Pixels that differ at all between two pictures of one size; -1 for pictures of other sizes.
+// Pixels whose colour differs at all between two pictures of one size; -1 for pictures of other
+// sizes. The screen shows no alpha.
 long Differing(const Picture& a, const Picture& b) {
     if (a.w != b.w || a.h != b.h || a.rgba.size() != b.rgba.size()) return -1;
     long n = 0;
-    for (size_t i = 0; i < a.rgba.size(); i += 4) n += !std::equal(&a.rgba[i], &a.rgba[i] + 4, &b.rgba[i]);
+    for (size_t i = 0; i < a.rgba.size(); i += 4) n += !std::equal(&a.rgba[i], &a.rgba[i] + 3, &b.rgba[i]);
     return n;
 }
 

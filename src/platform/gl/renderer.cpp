@@ -56,10 +56,12 @@ void Renderer::Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vect
     counts_ = {};
     atlas_.Build();
     PaintMap(scene, w, h, sceneScale, smooth, plainTarget);
-    // A map drawn apart and not smoothed is copied up here, with the panels straight over it.
+    // A map drawn apart and not smoothed is copied up here, a reduced one with the panels straight
+    // over it. The copy's blend of a panel rounds a shade off the interface's own, so a map apart at
+    // full scale (its still scenery kept) is copied plainly and looks as the map drawn straight does.
     std::vector<const ui::Widget*> filled;
     if (sceneTarget_.fbo && !smooth) {
-        filled = ui::PanelsOverMap(widgets);
+        if (sceneTarget_.w != w || sceneTarget_.h != h) filled = ui::PanelsOverMap(widgets);
         CopyMapUp(w, h, filled);
     }
     font_.NewFrame();
