@@ -131,8 +131,8 @@ TEST(SceneBatches, AChunkNeverHoldsMoreVerticesThanSixteenBitIndicesReach) {
     }
 }
 
-// Small models share chunks up to the budget, so the view can cull a region strip by strip; a model
-// over the budget still draws, in a chunk of its own.
+// Small models share chunks up to the budget; a large model that does not fit in what is left
+// starts a chunk of its own, and the next small one after it one more.
 TEST(SceneBatches, SmallModelsFillChunksToTheBudgetAndALargeOneTakesAChunkAlone) {
     auto strip = [](int n) {
         content::Mesh m;
@@ -140,13 +140,14 @@ TEST(SceneBatches, SmallModelsFillChunksToTheBudgetAndALargeOneTakesAChunkAlone)
         for (int i = 0; i + 2 < n; i += 3) m.indices.insert(m.indices.end(), {uint16_t(i), uint16_t(i + 1), uint16_t(i + 2)});
         return m;
     };
-    const content::Mesh small = strip(300), large = strip(int(kChunkVertices) + 3000);
+    const int smalls = int(kChunkVertices) / 300 * 2 + 20;  // two full chunks and a part
+    const content::Mesh small = strip(300), large = strip(int(kChunkVertices) - 100);
     BatchItem s, l;
     s.mesh = &small;
     l.mesh = &large;
     s.slot = l.slot = &kSlot;
     std::vector<Chunk> chunks;
-    for (int i = 0; i < 120; ++i) Bake(s, chunks);  // 36000 vertices: two full chunks and a part
+    for (int i = 0; i < smalls; ++i) Bake(s, chunks);
     Bake(l, chunks);
     Bake(s, chunks);
     ASSERT_EQ(chunks.size(), 5u);
@@ -154,7 +155,7 @@ TEST(SceneBatches, SmallModelsFillChunksToTheBudgetAndALargeOneTakesAChunkAlone)
         EXPECT_LE(chunks[k].verts.size(), kChunkVertices) << k;
         EXPECT_GT(chunks[k].verts.size() + 300, kChunkVertices) << "full before the next begins: " << k;
     }
-    EXPECT_EQ(chunks[0].verts.size() + chunks[1].verts.size() + chunks[2].verts.size(), 36000u);
+    EXPECT_EQ(chunks[0].verts.size() + chunks[1].verts.size() + chunks[2].verts.size(), size_t(smalls) * 300);
     EXPECT_EQ(chunks[3].verts.size(), large.positions.size() / 3) << "the large one alone";
     EXPECT_EQ(chunks[4].verts.size(), 300u) << "the next small one after it starts afresh";
 }
@@ -169,6 +170,7 @@ TEST(SceneBatches, AChunkKeepsTheTrianglesOfTheModelsInViewInItsOrder) {
     ASSERT_EQ(chunks.size(), 1u);
     const Chunk& c = chunks[0];
     ASSERT_EQ(c.pieces.size(), 5u);
+    EXPECT_FALSE(c.cutsApart);
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_FLOAT_EQ(c.pieces[i].centre.x, float(i) * 10) << i;
         EXPECT_FLOAT_EQ(c.pieces[i].radius, 1.5f + float(i)) << i;
@@ -185,12 +187,57 @@ TEST(SceneBatches, AChunkKeepsTheTrianglesOfTheModelsInViewInItsOrder) {
     };
     std::vector<uint16_t> out{99};
     for (const Case& k : cases) {
-        const size_t kept = KeptIndices(c, [&](Vec3 at, float) {
-            return std::find(k.shown.begin(), k.shown.end(), int(at.x / 10)) != k.shown.end();
+        const size_t kept = KeptIndices(c, [&](const Piece& p) {
+            const bool shown = std::find(k.shown.begin(), k.shown.end(), int(p.centre.x / 10)) != k.shown.end();
+            return shown ? 0 : -1;
         }, out);
         EXPECT_EQ(kept, k.shown.size());
         EXPECT_EQ(out, k.indices) << k.shown.size();
     }
+}
+
+// A still tree holds all its cuts, each once, and draws the one chosen for it; a cut chosen anew
+// neither remakes its batch nor makes the tree a moving one.
+TEST(SceneBatches, AStillTreeHoldsEveryCutAndAChangeOfCutRemakesNothing) {
+    content::Mesh two = FlatTriangle();
+    two.positions.insert(two.positions.end(), {0, 1, 0, 1, 1, 0, 0, 1, 1});
+    two.normals.insert(two.normals.end(), {0, 1, 0, 0, 1, 0, 0, 1, 0});
+    two.uvs.insert(two.uvs.end(), {0, 0, 1, 0, 0, 1});
+    two.indices.insert(two.indices.end(), {3, 4, 5});
+    Ground g;
+    BatchItem& tree = g.Place({4, 0, 4}, true);
+    tree.cuts = {&two, &g.tri, &g.tri};  // fine, middle and coarse: the last two alike
+    tree.height = 2;
+    BatchPlanner p;
+    g.Frame(p);
+    const int remakes = p.Remakes();
+    g.items[0].mesh = &two;  // its cut this frame: the fine one
+    for (int f = 0; f < 3; ++f) g.Frame(p);
+    EXPECT_EQ(p.Remakes(), remakes);
+    EXPECT_TRUE(p.Moving().empty());
+    ASSERT_EQ(p.Static().size(), 1u);
+    const Chunk& c = p.Static().begin()->second.chunks.at(0);
+    EXPECT_TRUE(c.cutsApart);
+    ASSERT_EQ(c.pieces.size(), 1u);
+    const Piece& piece = c.pieces[0];
+    EXPECT_EQ(piece.runs, 3);
+    EXPECT_FLOAT_EQ(piece.height, 2);
+    EXPECT_FLOAT_EQ(piece.foot.x, 4);
+    EXPECT_EQ(c.verts.size(), 9u) << "six corners of the fine cut and three shared by the others";
+    EXPECT_EQ(piece.run[0].count, 6u);
+    EXPECT_EQ(piece.run[1].count, 3u);
+    EXPECT_EQ(piece.run[2].first, piece.run[1].first);
+    std::vector<uint16_t> out;
+    const std::vector<uint16_t> fine(c.indices.begin(), c.indices.begin() + 6), coarse{6, 7, 8};
+    for (int k = 0; k < 3; ++k) {
+        KeptIndices(c, [k](const Piece&) { return k; }, out);
+        EXPECT_EQ(out, k == 0 ? fine : coarse) << k;
+    }
+    // Moving, the tree is drawn in its one cut of the frame.
+    g.items[0].position.x += 1;
+    g.Frame(p);
+    ASSERT_EQ(p.Moving().size(), 1u);
+    EXPECT_EQ(p.Moving()[0].chunks.at(0).indices.size(), 6u);
 }
 
 // A model standing on its origin, two tall and two wide: its ball sits at its middle, half as wide

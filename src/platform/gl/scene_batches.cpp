@@ -55,7 +55,9 @@ MeshBounds BoundsOf(const content::Mesh& m) {
 
 uint64_t BatchItem::Signature() const {
     uint64_t h = 1469598103934665603ull;
-    h = Mix(h, &mesh, sizeof mesh);
+    // A cut item's shape is its cuts, whichever one this frame has.
+    if (cuts[0]) h = Mix(h, cuts.data(), sizeof cuts);
+    else h = Mix(h, &mesh, sizeof mesh);
     h = Mix(h, &slot, sizeof slot);
     const float f[] = {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z,
                        scale.x,    scale.y,    scale.z,    tint.r,     tint.g,     tint.b, tint.a};
@@ -67,13 +69,11 @@ float Chunk::Radius() const {
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
 }
 
-void Bake(const BatchItem& item, std::vector<Chunk>& chunks) {
-    const content::Mesh& m = *item.mesh;
+namespace {
+
+// Appends one mesh of the item to the chunk, which has room for it.
+Run Append(const BatchItem& item, const content::Mesh& m, Chunk& c) {
     const size_t n = m.positions.size() / 3;
-    if (n == 0 || n > kIndexReach) return;
-    if (chunks.empty() || (!chunks.back().verts.empty() && chunks.back().verts.size() + n > kChunkVertices))
-        chunks.emplace_back();
-    Chunk& c = chunks.back();
     const Mat4 model = ObjectMatrix(item.position, item.rotation, item.scale);
     const Mat4 normal = NormalMatrix(item);
     const AtlasSlot& s = *item.slot;
@@ -103,9 +103,43 @@ void Bake(const BatchItem& item, std::vector<Chunk>& chunks) {
         if (m.indices[i] >= n || m.indices[i + 1] >= n || m.indices[i + 2] >= n) continue;
         for (int k = 0; k < 3; ++k) c.indices.push_back(uint16_t(base + m.indices[i + k]));
     }
+    return {uint32_t(first), uint32_t(c.indices.size() - first)};
+}
+
+size_t VertexCount(const content::Mesh* m) { return m ? m->positions.size() / 3 : 0; }
+
+}  // namespace
+
+void Bake(const BatchItem& item, std::vector<Chunk>& chunks, bool cutsApart) {
+    // The meshes to bake: every cut, each once, or the one mesh.
+    std::array<const content::Mesh*, content::kCutCount> meshes{item.mesh};
+    int count = 1;
+    size_t n = VertexCount(item.mesh);
+    if (cutsApart && item.cuts[0]) {
+        meshes = item.cuts;
+        count = content::kCutCount;
+        n = 0;
+        for (int k = 0; k < count; ++k)
+            if (k == 0 || meshes[k] != meshes[k - 1]) n += VertexCount(meshes[k]);
+    }
+    if (count > 1 && n > kIndexReach) {
+        meshes = {item.mesh};
+        count = 1;
+        n = VertexCount(item.mesh);
+    }
+    for (int k = 0; k < count; ++k)
+        if (VertexCount(meshes[k]) == 0) return;
+    if (n > kIndexReach) return;
+    if (chunks.empty() || (!chunks.back().verts.empty() && chunks.back().verts.size() + n > kChunkVertices))
+        chunks.emplace_back();
+    Chunk& c = chunks.back();
+    Piece p{item.centre, item.radius, item.position, item.height, count, {}};
+    for (int k = 0; k < count; ++k)
+        p.run[size_t(k)] = k > 0 && meshes[k] == meshes[k - 1] ? p.run[size_t(k - 1)] : Append(item, *meshes[k], c);
+    c.pieces.push_back(p);
+    c.cutsApart = c.cutsApart || count > 1;
     const float r = item.radius;
     const Vec3 o = item.centre;
-    c.pieces.push_back({o, r, uint32_t(first), uint32_t(c.indices.size() - first)});
     c.lo = {std::min(c.lo.x, o.x - r), std::min(c.lo.y, o.y - r), std::min(c.lo.z, o.z - r)};
     c.hi = {std::max(c.hi.x, o.x + r), std::max(c.hi.y, o.y + r), std::max(c.hi.z, o.z + r)};
 }
@@ -158,7 +192,7 @@ void BatchPlanner::End() {
         b.texture = std::get<2>(key);
         b.signature = p.signature;
         b.chunks.clear();
-        for (const BatchItem* it : p.items) Bake(*it, b.chunks);
+        for (const BatchItem* it : p.items) Bake(*it, b.chunks, true);
         ++b.version;
         ++remakes_;
     }

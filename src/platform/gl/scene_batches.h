@@ -5,12 +5,15 @@
 // holds changes; models that move or change (figures on the move, rain, effects) are merged again
 // every frame. Pure arithmetic: the renderer uploads what these hold.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
 
+#include "content/detail_levels.h"
 #include "content/meshes.h"
 #include "platform/gl/gl.h"
 #include "platform/gl/texture_atlas.h"
@@ -44,6 +47,11 @@ struct BatchItem {
     // Still foliage wearing the palette: its swatches' colours go into the vertices, and it is
     // drawn without reading a picture.
     bool flat = false;
+    // A tree's cuts, fine to coarse, and its height in the world: a still one holds them all and
+    // is drawn in the one its height on the screen asks for, so a moving camera remakes nothing.
+    // `mesh` is the cut of this frame. None for a model of one mesh.
+    std::array<const content::Mesh*, content::kCutCount> cuts{};
+    float height = 0;
     uint64_t Signature() const;
 };
 
@@ -57,33 +65,43 @@ struct MeshBounds {
 MeshBounds BoundsOf(const content::Mesh& m);
 
 inline constexpr size_t kIndexReach = 65535;  // of 16-bit indices
-// A region's models fill its chunks in map order, so smaller chunks are strips of the region that
-// the view culls one by one. Each costs a draw call; at this size a dense jungle sends a fifth
-// fewer triangles at Medium and High for two to nine more. A larger model takes a chunk alone.
-inline constexpr size_t kChunkVertices = 16384;
+// A chunk holds as much as its indices reach: the view culls its models one by one (KeptIndices),
+// so a larger chunk sends no more triangles and saves draw calls. A whole map in view at High,
+// every tree with all its cuts, takes about forty.
+inline constexpr size_t kChunkVertices = kIndexReach;
 
-// One model's share of a chunk: a ball round it and its run of indices.
-struct Piece {
-    Vec3 centre;
-    float radius = 0;
+struct Run {
     uint32_t first = 0, count = 0;
 };
 
-// A few thousand vertices, or one larger model alone (16-bit indices reach them all), with a box
-// round them and the runs of its models in the order they were baked.
+// One model's share of a chunk: a ball round it and its run of indices, or one run for each of its
+// cuts with the foot and height that choose between them.
+struct Piece {
+    Vec3 centre;
+    float radius = 0;
+    Vec3 foot;
+    float height = 0;
+    int runs = 1;
+    std::array<Run, content::kCutCount> run{};
+};
+
+// Models up to the budget (16-bit indices reach them all), with a box round them and the runs of
+// its models in the order they were baked.
 struct Chunk {
     std::vector<BatchVertex> verts;
     std::vector<uint16_t> indices;
     std::vector<Piece> pieces;
+    bool cutsApart = false;  // some piece holds several cuts: the whole chunk is never drawn at once
     Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
     Vec3 Centre() const { return (lo + hi) * 0.5f; }
     float Radius() const;
 };
 
-// The indices of the pieces that `shown(centre, radius)` keeps, in the chunk's order, into `out`
-// (emptied first); neighbouring kept pieces are copied as one run. Returns the number kept.
-template <class Shown>
-size_t KeptIndices(const Chunk& c, Shown&& shown, std::vector<uint16_t>& out) {
+// The indices of the pieces that `choose(piece)` keeps, each in the run it names (-1: none), in the
+// chunk's order, into `out` (emptied first); neighbouring runs are copied as one. Returns the
+// number of pieces kept.
+template <class Choose>
+size_t KeptIndices(const Chunk& c, Choose&& choose, std::vector<uint16_t>& out) {
     out.clear();
     size_t kept = 0, runFrom = 0, runTo = 0;
     auto flush = [&] {
@@ -91,13 +109,15 @@ size_t KeptIndices(const Chunk& c, Shown&& shown, std::vector<uint16_t>& out) {
         runFrom = runTo = 0;
     };
     for (const Piece& p : c.pieces) {
-        if (!shown(p.centre, p.radius)) continue;
+        const int k = choose(p);
+        if (k < 0) continue;
         ++kept;
-        if (runTo != p.first) {
+        const Run& r = p.run[size_t(std::min(k, p.runs - 1))];
+        if (runTo != r.first) {
             flush();
-            runFrom = p.first;
+            runFrom = r.first;
         }
-        runTo = p.first + p.count;
+        runTo = r.first + r.count;
     }
     flush();
     return kept;
@@ -113,8 +133,9 @@ struct Batch {
 // The sun's direction, of unit length; lighting is baked into the vertices.
 inline constexpr Vec3 kSun{0.29f, 0.86f, -0.41f};
 // Appends the item's triangles in world space to the last chunk, starting a new one when full;
-// a flat item's vertices carry its palette colours too.
-void Bake(const BatchItem& item, std::vector<Chunk>& chunks);
+// a flat item's vertices carry its palette colours too. With `cutsApart`, a cut item's every cut,
+// one run each.
+void Bake(const BatchItem& item, std::vector<Chunk>& chunks, bool cutsApart = false);
 
 class BatchPlanner {
 public:

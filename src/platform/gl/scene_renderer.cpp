@@ -60,6 +60,8 @@ void main() {
 
 const Colour kSky{0.09f, 0.12f, 0.08f, 1};
 
+float Length(Vec3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
 void Drop(GLuint& buffer) {
     if (buffer) glDeleteBuffers(1, &buffer);
     buffer = 0;
@@ -109,6 +111,8 @@ float SceneRenderer::PixelsTall(Vec3 p, float height) const {
     return w > 0 ? height * sy * float(viewH_) / (2 * w) : 1e9f;
 }
 
+int SceneRenderer::CutAt(Vec3 foot, float height) const { return int(content::CutFor(PixelsTall(foot, height))); }
+
 // Clip-space w grows with the distance from the camera.
 float SceneRenderer::Depth(Vec3 p) const {
     return viewProj_.at(3, 0) * p.x + viewProj_.at(3, 1) * p.y + viewProj_.at(3, 2) * p.z + viewProj_.at(3, 3);
@@ -140,9 +144,11 @@ void SceneRenderer::Collect(const SceneObject& obj, GpuCache& cache) {
         it.mesh = content::FindMeshAt(v.mesh, version);
         it.position = obj.WorldPosition();
         it.foliage = v.mesh == "tree";
-        if (it.foliage)
-            it.mesh = content::FindMeshAt(v.mesh, version,
-                                          content::CutFor(PixelsTall(it.position, Bounds(it.mesh).reach * obj.scale.y)));
+        if (it.foliage) {
+            it.height = Bounds(it.mesh).reach * obj.scale.y;
+            for (int k = 0; k < content::kCutCount; ++k) it.cuts[size_t(k)] = content::FindMeshAt(v.mesh, version, content::Cut(k));
+            it.mesh = it.cuts[size_t(CutAt(it.position, it.height))];
+        }
         // Without a picture of its own a model wears its kind's, most often the colour palette.
         it.slot = SlotFor(v.texture, cache);
         if (!it.slot) it.slot = SlotFor(v.mesh, cache);
@@ -153,7 +159,10 @@ void SceneRenderer::Collect(const SceneObject& obj, GpuCache& cache) {
         it.scale = obj.scale;
         it.tint = v.tint;
         it.above = v.mesh == "counter" || v.mesh == "base" || v.mesh == "base_square" || v.mesh == "badge";
-        const MeshBounds& b = Bounds(it.mesh);
+        MeshBounds b = Bounds(it.cuts[0] ? it.cuts[0] : it.mesh);
+        // A ball holding every cut.
+        for (const content::Mesh* m : it.cuts)
+            if (m) b.radius = std::max(b.radius, Length(Bounds(m).centre - b.centre) + Bounds(m).radius);
         it.centre = TransformPoint(ObjectMatrix(it.position, it.rotation, it.scale), b.centre);
         it.radius = b.radius * std::max({std::fabs(obj.scale.x), std::fabs(obj.scale.y), std::fabs(obj.scale.z)});
         if (!it.mesh->indices.empty()) {
@@ -228,8 +237,12 @@ void SceneRenderer::DrawChunk(const GpuChunk& c, GLuint texture, GLuint ibo, GLs
 // view or not.
 void SceneRenderer::DrawStill(const GpuChunk& c, GLuint texture) {
     if (!c.source) return DrawChunk(c, texture);
-    const size_t kept = KeptIndices(*c.source, [this](Vec3 p, float r) { return InView(p, r); }, kept_);
-    if (kept == c.source->pieces.size()) return DrawChunk(c, texture);
+    const auto choose = [this](const Piece& p) {
+        if (!InView(p.centre, p.radius)) return -1;
+        return p.runs > 1 ? CutAt(p.foot, p.height) : 0;
+    };
+    const size_t kept = KeptIndices(*c.source, choose, kept_);
+    if (kept == c.source->pieces.size() && !c.source->cutsApart) return DrawChunk(c, texture);
     if (kept == 0) return;
     if (keptUsed_ == keptIbos_.size()) glGenBuffers(1, &keptIbos_.emplace_back(0));
     const GLuint ibo = keptIbos_[keptUsed_++];

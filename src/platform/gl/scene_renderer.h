@@ -108,6 +108,8 @@ private:
     bool InView(Vec3 centre, float radius) const;
     float Depth(Vec3 p) const;
     float PixelsTall(Vec3 p, float height) const;
+    // The cut for a tree standing at `foot`, `height` tall in the world.
+    int CutAt(Vec3 foot, float height) const;
     void Upload(const Chunk& c, GpuChunk& g, GLenum usage);
     void SyncStill();
     void DrawChunk(const GpuChunk& c, GLuint texture, GLuint ibo = 0, GLsizei count = 0);
