@@ -62,7 +62,7 @@ void Renderer::Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vect
     std::vector<const ui::Widget*> filled;
     if (sceneTarget_.fbo && !smooth) {
         if (sceneTarget_.w != w || sceneTarget_.h != h) filled = ui::PanelsOverMap(widgets);
-        CopyMapUp(w, h, filled);
+        CopyMapUp(w, h, widgets, filled);
     }
     font_.NewFrame();
     glEnable(GL_BLEND);
@@ -73,11 +73,13 @@ void Renderer::Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vect
     quads_.End();
 }
 
-void Renderer::CopyMapUp(int w, int h, const std::vector<const ui::Widget*>& panels) {
+void Renderer::CopyMapUp(int w, int h, const std::vector<ui::Widget>& widgets,
+                         const std::vector<const ui::Widget*>& panels) {
     const PanelFill fill = PanelFillOf(cache_, atlas_);
     std::vector<MapOverlay> overlays;
     for (const ui::Widget* p : panels) overlays.push_back({p->rect, fill.where, fill.tint});
-    copy_.Draw(sceneTarget_.colour, w, h, overlays, fill.texture ? fill.texture : cache_.White(), counts_);
+    copy_.Draw(sceneTarget_.colour, w, h, overlays, fill.texture ? fill.texture : cache_.White(),
+               ui::OpaqueBoxes(widgets), counts_);
 }
 
 void Renderer::Draw(Scene& scene, const ui::WidgetLayer& layer, int w, int h) {

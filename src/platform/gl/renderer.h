@@ -77,8 +77,9 @@ private:
     void PaintMap(Scene& scene, int w, int h, float sceneScale, bool smooth, bool plainTarget);
     // The map's own framebuffer at that size and filter; false when the driver cannot make it.
     bool FitTarget(int w, int h, GLint filter);
-    // The map drawn apart over the bound w x h framebuffer, the panels' fills blended in.
-    void CopyMapUp(int w, int h, const std::vector<const ui::Widget*>& panels);
+    // The map drawn apart over the bound w x h framebuffer, the panels' fills blended in, the
+    // controls' opaque boxes left for the interface.
+    void CopyMapUp(int w, int h, const std::vector<ui::Widget>& widgets, const std::vector<const ui::Widget*>& panels);
 };
 
 }  // namespace tf::gl

@@ -95,15 +95,25 @@ void ScreenCopy::Quad(const ui::Rect& r, const AtlasSlot& s, Colour c) {
     verts_.insert(verts_.end(), {a, b, d, a, d, e});
 }
 
+void ScreenCopy::Part(const MapOverlay& o, const ui::Rect& r) {
+    const ui::Rect& f = o.rect;
+    const AtlasSlot& s = o.where;
+    const auto u = [&](float x) { return s.u0 + (s.u1 - s.u0) * (x - f.x) / f.w; };
+    const auto v = [&](float y) { return s.v0 + (s.v1 - s.v0) * (y - f.y) / f.h; };
+    Quad(r, AtlasSlot{s.texture, u(r.x), v(r.y), u(r.x + r.w), v(r.y + r.h)}, o.tint);
+}
+
 void ScreenCopy::Draw(GLuint map, int w, int h, const std::vector<MapOverlay>& overlays, GLuint picture,
-                      DrawCounts& counts) {
+                      const std::vector<ui::Rect>& hidden, DrawCounts& counts) {
     if (!over_ || w <= 0 || h <= 0) return;
-    std::vector<ui::Rect> holes;
+    std::vector<ui::Rect> holes = hidden;
     for (const MapOverlay& o : overlays) holes.push_back(o.rect);
     verts_.clear();
     for (const ui::Rect& r : ui::RectsAround({0, 0, float(w), float(h)}, holes)) Quad(r, {}, {});
     const size_t plain = verts_.size();
-    for (const MapOverlay& o : overlays) Quad(o.rect, o.where, o.tint);
+    for (const MapOverlay& o : overlays)
+        if (o.rect.w > 0 && o.rect.h > 0)
+            for (const ui::Rect& r : ui::RectsAround(o.rect, hidden)) Part(o, r);
     glDisable(GL_BLEND);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts_.size() * sizeof(Vertex)), verts_.data(), GL_STREAM_DRAW);

@@ -31,8 +31,10 @@ public:
 
     bool Init(std::string& error);
     // Covers the w x h viewport with `map` (rows bottom up, its alpha ignored) and the overlays,
-    // which must not overlap one another and all read `picture`. Leaves blending off.
-    void Draw(GLuint map, int w, int h, const std::vector<MapOverlay>& overlays, GLuint picture, DrawCounts& counts);
+    // which must not overlap one another and all read `picture`; leaves alone the `hidden`
+    // rectangles, which the caller paints over opaque. Leaves blending off.
+    void Draw(GLuint map, int w, int h, const std::vector<MapOverlay>& overlays, GLuint picture,
+              const std::vector<ui::Rect>& hidden, DrawCounts& counts);
 
 private:
     struct Vertex {
@@ -43,6 +45,8 @@ private:
     std::vector<Vertex> verts_;
 
     void Quad(const ui::Rect& r, const AtlasSlot& where, Colour c);
+    // The part `r` of the overlay, its picture cut to match.
+    void Part(const MapOverlay& o, const ui::Rect& r);
 };
 
 }  // namespace tf::gl

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene.h"
+#include "platform/ui/look.h"
 
 namespace tf::ui {
 
@@ -52,6 +53,15 @@ std::vector<const Widget*> PanelsOverMap(const std::vector<Widget>& widgets) {
         });
         if (!covered) out.push_back(&w);
     }
+    return out;
+}
+
+std::vector<Rect> OpaqueBoxes(const std::vector<Widget>& widgets) {
+    static_assert(kLook.button.a >= 1 && kLook.buttonHover.a >= 1 && kLook.buttonDown.a >= 1 && kLook.buttonOff.a >= 1,
+                  "a box beneath which nothing is drawn must hide it");
+    std::vector<Rect> out;
+    for (const Widget& w : widgets)
+        if (w.obj && (w.obj->button || w.obj->dropdown || w.obj->slider)) out.push_back(w.rect);
     return out;
 }
 

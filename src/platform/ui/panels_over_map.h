@@ -14,6 +14,10 @@ namespace tf::ui {
 // drawing order.
 std::vector<const Widget*> PanelsOverMap(const std::vector<Widget>& widgets);
 
+// The boxes of the buttons, drop-downs and sliders: the interface fills them opaque, so whatever
+// is drawn beneath them never shows.
+std::vector<Rect> OpaqueBoxes(const std::vector<Widget>& widgets);
+
 // Rectangles covering `area` outside the holes, every such point once and no point of a hole:
 // bands between the holes' tops and bottoms, cut around the holes spanning them.
 std::vector<Rect> RectsAround(const Rect& area, const std::vector<Rect>& holes);
