@@ -148,11 +148,12 @@ int RunWeb() {
     // The canvas multisamples where the desktop window does (High); at Medium the renderer's pass
     // smooths the edges as on the desktop, for the same look at a fraction of the samples' fill on a
     // software rasteriser. A map drawn at a reduced scale and copied up gains nothing from samples
-    // (only the copy and the interface's upright quads land on the canvas).
+    // (only the copy and the interface's upright quads land on the canvas), nor from a depth buffer
+    // beside the canvas: the map has its own, and the renderer draws it apart at any scale then.
     LoadGraphicsChoices(host.Pf());
     const bool reduced = SceneScaleFor(host.Pf().renderScale, float(emscripten_get_device_pixel_ratio())) < 0.99f;
     const bool multisample = detail.samples > 0 && !reduced;
-    if (!game->window.Open(kCanvas, multisample, error) || !game->renderer.Init(kFontPath, error)) {
+    if (!game->window.Open(kCanvas, multisample, !reduced, error) || !game->renderer.Init(kFontPath, error)) {
         tf_page_failed(error.c_str());
         return 1;
     }

@@ -31,9 +31,12 @@ describe('a battle on a phone, by touch', () => {
   step('a tap on start starts the battle', async () => {
     const s = await openGame(page, server.url);
     // Three pixels to the point: the map is drawn at a reduced scale and copied up, which a
-    // multisampled canvas would only make slower.
-    const multisampled = () => document.getElementById('canvas').getContext('webgl').getContextAttributes().antialias;
-    assert.equal(await page.evaluate(multisampled), false);
+    // multisampled canvas would only make slower; the map has a depth buffer of its own, so the
+    // canvas needs none.
+    const canvasHas = () => document.getElementById('canvas').getContext('webgl').getContextAttributes();
+    const { antialias, depth } = await page.evaluate(canvasHas);
+    assert.equal(antialias, false);
+    assert.equal(depth, false);
     await shot(page, 'touch-1-start-screen');
     await startBattle(page, s, (at) => fingers.tap(at));
     await shot(page, 'touch-2-battle');

@@ -12,9 +12,11 @@ namespace tf::gl {
 bool Renderer::Init(const std::string& fontPath, std::string& error) {
     if (!scene_.Init(error)) return false;
     if (!quads_.Init(cache_.White(), error) || !edges_.Init(error) || !copy_.Init(error)) return false;
-    GLint samples = 0;
+    GLint samples = 0, depthBits = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
+    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
     multisampled_ = samples > 1;
+    screenDepth_ = depthBits > 0;
     if (!font_.Load(fontPath)) {
         error = "cannot read the font " + fontPath;
         return false;
@@ -39,9 +41,10 @@ void Renderer::PaintMap(Scene& scene, int w, int h, float sceneScale, bool smoot
     const bool scaled = !full && FitTarget(sw, sh, GL_LINEAR);
     scene_.Prepare(scene, cache_, atlas_, scaled ? sw : w, scaled ? sh : h, content::DetailAt(level_), keepStill_,
                    counts_);
-    // A frame copied at its own size is read texel for pixel.
-    const bool apart =
-        scaled || ((smooth || (plainTarget && scene_.StillKept())) && FitTarget(w, h, smooth ? GL_LINEAR : GL_NEAREST));
+    // A frame copied at its own size is read texel for pixel. A screen without a depth buffer gets
+    // the map drawn apart at any scale.
+    const bool apart = scaled || ((smooth || !screenDepth_ || (plainTarget && scene_.StillKept())) &&
+                                  FitTarget(w, h, smooth ? GL_LINEAR : GL_NEAREST));
     if (!apart) DropTarget(sceneTarget_);
     glBindFramebuffer(GL_FRAMEBUFFER, apart ? sceneTarget_.fbo : GLuint(target));
     scene_.Draw(apart ? &sceneTarget_ : nullptr);

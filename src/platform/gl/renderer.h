@@ -58,6 +58,7 @@ private:
     EdgeSmoothing edges_;
     ScreenCopy copy_;
     bool multisampled_ = false;  // the default framebuffer smooths edges of its own
+    bool screenDepth_ = true;    // the default framebuffer has a depth buffer
     bool plainReducedMap_ = false;
     bool keepStill_ = true;
     int level_ = 4;

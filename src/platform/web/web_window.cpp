@@ -63,13 +63,13 @@ EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* user) {
 
 }  // namespace
 
-bool WebWindow::Open(const char* canvas, bool smooth, std::string& error) {
+bool WebWindow::Open(const char* canvas, bool smooth, bool depth, std::string& error) {
     canvas_ = canvas;
     EmscriptenWebGLContextAttributes attrs;
     emscripten_webgl_init_context_attributes(&attrs);
     attrs.majorVersion = 1;
     attrs.minorVersion = 0;
-    attrs.depth = EM_TRUE;
+    attrs.depth = depth ? EM_TRUE : EM_FALSE;
     attrs.antialias = smooth ? EM_TRUE : EM_FALSE;
     attrs.alpha = EM_FALSE;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE ctx = emscripten_webgl_create_context(canvas, &attrs);

@@ -14,8 +14,9 @@ namespace tf::web {
 class WebWindow : public desktop::GameSurface {
 public:
     // False (with the reason) when the browser gives no WebGL.
-    // `smooth` asks the browser for anti-aliased edges; it cannot change once the context exists.
-    bool Open(const char* canvas, bool smooth, std::string& error);
+    // `smooth` asks the browser for anti-aliased edges, `depth` for a depth buffer; neither can
+    // change once the context exists.
+    bool Open(const char* canvas, bool smooth, bool depth, std::string& error);
     void Poll(Input& in) override;
     void Swap() override {}  // the browser shows the frame when the frame's callback returns
     bool ShouldClose() const override { return false; }
