@@ -50,7 +50,8 @@ struct BatchItem {
     // A tree's cuts, fine to coarse, and its height in the world: a still one holds them all and
     // is drawn in the one its height on the screen asks for, so a moving camera remakes nothing.
     // `mesh` is the cut of this frame. None for a model of one mesh.
-    std::array<const content::Mesh*, content::kCutCount> cuts{};
+    using Cuts = std::array<const content::Mesh*, content::kCutCount>;
+    Cuts cuts{};
     float height = 0;
     uint64_t Signature() const;
 };

@@ -128,10 +128,17 @@ const AtlasSlot* SceneRenderer::SlotFor(const std::string& name, GpuCache& cache
     return &s;
 }
 
-const MeshBounds& SceneRenderer::Bounds(const content::Mesh* m) {
+// For a tree, keyed by its fine cut: the fine cut's reach and a ball holding every cut.
+const MeshBounds& SceneRenderer::Bounds(const content::Mesh* m, const BatchItem::Cuts* cuts) {
     auto it = bounds_.find(m);
-    if (it == bounds_.end()) it = bounds_.emplace(m, BoundsOf(*m)).first;
-    return it->second;
+    if (it != bounds_.end()) return it->second;
+    MeshBounds b = BoundsOf(*m);
+    if (cuts)
+        for (const content::Mesh* c : *cuts) {
+            const MeshBounds o = BoundsOf(*c);
+            b.radius = std::max(b.radius, Length(o.centre - b.centre) + o.radius);
+        }
+    return bounds_.emplace(m, b).first->second;
 }
 
 void SceneRenderer::Collect(const SceneObject& obj, GpuCache& cache) {
@@ -145,8 +152,8 @@ void SceneRenderer::Collect(const SceneObject& obj, GpuCache& cache) {
         it.position = obj.WorldPosition();
         it.foliage = v.mesh == "tree";
         if (it.foliage) {
-            it.height = Bounds(it.mesh).reach * obj.scale.y;
             for (int k = 0; k < content::kCutCount; ++k) it.cuts[size_t(k)] = content::FindMeshAt(v.mesh, version, content::Cut(k));
+            it.height = Bounds(it.cuts[0], &it.cuts).reach * obj.scale.y;
             it.mesh = it.cuts[size_t(CutAt(it.position, it.height))];
         }
         // Without a picture of its own a model wears its kind's, most often the colour palette.
@@ -159,10 +166,7 @@ void SceneRenderer::Collect(const SceneObject& obj, GpuCache& cache) {
         it.scale = obj.scale;
         it.tint = v.tint;
         it.above = v.mesh == "counter" || v.mesh == "base" || v.mesh == "base_square" || v.mesh == "badge";
-        MeshBounds b = Bounds(it.cuts[0] ? it.cuts[0] : it.mesh);
-        // A ball holding every cut.
-        for (const content::Mesh* m : it.cuts)
-            if (m) b.radius = std::max(b.radius, Length(Bounds(m).centre - b.centre) + Bounds(m).radius);
+        const MeshBounds& b = it.foliage ? Bounds(it.cuts[0], &it.cuts) : Bounds(it.mesh);
         it.centre = TransformPoint(ObjectMatrix(it.position, it.rotation, it.scale), b.centre);
         it.radius = b.radius * std::max({std::fabs(obj.scale.x), std::fabs(obj.scale.y), std::fabs(obj.scale.z)});
         if (!it.mesh->indices.empty()) {

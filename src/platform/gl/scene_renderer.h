@@ -104,7 +104,7 @@ private:
     void Plan(Scene& scene, GpuCache& cache);
     void Collect(const SceneObject& obj, GpuCache& cache);
     const AtlasSlot* SlotFor(const std::string& name, GpuCache& cache);
-    const MeshBounds& Bounds(const content::Mesh* m);
+    const MeshBounds& Bounds(const content::Mesh* m, const BatchItem::Cuts* cuts = nullptr);
     bool InView(Vec3 centre, float radius) const;
     float Depth(Vec3 p) const;
     float PixelsTall(Vec3 p, float height) const;
