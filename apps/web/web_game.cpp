@@ -158,9 +158,6 @@ int RunWeb() {
         return 1;
     }
     game->renderer.SetPlainReducedMap(reduced);
-    // Not yet in the browser: with the kept picture, a newer build's offline worker waited for
-    // the old one's page past the browser test's minute.
-    game->renderer.SetKeepStill(false);
     game->session = std::make_unique<desktop::GameSession>(game->opts, game->window, game->renderer, host, game->services);
     tf_page_hooks();
     game->lastMs = emscripten_get_now();

@@ -39,8 +39,7 @@ void Renderer::PaintMap(Scene& scene, int w, int h, float sceneScale, bool smoot
     const int sw = full ? w : std::max(1, int(std::lround(w * share)));
     const int sh = full ? h : std::max(1, int(std::lround(h * share)));
     const bool scaled = !full && FitTarget(sw, sh, GL_LINEAR);
-    scene_.Prepare(scene, cache_, atlas_, scaled ? sw : w, scaled ? sh : h, content::DetailAt(level_), keepStill_,
-                   counts_);
+    scene_.Prepare(scene, cache_, atlas_, scaled ? sw : w, scaled ? sh : h, content::DetailAt(level_), counts_);
     // A frame copied at its own size is read texel for pixel. A screen without a depth buffer gets
     // the map drawn apart at any scale.
     const bool apart = scaled || ((smooth || !screenDepth_ || (plainTarget && scene_.StillKept())) &&

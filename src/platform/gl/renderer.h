@@ -37,8 +37,6 @@ public:
     // scale (a phone's browser): that map is copied up plainly, as a multisampled screen shows it,
     // and only a map drawn at full scale gets the edge pass.
     void SetPlainReducedMap(bool on) { plainReducedMap_ = on; }
-    // Whether a resting view's still scenery may come from the picture kept of it (on by default).
-    void SetKeepStill(bool on) { keepStill_ = on; }
     // Into the default framebuffer, w x h pixels, with the widgets as `layer` laid them out.
     void Draw(Scene& scene, const ui::WidgetLayer& layer, int w, int h);
     // The same frame at `scale` times the size, drawn off screen; RGBA rows top down. False when
@@ -60,7 +58,6 @@ private:
     bool multisampled_ = false;  // the default framebuffer smooths edges of its own
     bool screenDepth_ = true;    // the default framebuffer has a depth buffer
     bool plainReducedMap_ = false;
-    bool keepStill_ = true;
     int level_ = 4;
     TooltipLines tip_;
     DrawCounts counts_;

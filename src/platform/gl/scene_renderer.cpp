@@ -301,7 +301,7 @@ void SceneRenderer::Plan(Scene& scene, GpuCache& cache) {
 }
 
 void SceneRenderer::Prepare(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int w, int h,
-                            const content::DetailLevel& detail, bool keep, DrawCounts& counts) {
+                            const content::DetailLevel& detail, DrawCounts& counts) {
     counts_ = &counts;
     atlas_ = &atlas;
     detail_ = &detail;
@@ -315,7 +315,7 @@ void SceneRenderer::Prepare(Scene& scene, GpuCache& cache, TextureAtlas& atlas, 
     FindPlanes();
     Plan(scene, cache);
     // Moving solid models write depth among the still ones: no picture serves them.
-    use_ = rule_.Next(ViewNow(), keep && planner_.Moving().empty());
+    use_ = rule_.Next(ViewNow(), planner_.Moving().empty());
 }
 
 StillView SceneRenderer::ViewNow() const {

@@ -28,10 +28,9 @@ public:
     ~SceneRenderer();
 
     bool Init(std::string& error);
-    // The frame's view, w x h, and what it shows; before every Draw. `keep`: the still scenery
-    // may come from the picture kept of it.
+    // The frame's view, w x h, and what it shows; before every Draw.
     void Prepare(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int w, int h, const content::DetailLevel& detail,
-                 bool keep, DrawCounts& counts);
+                 DrawCounts& counts);
     // Whether the prepared frame's still scenery would come from, or go into, the kept picture:
     // it can only where the frame is drawn into a colour texture.
     bool StillKept() const { return use_ != StillRule::Use::Draw; }

@@ -77,9 +77,15 @@ bool StillLayer::Lay(const OffscreenTarget& frame, DrawCounts& counts) {
     // Attached for this frame only: the frame's texture may be made again before the next.
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frame.colour, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, kept_.depth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Leave(frame);
-        return false;
+    // Checked once for each pair: the check waits for the GPU, and in a browser it held up the
+    // page's other work. Attachments of the same sizes and formats complete alike.
+    const Attached now{frame.colour, kept_.depth, frame.w, frame.h};
+    if (!(now == complete_)) {
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Leave(frame);
+            return false;
+        }
+        complete_ = now;
     }
     Copy(counts);
     return true;
@@ -109,6 +115,7 @@ void StillLayer::Leave(const OffscreenTarget& frame) {
 void StillLayer::Drop() {
     if (mixFbo_) glDeleteFramebuffers(1, &mixFbo_);
     mixFbo_ = 0;
+    complete_ = {};
     DropTarget(kept_);
 }
 

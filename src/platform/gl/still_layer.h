@@ -66,8 +66,15 @@ public:
     void Drop();
 
 private:
+    // The attachments last found complete: colour texture, depth buffer, size.
+    struct Attached {
+        GLuint colour = 0, depth = 0;
+        int w = 0, h = 0;
+        bool operator==(const Attached&) const = default;
+    };
     OffscreenTarget kept_;
     GLuint mixFbo_ = 0;
+    Attached complete_;
     GLuint program_ = 0, vbo_ = 0;
     GLint tex_ = -1;
 
