@@ -256,6 +256,23 @@ TEST(SceneBatches, AModelsBallSitsRoundItsBoxNotItsFoot) {
     EXPECT_EQ(none.reach, 0);
 }
 
+// Each still model goes to the layer that says how it is drawn: closed ground (its back faces
+// culled) apart from the open ground, the foliage, and the counters over all.
+TEST(SceneBatches, StillModelsAreLayeredByHowTheyAreDrawn) {
+    Ground g;
+    g.Place({1, 0, 1}).closed = true;
+    g.Place({2, 0, 2});
+    g.Place({3, 0, 3}, true);
+    g.Place({4, 0, 4}).above = true;
+    BatchPlanner p;
+    g.Frame(p);
+    std::vector<int> layers;
+    for (const auto& [key, b] : p.Static()) layers.push_back(std::get<0>(key));
+    const std::vector<int> want{BatchPlanner::kClosedGround, BatchPlanner::kGround, BatchPlanner::kFoliage,
+                                BatchPlanner::kAbove};
+    EXPECT_EQ(layers, want);
+}
+
 TEST(SceneBatches, AStillSceneIsBakedOnceAndAMovedModelRemakesOnlyItsRegion) {
     Ground g;
     g.Place({1, 0, 1});

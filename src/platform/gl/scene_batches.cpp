@@ -178,7 +178,11 @@ void BatchPlanner::Add(const BatchItem& item) { (Moving(item) ? movingItems_ : s
 void BatchPlanner::End() {
     std::map<Key, Pending> pending;
     for (const BatchItem& it : stillItems_) {
-        const int layer = it.above ? kAbove : it.flat ? kFlatFoliage : it.foliage ? kFoliage : kGround;
+        const int layer = it.above   ? kAbove
+                          : it.flat    ? kFlatFoliage
+                          : it.foliage ? kFoliage
+                          : it.closed  ? kClosedGround
+                                       : kGround;
         Pending& p = pending[Key{layer, RegionOf(it.position), it.slot->texture}];
         p.items.push_back(&it);
         const uint64_t sig = it.Signature();

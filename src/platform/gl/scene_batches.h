@@ -44,6 +44,9 @@ struct BatchItem {
     float radius = 0;
     bool foliage = false;  // trees: drawn after the solid ground, opaque, back faces culled
     bool above = false;    // a unit's counter: drawn over the foliage, never hidden by it
+    // Ground seen only from its outside and wound as the trees are (the hex tiles): back faces
+    // culled, as the trees'.
+    bool closed = false;
     // Still foliage wearing the palette: its swatches' colours go into the vertices, and it is
     // drawn without reading a picture.
     bool flat = false;
@@ -151,7 +154,7 @@ public:
     void End();
 
     // The layers of the static batches, in the order they are drawn.
-    enum Layer { kGround = 0, kFoliage = 1, kFlatFoliage = 2, kAbove = 3 };
+    enum Layer { kClosedGround = 0, kGround = 1, kFoliage = 2, kFlatFoliage = 3, kAbove = 4 };
     // Static batches by (layer, region, texture), in that order.
     using Key = std::tuple<int, int, GLuint>;
     const std::map<Key, Batch>& Static() const { return static_; }

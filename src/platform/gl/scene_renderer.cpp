@@ -166,6 +166,7 @@ void SceneRenderer::Collect(const SceneObject& obj, GpuCache& cache) {
         it.scale = obj.scale;
         it.tint = v.tint;
         it.above = v.mesh == "counter" || v.mesh == "base" || v.mesh == "base_square" || v.mesh == "badge";
+        it.closed = v.mesh == "hex";
         const MeshBounds& b = it.foliage ? Bounds(it.cuts[0], &it.cuts) : Bounds(it.mesh);
         it.centre = TransformPoint(ObjectMatrix(it.position, it.rotation, it.scale), b.centre);
         it.radius = b.radius * std::max({std::fabs(obj.scale.x), std::fabs(obj.scale.y), std::fabs(obj.scale.z)});
@@ -339,7 +340,8 @@ std::vector<SceneRenderer::Drawn> SceneRenderer::StillInView() const {
             if (InView(c.centre, c.radius))
                 order.push_back({&c, b.texture, float(layer) * 1e6f + Depth(c.centre),
                                  layer == BatchPlanner::kFoliage || layer == BatchPlanner::kFlatFoliage,
-                                 layer == BatchPlanner::kFlatFoliage, layer == BatchPlanner::kAbove});
+                                 layer == BatchPlanner::kFlatFoliage, layer == BatchPlanner::kAbove,
+                                 layer != BatchPlanner::kGround && layer != BatchPlanner::kAbove});
     }
     std::sort(order.begin(), order.end(), [](const Drawn& a, const Drawn& b) { return a.depth < b.depth; });
     return order;
@@ -357,15 +359,18 @@ void SceneRenderer::SetUpState() {
     glDisable(GL_BLEND);
 }
 
-// Into the bound framebuffer, cleared first. Trees are closed, and the scene's left-handed view
-// shows their outsides wound clockwise: their back faces never show, and culling them halves what
-// the rasteriser sets up.
+// Into the bound framebuffer, cleared first. Trees and tiles are closed, and the scene's
+// left-handed view shows their outsides wound clockwise: their back faces never show, and culling
+// them halves what the rasteriser sets up.
 void SceneRenderer::DrawScenery(std::vector<Drawn>::const_iterator begin, std::vector<Drawn>::const_iterator end) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     for (auto d = begin; d != end; ++d) {
-        if (d->foliage && (d == begin || !d[-1].foliage)) glEnable(GL_CULL_FACE);
+        if (d == begin || d[-1].closed != d->closed) {
+            if (d->closed) glEnable(GL_CULL_FACE);
+            else glDisable(GL_CULL_FACE);
+        }
         if (d->foliage && (d == begin || d[-1].flat != d->flat || !d[-1].foliage))
             (d->flat ? flat_ : solid_).Use(viewProj_);
         DrawStill(*d->chunk, d->texture);

@@ -57,9 +57,10 @@ private:
         const GpuChunk* chunk;
         GLuint texture;
         float depth;
-        bool foliage;  // closed models only: back faces may be culled
+        bool foliage;
         bool flat;     // foliage with its colours in its vertices
         bool above;    // drawn after the foliage, over it
+        bool closed;   // closed models only: back faces may be culled
     };
 
     struct Program {
