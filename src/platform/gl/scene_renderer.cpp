@@ -93,7 +93,7 @@ void SceneRenderer::Program::Use(const Mat4& viewProjection) const {
 
 bool SceneRenderer::Init(std::string& error) {
     return cutOut_.Build(kCutOutFragment.c_str(), error) && solid_.Build(kSolidFragment.c_str(), error) &&
-           flat_.Build(kFlatFragment.c_str(), error);
+           flat_.Build(kFlatFragment.c_str(), error) && layer_.Init(error);
 }
 
 bool SceneRenderer::InView(Vec3 c, float r) const {
@@ -388,7 +388,8 @@ StillRule::Use SceneRenderer::LayStill(StillRule::Use use, const OffscreenTarget
             use = StillRule::Use::Draw;
     }
     if (use != StillRule::Use::Draw && layer_.Lay(*frame, *counts_)) {
-        boundTexture_ = frame->colour;
+        boundTexture_ = 0;
+        glEnable(GL_DEPTH_TEST);
         return use;
     }
     if (frame) glBindFramebuffer(GL_FRAMEBUFFER, frame->fbo);

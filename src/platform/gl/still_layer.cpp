@@ -2,7 +2,34 @@
 
 #include <algorithm>
 
+#include "platform/gl/shader.h"
+
 namespace tf::gl {
+
+namespace {
+
+const char* kVertex = R"(
+attribute vec2 aPos;
+varying vec2 vUV;
+void main() {
+    vUV = aPos * 0.5 + 0.5;
+    gl_Position = vec4(aPos, 0.0, 1.0);
+}
+)";
+
+// Texel for pixel: the kept picture is read at its texels' centres, nearest, so the copy is exact.
+const std::string kFragment = std::string(kFragmentPrecision) + R"(
+uniform sampler2D uTex;
+varying vec2 vUV;
+void main() {
+    gl_FragColor = texture2D(uTex, vUV);
+}
+)";
+
+// Two triangles over the whole of clip space.
+const float kCorners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+
+}  // namespace
 
 bool StillView::operator==(const StillView& o) const {
     return w == o.w && h == o.h && detail == o.detail && std::equal(viewProj.m, viewProj.m + 16, o.viewProj.m) &&
@@ -21,7 +48,21 @@ StillRule::Use StillRule::Next(const StillView& view, bool servable) {
     return Use::Keep;
 }
 
-StillLayer::~StillLayer() { Drop(); }
+StillLayer::~StillLayer() {
+    Drop();
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (program_) glDeleteProgram(program_);
+}
+
+bool StillLayer::Init(std::string& error) {
+    program_ = BuildProgram(kVertex, kFragment.c_str(), {"aPos"}, error);
+    if (!program_) return false;
+    tex_ = glGetUniformLocation(program_, "uTex");
+    glGenBuffers(1, &vbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STATIC_DRAW);
+    return true;
+}
 
 bool StillLayer::BeginKeep(int w, int h) {
     if ((kept_.w != w || kept_.h != h || !kept_.fbo) && !MakeTarget(w, h, GL_NEAREST, kept_)) return false;
@@ -31,11 +72,6 @@ bool StillLayer::BeginKeep(int w, int h) {
 
 bool StillLayer::Lay(const OffscreenTarget& frame, DrawCounts& counts) {
     if (!kept_.fbo || kept_.w != frame.w || kept_.h != frame.h || !frame.colour) return false;
-    // A copy from framebuffer to texture: the driver moves the bytes as they are, with no shading.
-    glBindFramebuffer(GL_FRAMEBUFFER, kept_.fbo);
-    glActiveTexture(GL_TEXTURE0);
-    BindTexture(counts, frame.colour);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, frame.w, frame.h);
     if (!mixFbo_) glGenFramebuffers(1, &mixFbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, mixFbo_);
     // Attached for this frame only: the frame's texture may be made again before the next.
@@ -51,7 +87,24 @@ bool StillLayer::Lay(const OffscreenTarget& frame, DrawCounts& counts) {
         }
         complete_ = now;
     }
+    Copy(counts);
     return true;
+}
+
+void StillLayer::Copy(DrawCounts& counts) const {
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(program_);
+    glUniform1i(tex_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    BindTexture(counts, kept_.colour);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    for (int a = 1; a < 3; ++a) glDisableVertexAttribArray(a);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    DrawTriangles(counts, 6, false);
+    for (int a = 1; a < 3; ++a) glEnableVertexAttribArray(a);
 }
 
 void StillLayer::Leave(const OffscreenTarget& frame) {

@@ -7,6 +7,7 @@
 // the frame's colour for that part.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "content/detail_levels.h"
@@ -52,12 +53,13 @@ public:
     StillLayer& operator=(const StillLayer&) = delete;
     ~StillLayer();
 
+    bool Init(std::string& error);
     // Binds the kept picture's framebuffer, w x h, for the still scenery to be drawn into; false
     // when the driver cannot make it (the caller then binds its own again).
     bool BeginKeep(int w, int h);
     // Copies the kept colour into `frame`'s and leaves bound a framebuffer of `frame`'s colour and
-    // the kept depth; false when the driver cannot make that framebuffer or no picture of
-    // `frame`'s size is kept.
+    // the kept depth, with depth testing off; false (and nothing drawn) when the driver cannot
+    // make that framebuffer or no picture of `frame`'s size is kept.
     bool Lay(const OffscreenTarget& frame, DrawCounts& counts);
     // After a Lay: lets go of `frame`'s colour and binds `frame`'s own framebuffer again.
     void Leave(const OffscreenTarget& frame);
@@ -73,6 +75,10 @@ private:
     OffscreenTarget kept_;
     GLuint mixFbo_ = 0;
     Attached complete_;
+    GLuint program_ = 0, vbo_ = 0;
+    GLint tex_ = -1;
+
+    void Copy(DrawCounts& counts) const;
 };
 
 }  // namespace tf::gl
