@@ -42,8 +42,9 @@ void Renderer::PaintMap(Scene& scene, int w, int h, float sceneScale, bool smoot
     scene_.Prepare(scene, cache_, atlas_, scaled ? sw : w, scaled ? sh : h, content::DetailAt(level_), counts_);
     // A frame copied at its own size is read texel for pixel. A screen without a depth buffer gets
     // the map drawn apart at any scale.
-    const bool apart = scaled || ((smooth || !screenDepth_ || (plainTarget && scene_.StillKept())) &&
-                                  FitTarget(w, h, smooth ? GL_LINEAR : GL_NEAREST));
+    const bool keptApart = plainTarget && scene_.StillKept() && !scene_.StillLaysBare();
+    const bool apart =
+        scaled || ((smooth || !screenDepth_ || keptApart) && FitTarget(w, h, smooth ? GL_LINEAR : GL_NEAREST));
     if (!apart) DropTarget(sceneTarget_);
     glBindFramebuffer(GL_FRAMEBUFFER, apart ? sceneTarget_.fbo : GLuint(target));
     scene_.Draw(apart ? &sceneTarget_ : nullptr);

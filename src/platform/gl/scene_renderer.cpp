@@ -381,13 +381,17 @@ void SceneRenderer::DrawScenery(std::vector<Drawn>::const_iterator begin, std::v
 
 StillRule::Use SceneRenderer::LayStill(StillRule::Use use, const OffscreenTarget* frame,
                                        const std::vector<Drawn>& order, std::vector<Drawn>::const_iterator above) {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     if (use == StillRule::Use::Keep) {
         if (layer_.BeginKeep(viewW_, viewH_))
             DrawScenery(order.begin(), above);
         else
             use = StillRule::Use::Draw;
     }
-    if (use != StillRule::Use::Draw && layer_.Lay(*frame, *counts_)) {
+    if (!frame) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
+    if (use != StillRule::Use::Draw &&
+        (frame ? layer_.Lay(*frame, *counts_) : layer_.LayBare(viewW_, viewH_, *counts_))) {
         boundTexture_ = 0;
         glEnable(GL_DEPTH_TEST);
         return use;
@@ -405,11 +409,12 @@ void SceneRenderer::Draw(const OffscreenTarget* frame) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
-    if (!frame && use_ != StillRule::Use::Draw) rule_.Forget();
+    if (!frame && use_ != StillRule::Use::Draw && !StillLaysBare()) rule_.Forget();
     const std::vector<Drawn> order = StillInView();
     const auto above = std::find_if(order.begin(), order.end(), [](const Drawn& d) { return d.above; });
     SetUpState();
-    const StillRule::Use use = LayStill(frame ? use_ : StillRule::Use::Draw, frame, order, above);
+    const StillRule::Use use =
+        LayStill(frame || StillLaysBare() ? use_ : StillRule::Use::Draw, frame, order, above);
     cutOut_.Use(viewProj_);
     DrawStream(planner_.Moving());
     // Blended models test against the still scenery's depth but never write it, so a kept depth
@@ -421,7 +426,7 @@ void SceneRenderer::Draw(const OffscreenTarget* frame) {
     DrawStream(blendedBatches_);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    if (use != StillRule::Use::Draw) layer_.Leave(*frame);
+    if (use != StillRule::Use::Draw && frame) layer_.Leave(*frame);
     // Counters over everything drawn so far, trees above all, and in depth among themselves.
     glClear(GL_DEPTH_BUFFER_BIT);
     for (auto d = above; d != order.end(); ++d) DrawStill(*d->chunk, d->texture);

@@ -32,8 +32,11 @@ public:
     void Prepare(Scene& scene, GpuCache& cache, TextureAtlas& atlas, int w, int h, const content::DetailLevel& detail,
                  DrawCounts& counts);
     // Whether the prepared frame's still scenery would come from, or go into, the kept picture:
-    // it can only where the frame is drawn into a colour texture.
+    // it can where the frame is drawn into a colour texture, and anywhere when it lays bare.
     bool StillKept() const { return use_ != StillRule::Use::Draw; }
+    // The kept picture goes straight into a framebuffer of any kind: nothing blended is in view to
+    // test against its depth.
+    bool StillLaysBare() const { return StillKept() && blended_.empty(); }
     // Into the bound framebuffer, the prepared view; clears it first. `frame` is that framebuffer
     // where it is one of ours (null otherwise), w x h as prepared.
     void Draw(const OffscreenTarget* frame);

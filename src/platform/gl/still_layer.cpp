@@ -91,6 +91,12 @@ bool StillLayer::Lay(const OffscreenTarget& frame, DrawCounts& counts) {
     return true;
 }
 
+bool StillLayer::LayBare(int w, int h, DrawCounts& counts) const {
+    if (!kept_.fbo || kept_.w != w || kept_.h != h) return false;
+    Copy(counts);
+    return true;
+}
+
 void StillLayer::Copy(DrawCounts& counts) const {
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);

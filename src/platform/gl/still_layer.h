@@ -61,6 +61,10 @@ public:
     // the kept depth, with depth testing off; false (and nothing drawn) when the driver cannot
     // make that framebuffer or no picture of `frame`'s size is kept.
     bool Lay(const OffscreenTarget& frame, DrawCounts& counts);
+    // Copies the kept colour into the bound framebuffer, with depth testing off, leaving its depth
+    // as it was: for a frame in which nothing tests against the kept depth. False (and nothing
+    // drawn) when no picture of that size is kept.
+    bool LayBare(int w, int h, DrawCounts& counts) const;
     // After a Lay: lets go of `frame`'s colour and binds `frame`'s own framebuffer again.
     void Leave(const OffscreenTarget& frame);
     void Drop();
