@@ -6,15 +6,6 @@ namespace tf::gl {
 
 namespace {
 
-const char* kVertex = R"(
-attribute vec2 aPos;
-varying vec2 vUV;
-void main() {
-    vUV = aPos * 0.5 + 0.5;
-    gl_Position = vec4(aPos, 0.0, 1.0);
-}
-)";
-
 // The edge runs across the direction in which brightness bends most; the pixel is blended with
 // its two neighbours along that direction, by up to a half, as the step's contrast grows past
 // the grain of the ground's pictures. Texel coordinates of a wide frame need more than half floats.
@@ -38,9 +29,6 @@ void main() {
 }
 )";
 
-// Two triangles over the whole of clip space.
-const float kCorners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
-
 }  // namespace
 
 EdgeSmoothing::~EdgeSmoothing() {
@@ -49,13 +37,13 @@ EdgeSmoothing::~EdgeSmoothing() {
 }
 
 bool EdgeSmoothing::Init(std::string& error) {
-    program_ = BuildProgram(kVertex, kFragment.c_str(), {"aPos"}, error);
+    program_ = BuildProgram(kWholeScreenVertex, kFragment.c_str(), {"aPos"}, error);
     if (!program_) return false;
     texel_ = glGetUniformLocation(program_, "uTexel");
     tex_ = glGetUniformLocation(program_, "uTex");
     glGenBuffers(1, &vbo_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, sizeof kWholeScreenCorners, kWholeScreenCorners, GL_STATIC_DRAW);
     return true;
 }
 

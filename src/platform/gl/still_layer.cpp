@@ -8,15 +8,6 @@ namespace tf::gl {
 
 namespace {
 
-const char* kVertex = R"(
-attribute vec2 aPos;
-varying vec2 vUV;
-void main() {
-    vUV = aPos * 0.5 + 0.5;
-    gl_Position = vec4(aPos, 0.0, 1.0);
-}
-)";
-
 // Texel for pixel: the kept picture is read at its texels' centres, nearest, so the copy is exact.
 const std::string kFragment = std::string(kFragmentPrecision) + R"(
 uniform sampler2D uTex;
@@ -25,9 +16,6 @@ void main() {
     gl_FragColor = texture2D(uTex, vUV);
 }
 )";
-
-// Two triangles over the whole of clip space.
-const float kCorners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
 
 }  // namespace
 
@@ -55,12 +43,12 @@ StillLayer::~StillLayer() {
 }
 
 bool StillLayer::Init(std::string& error) {
-    program_ = BuildProgram(kVertex, kFragment.c_str(), {"aPos"}, error);
+    program_ = BuildProgram(kWholeScreenVertex, kFragment.c_str(), {"aPos"}, error);
     if (!program_) return false;
     tex_ = glGetUniformLocation(program_, "uTex");
     glGenBuffers(1, &vbo_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, sizeof kWholeScreenCorners, kWholeScreenCorners, GL_STATIC_DRAW);
     return true;
 }
 
