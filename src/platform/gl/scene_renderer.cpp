@@ -381,15 +381,15 @@ void SceneRenderer::DrawScenery(std::vector<Drawn>::const_iterator begin, std::v
 
 StillRule::Use SceneRenderer::LayStill(StillRule::Use use, const OffscreenTarget* frame,
                                        const std::vector<Drawn>& order, std::vector<Drawn>::const_iterator above) {
-    GLint bound = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     if (use == StillRule::Use::Keep) {
+        GLint bound = 0;
+        if (!frame) glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
         if (layer_.BeginKeep(viewW_, viewH_))
             DrawScenery(order.begin(), above);
         else
             use = StillRule::Use::Draw;
+        if (!frame) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
     }
-    if (!frame) glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
     if (use != StillRule::Use::Draw &&
         (frame ? layer_.Lay(*frame, *counts_) : layer_.LayBare(viewW_, viewH_, *counts_))) {
         boundTexture_ = 0;
