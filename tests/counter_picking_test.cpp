@@ -110,6 +110,9 @@ TEST(CounterPicking, PressesAgainWhereCountersOverlapPickEachInTurn) {
         in.mousePressed[0] = true;
         pointer.Update(b.host.Game(), b.host.GetScene(), in);
         in.mousePressed[0] = false;
+        in.mouseReleased[0] = true;
+        pointer.Update(b.host.Game(), b.host.GetScene(), in);
+        in.mouseReleased[0] = false;
         pointer.Update(b.host.Game(), b.host.GetScene(), in);
         EXPECT_EQ(pointer.Current(), b.host.UI().PressedHex) << "the pointer rests on what it pressed";
         return b.host.UI().PressedHex;
@@ -143,7 +146,7 @@ TEST(CounterPicking, ALoneCounterTakesEveryPress) {
     in.screenW = kW, in.screenH = kH, in.pixelRatio = 1;
     in.pointerX = px, in.pointerY = py;
     for (int press = 0; press < 3; ++press) {
-        in.mousePressed[0] = true;
+        in.mousePressed[0] = in.mouseReleased[0] = true;  // a quick click, down and up in one frame
         pointer.Update(b.host.Game(), b.host.GetScene(), in);
         EXPECT_EQ(b.host.UI().PressedHex, lone->Cell) << "press " << press;
     }

@@ -71,11 +71,11 @@ struct CardOnPhone : PhoneBattle {
         hexes.Update(host.Game(), host.GetScene(), in);
         host.Frame(1.0f / 60);
     }
-    // A point on open map with no unit under it.
-    bool EmptyHexOnScreen(float& x, float& y) {
+    // A point on open map with no unit under it; one the selected unit may move to if `reachable`.
+    bool EmptyHexOnScreen(float& x, float& y, bool reachable = false) {
         Frame();
         for (int c = 0; c < int(GM::Map.size()); ++c) {
-            if (GM::Map[c].Unit >= 0 || !OnScreen(c, x, y)) continue;
+            if (GM::Map[c].Unit >= 0 || (reachable && !GM::Map[c].canMoveTo) || !OnScreen(c, x, y)) continue;
             bool underPanel = false;
             for (const ui::Widget& w : widgets.Widgets())
                 if (ui::CatchesPointer(*w.obj) && w.rect.Contains(x, y)) underPanel = true;
@@ -111,6 +111,38 @@ TEST_F(CardOnPhone, ALongPressShowsTheHexAndItsUnitAndSelectsNothing) {
     Touch(Kind::Start, ex, ey);
     EXPECT_FALSE(CardShown()) << "the next touch takes it away";
     Touch(Kind::End, ex, ey);
+}
+
+// The touch that puts the card away is spent on it: tapped on a hex to move to, it marks nothing,
+// and tapped on the marked hex it moves nothing, whether the tap spans frames or lands and lifts
+// between two of them. The next tap presses the hex.
+TEST_F(CardOnPhone, TheTapThatPutsTheCardAwayPressesNoHex) {
+    const int hot = GM::GameStats.HotUnit;
+    ASSERT_GE(hot, 0);
+    for (const bool oneFrame : {false, true}) {
+        float x = 0, y = 0;
+        ASSERT_GE(UnitToTap(x, y), 0);
+        Hold(x, y, 0.7f);
+        ASSERT_TRUE(CardShown());
+        float hx = 0, hy = 0;
+        ASSERT_TRUE(EmptyHexOnScreen(hx, hy, true)) << "a hex to move to";
+        const int cell = ui::CellUnderPointer(host.GetScene(), hx, hy, 1280, 720);
+        const int marked = GM::GameStats.ActHex, at = GM::Units[hot].Cell;
+        host.UI().PressedHex = -1;
+        if (oneFrame) {
+            fingers.Add(Kind::Start, 0, hx, hy);
+            fingers.Add(Kind::End, 0, hx, hy);
+            Frame();
+        } else {
+            Tap(hx, hy);
+        }
+        EXPECT_FALSE(CardShown()) << "one frame: " << oneFrame;
+        EXPECT_EQ(host.UI().PressedHex, -1) << "one frame: " << oneFrame;
+        EXPECT_EQ(GM::GameStats.ActHex, marked) << "one frame: " << oneFrame;
+        EXPECT_EQ(GM::Units[hot].Cell, at) << "one frame: " << oneFrame;
+        Tap(hx, hy);
+        EXPECT_EQ(host.UI().PressedHex, cell) << "one frame: " << oneFrame << ": the next tap presses";
+    }
 }
 
 TEST_F(CardOnPhone, ALongPressOnAnEmptyHexShowsItsLines) {
@@ -229,10 +261,9 @@ TEST_F(CardOnPhone, AClickThroughThePlateLegendReachesTheHexBeneath) {
         }
     ASSERT_GE(cell, 0) << "the card covers some of the map";
     Mouse(true);
-    EXPECT_EQ(host.UI().PressedHex, cell);
     Mouse(false);
+    EXPECT_EQ(host.UI().PressedHex, cell);
     EXPECT_FALSE(CardShown());
-
 }
 
 }  // namespace

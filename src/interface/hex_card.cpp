@@ -69,8 +69,9 @@ int HexCard::CellUnder() const {
     return ui::CellUnderPointer(pf_.Scn(), in.pointerX, in.pointerY, in.screenW, in.screenH);
 }
 
-void HexCard::Show(int cell, const std::string& lines) {
+void HexCard::Show(int cell, const std::string& lines, bool card) {
     cell_ = cell;
+    card_ = card;
     if (text && text->text) text->text->text = lines;
     if (panel) panel->SetActive(true);
 }
@@ -97,7 +98,7 @@ void HexCard::FollowMouse(float dt) {
     // device does not raise the legend.
     rested_ += std::min(0.05f, speed > 0 ? dt / speed : dt);
     if (cell_ < 0 && !spent_ && rested_ >= kRestSeconds)
-        if (const std::string legend = LegendText(under); !legend.empty()) Show(under, legend);
+        if (const std::string legend = LegendText(under); !legend.empty()) Show(under, legend, false);
 }
 
 void HexCard::Update(float dt) {
@@ -111,7 +112,7 @@ void HexCard::Update(float dt) {
         if (cell_ >= 0) Hide();
     }
     if (in->longPress) {
-        if (const int cell = CellUnder(); OnMap(cell)) Show(cell, CardText(cell));
+        if (const int cell = CellUnder(); OnMap(cell)) Show(cell, CardText(cell), true);
         return;
     }
     if (!in->fingerPointer && in->touches.empty()) FollowMouse(dt);

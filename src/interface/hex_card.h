@@ -20,6 +20,8 @@ public:
 
     void Update(float dt) override;
     int Cell() const { return cell_; }
+    // A long press's card is up (not the mouse's legend): the touch that puts it away presses nothing.
+    bool CardUp() const { return cell_ >= 0 && card_; }
 
     // The whole card for a hex: its two lines, the unit's lines and its plate's legend.
     static std::string CardText(int cell);
@@ -28,7 +30,7 @@ public:
     static std::string LegendText(int cell);
 
 private:
-    void Show(int cell, const std::string& lines);
+    void Show(int cell, const std::string& lines, bool card);
     void Hide();
     int CellUnder() const;
     void FollowMouse(float dt);
@@ -38,6 +40,7 @@ private:
     int restCell_ = -1;
     float rested_ = 0;
     bool spent_ = false;
+    bool card_ = false;
 };
 
 }  // namespace tf

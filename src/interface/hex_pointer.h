@@ -1,8 +1,9 @@
 #pragma once
 // The pointer on the map: turns where the pointer is into the hex cells' pointer events. The hex
-// under the pointer is entered, rested over every frame and left; a primary press goes to it.
-// Presses again at one spot where counters overlap go to each of them in turn.
-// While the pointer is over the interface no hex is under it.
+// under the pointer is entered, rested over every frame and left; a primary click goes to it when
+// the button comes up (a finger's tap when it lifts), and only if the pointer did not travel while
+// down: a drag pans and presses nothing. Presses again at one spot where counters overlap go to
+// each of them in turn. While the pointer is over the interface no hex is under it.
 
 #include <vector>
 
@@ -29,6 +30,16 @@ public:
 private:
     int current_ = -1;
     CounterCycle cycle_;
+    // The button or finger down now: where it went down, and whether its release may still press
+    // a hex. It may not once it travels, nor when it went down on the interface or put a long
+    // press's card away.
+    bool down_ = false;
+    bool mayPress_ = false;
+    float x0_ = 0, y0_ = 0;
+    SceneRef card_;
+
+    bool Clicked(Scene& scene, const Input& in);
+    bool CardUp(Scene& scene);
 };
 
 }  // namespace tf::ui
