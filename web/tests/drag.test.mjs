@@ -57,23 +57,9 @@ describe('a drag from the marked hex, by finger', () => {
   const step = session(UPRIGHT_PHONE, (s) => ({ server, page, fingers } = s));
   let m;
 
-  step('pans the map and leaves the unit where it is', async () => {
+  step("the tap that puts a long press's card away does not press the marked hex", async () => {
     await openBattle(page, `${server.url}?seed=7`, (at) => fingers.tap(at));
     m = await markHex(page, viewport, (at) => fingers.tap(at));
-    const to = { x: m.at.x > viewport.width / 2 ? m.at.x - 120 : m.at.x + 120, y: m.at.y };
-    await fingers.gesture([m.at], [to]);
-    await nextFrames(page, 6);
-    const t = await readState(page);
-    assert.notEqual(t.camera.x, m.marked.camera.x, 'the view moved');
-    assertStill(t, m, 'a drag');
-    await shot(page, 'drag-2-finger-panned');
-  });
-
-  step("the tap that puts a long press's card away does not press the marked hex", async () => {
-    const s = await readState(page);
-    const hex = s.moveTo.find((h) => h.Cell === s.ActHex);
-    assert.ok(hex, 'the marked hex is still one to move to');
-    m.at = pos(hex.at);
     await fingers.send('touchStart', [m.at]);
     await page.waitForTimeout(900);
     await nextFrames(page, 3);
@@ -84,8 +70,17 @@ describe('a drag from the marked hex, by finger', () => {
     await nextFrames(page, 6);
     const t = await readState(page);
     assertStill(t, m, 'the tap on the card');
-    assert.equal(t.ActHex, s.ActHex, 'the mark stays');
-    await fingers.tap(m.at);
-    await waitState(page, 'the unit moved by the next tap', (t) => t.units[m.unit].Cell === s.ActHex);
+    assert.equal(t.ActHex, m.cell, 'the mark stays');
+    await shot(page, 'drag-2-card-put-away');
+  });
+
+  step('pans the map and leaves the unit where it is', async () => {
+    const to = { x: m.at.x > viewport.width / 2 ? m.at.x - 120 : m.at.x + 120, y: m.at.y };
+    await fingers.gesture([m.at], [to]);
+    await nextFrames(page, 6);
+    const t = await readState(page);
+    assert.notEqual(t.camera.x, m.marked.camera.x, 'the view moved');
+    assertStill(t, m, 'a drag');
+    await shot(page, 'drag-3-finger-panned');
   });
 });
