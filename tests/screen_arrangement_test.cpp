@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_codes.h"
 #include "platform/ui/adaptive_layout.h"
 #include "platform/projection.h"
 #include "platform/ui/screen_layout.h"
@@ -121,6 +122,72 @@ TEST(ScreenArrangement, TheStartScreenStaysClearOfTheMissionAndReportLines) {
         s.Show(size);
         s.ExpectApart({"GameStart", "Txt_BtlNam", "Txt_Report"}, "start screen " + Name(size));
         s.ExpectTidy(s.Obj("GameStart"), "start screen " + Name(size));
+    }
+}
+
+// The start screen's selectors through the widgets, as a player's pointer and keys work them.
+struct Lists {
+    explicit Lists(Screens& screens) : s(screens) {}
+    Screens& s;
+    ui::WidgetLayer layer;
+
+    void Frame() {
+        Input& in = s.host.GetInput();
+        layer.Update(s.host.GetScene(), in);
+        s.host.Frame(s.host.GetClock().FrameSeconds());
+        in.ClearFrame();
+    }
+    void Click(float x, float y) {
+        Input& in = s.host.GetInput();
+        in.pointerX = x;
+        in.pointerY = y;
+        in.mousePressed[0] = in.mouseDown[0] = true;
+        Frame();
+        in.mouseDown[0] = false;
+        in.mouseReleased[0] = true;
+        Frame();
+    }
+    void Keys(std::vector<int> keys) {
+        s.host.GetInput().keysPressed = std::move(keys);
+        Frame();
+    }
+    std::vector<std::string> Selectors() {
+        Frame();
+        std::vector<std::string> out;
+        for (const ui::Widget& w : layer.Widgets())
+            if (w.obj->dropdown && w.obj->dropdown->interactable) out.push_back(w.obj->name);
+        return out;
+    }
+};
+
+// Every selector's list, at every size, brings each of its options onto the screen (by the keys;
+// the wheel and drags scroll the same list), and a click there chooses it.
+TEST(ScreenArrangement, EveryOptionOfEveryListCanBeReachedAndChosen) {
+    Screens s;
+    for (Size size : Sizes()) {
+        s.Show(size);
+        Lists lists(s);
+        const std::vector<std::string> names = lists.Selectors();
+        ASSERT_GE(names.size(), 4u) << Name(size);
+        const Rect screen{0, 0, float(size.FbW()), float(size.FbH())};
+        for (const std::string& name : names) {
+            Dropdown& dd = *s.Obj(name).dropdown;
+            const int was = dd.value;
+            for (int i = 0; i < int(dd.options.size()); ++i) {
+                const Rect box = s.At(name);
+                lists.Click(box.x + box.w / 2, box.y + box.h / 2);
+                ASSERT_EQ(lists.layer.OpenDropdown(), &s.Obj(name)) << name << " " << Name(size);
+                std::vector<int> keys{keys::Home};
+                keys.insert(keys.end(), size_t(i), keys::Down);
+                lists.Keys(keys);
+                const Rect row = lists.layer.OptionRect(i);
+                EXPECT_TRUE(Inside(row, screen)) << name << " option " << i << " off the screen, " << Name(size);
+                lists.Click(row.x + row.w / 2, row.y + row.h / 2);
+                EXPECT_EQ(lists.layer.OpenDropdown(), nullptr) << name << " " << Name(size);
+                EXPECT_EQ(dd.value, i) << name << " option " << i << ", " << Name(size);
+            }
+            dd.Choose(was);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_codes.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/ui/widgets.h"
@@ -161,6 +162,121 @@ TEST_F(Widgets, AListNearTheBottomOpensUpwards) {
     ASSERT_EQ(layer.OpenDropdown(), pick.get());
     EXPECT_FLOAT_EQ(layer.OptionRect(0).y, 1020 - 3 * 40);
     EXPECT_FLOAT_EQ(layer.OptionRect(2).y + 40, 1020);
+}
+
+std::vector<std::string> Options(int n) {
+    std::vector<std::string> out;
+    for (int i = 0; i < n; ++i) out.push_back("option " + std::to_string(i));
+    return out;
+}
+
+// Where there is room for neither all rows below nor all above, the list takes the roomier side
+// and as many whole rows as fit there, every shown row on the screen.
+TEST_F(Widgets, AListWithoutRoomOpensOnTheRoomierSideAndShortens) {
+    struct Case {
+        const char* what;
+        int options;
+        float boxY;  // the box's top on the 1080 rows of the screen; it is 40 high
+        bool below;
+        int shown;
+    };
+    const Case cases[] = {
+        {"all fit below", 7, 200, true, 7},
+        {"all fit above only", 7, 900, false, 7},
+        {"more room above", 30, 600, false, 15},
+        {"more room below", 30, 300, true, 18},
+    };
+    for (const Case& c : cases) {
+        pick->dropdown->options = Options(c.options);
+        pick->layout->y = c.boxY - 100;
+        Click(200, c.boxY + 10);
+        ASSERT_EQ(layer.OpenDropdown(), pick.get()) << c.what;
+        const OpenList& list = layer.List();
+        EXPECT_EQ(list.Shown(), c.shown) << c.what;
+        const Rect all = list.Frame();
+        EXPECT_EQ(all.y >= c.boxY + 40, c.below) << c.what;
+        EXPECT_TRUE(all.y >= 0 && all.y + all.h <= 1080) << c.what;
+        Click(1900, 5);
+        ASSERT_EQ(layer.OpenDropdown(), nullptr) << c.what;
+    }
+}
+
+// A shortened list (15 rows of 30 above its box) brings every row into view by keys, the wheel,
+// a mouse's drag and a finger's, and only a still press chooses.
+TEST_F(Widgets, AShortenedListScrollsByKeysWheelAndDrag) {
+    pick->dropdown->options = Options(30);
+    pick->dropdown->value = 0;
+    pick->layout->y = 500;  // box at screen y 600..640
+    auto open = [&] {
+        Click(200, 610);
+        ASSERT_EQ(layer.OpenDropdown(), pick.get());
+    };
+    auto keys = [&](std::vector<int> k) {
+        input.keysPressed = std::move(k);
+        Frame(1900, 5, false, false);
+    };
+    open();
+    const OpenList& list = layer.List();
+    ASSERT_EQ(list.Shown(), 15);
+    EXPECT_EQ(list.First(), 0);
+    EXPECT_EQ(layer.HoveredOption(), 0) << "the current value is lit";
+    keys({keys::End});
+    EXPECT_EQ(layer.HoveredOption(), 29);
+    EXPECT_EQ(list.First(), 15) << "the last row scrolled into view";
+    keys({keys::PageUp});
+    EXPECT_EQ(layer.HoveredOption(), 15);
+    keys({keys::Up, keys::Up});
+    EXPECT_EQ(layer.HoveredOption(), 13);
+    EXPECT_EQ(list.First(), 13);
+    keys({keys::Down, keys::PageDown, keys::Home, keys::Down});
+    EXPECT_EQ(layer.HoveredOption(), 1);
+    EXPECT_EQ(list.First(), 0);
+    keys({keys::Escape});
+    EXPECT_EQ(layer.OpenDropdown(), nullptr);
+    EXPECT_TRUE(changes.empty()) << "Esc chooses nothing";
+
+    open();
+    keys({keys::End, keys::Up});
+    keys({keys::Enter});
+    EXPECT_EQ(layer.OpenDropdown(), nullptr);
+    EXPECT_EQ(pick->dropdown->value, 28);
+
+    pick->dropdown->value = 0;
+    open();
+    input.wheel = -3;  // three notches down
+    Frame(200, 150, false, false);
+    EXPECT_EQ(input.wheel, 0) << "the list took the wheel from the map";
+    EXPECT_EQ(list.First(), 3);
+    input.wheel = 1;
+    Frame(200, 150, false, false);
+    EXPECT_EQ(list.First(), 2);
+
+    // A mouse's drag up by two rows, let go over a row, scrolls and picks nothing.
+    const float y = list.Row(5).y + 20;
+    Frame(200, y, true, false);
+    Frame(200, y - 40, false, false);
+    Frame(200, y - 80, false, false);
+    EXPECT_EQ(list.First(), 4);
+    Frame(200, y - 80, false, true);
+    EXPECT_EQ(layer.OpenDropdown(), pick.get());
+    EXPECT_EQ(pick->dropdown->value, 0);
+    // A still click on a row now shown picks it.
+    Click(200, list.Row(18).y + 20);
+    EXPECT_EQ(pick->dropdown->value, 18);
+
+    // A finger: down on the list, slid down a row, lifted without a tap, scrolls back a row.
+    open();
+    ASSERT_EQ(list.First(), 11) << "the value in the middle";
+    const float fy = list.Row(13).y + 20;
+    auto finger = [&](Touch::Phase ph, float at) {
+        input.touches = {Touch{0, 200, at, ph}};
+        Frame(200, at, false, false);
+    };
+    finger(Touch::Began, fy);
+    finger(Touch::Moved, fy + 45);
+    finger(Touch::Ended, fy + 45);
+    EXPECT_EQ(list.First(), 10);
+    EXPECT_EQ(layer.OpenDropdown(), pick.get());
 }
 
 TEST_F(Widgets, AListClosesWhenItsDropdownIsHiddenOrDisabled) {

@@ -120,17 +120,24 @@ struct Painter {
         const SceneObject* o = s.OpenDropdown();
         if (!o || !o->dropdown) return;
         const Dropdown& d = *o->dropdown;
-        for (int i = 0; i < int(d.options.size()); ++i) {
+        const ui::OpenList& list = s.List();
+        const int end = std::min(int(d.options.size()), list.First() + list.Shown());
+        for (int i = list.First(); i < end; ++i) {
             ui::Rect r = s.OptionRect(i);
             r = {r.x * f.stateScale, r.y * f.stateScale, r.w * f.stateScale, r.h * f.stateScale};
             q.Fill(r, i == s.HoveredOption() ? kLook.listHover : kLook.listRow);
             const std::string mark = i == d.value ? "\u2713 " : "";
             Words(Face(*o), mark + d.options[i], r, Align::Left, kLook.label, 12 * f.scale);
         }
-        ui::Rect first = s.OptionRect(0), last = s.OptionRect(int(d.options.size()) - 1);
+        const ui::Rect all = list.Frame();
         const float k = f.stateScale;
-        q.Frame({first.x * k, std::min(first.y, last.y) * k, first.w * k, (std::fabs(last.y - first.y) + last.h) * k},
-                Edge(), kLook.panelEdge);
+        q.Frame({all.x * k, all.y * k, all.w * k, all.h * k}, Edge(), kLook.panelEdge);
+        // A shortened list shows where its shown rows stand among them all.
+        if (list.Shown() < list.Count()) {
+            const float w = std::max(3.0f, std::round(4 * f.scale)), share = all.h / list.Count();
+            q.Fill({(all.x + all.w) * k - w - Edge(), (all.y + list.First() * share) * k, w, list.Shown() * share * k},
+                   kLook.panelEdge);
+        }
     }
 
     ui::Rect HoveredRect() const {

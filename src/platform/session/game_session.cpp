@@ -35,6 +35,7 @@ WindowView GameSession::View() {
     const gl::DrawCounts& d = renderer_.Counts();
     if (frames_ > 0) v.draws = {d.drawCalls, d.triangles, d.textureBinds, frames_};
     v.tip = widgets_.Tip().Text();
+    v.layer = &widgets_;
     Scene& scene = host_.GetScene();
     v.cellAt = [&scene, fbW, fbH, toWindow](float x, float y) {
         return ui::CellUnderPointer(scene, x / toWindow, y / toWindow, fbW, fbH);

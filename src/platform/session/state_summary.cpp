@@ -63,6 +63,21 @@ json Controls(const WindowView& view) {
     return out;
 }
 
+// The open drop-down's list: its name, how many options and which is lit, and the shown rows
+// [index, x, y, w, h] in window coordinates; null while none is open.
+json OpenList(const WindowView& view) {
+    const SceneObject* open = view.layer ? view.layer->OpenDropdown() : nullptr;
+    if (!open) return nullptr;
+    const ui::OpenList& list = view.layer->List();
+    json rows = json::array();
+    const float k = view.toWindow;
+    for (int i = list.First(); i < list.First() + list.Shown(); ++i) {
+        const ui::Rect r = list.Row(i);
+        rows.push_back({i, int(std::lround(r.x * k)), int(std::lround(r.y * k)), int(r.w * k), int(r.h * k)});
+    }
+    return {{"name", open->name}, {"count", list.Count()}, {"lit", list.Lit()}, {"rows", rows}};
+}
+
 // A text element's text while it is on screen, else empty.
 std::string ShownText(Host& host, const char* name) {
     const SceneObject* o = host.Find(name);
@@ -125,6 +140,7 @@ std::string StateSummary(Host& host, const WindowView& view) {
         {"card", ShownText(host, "Txt_Card")},
         {"log", ShownText(host, "Txt_Log")},
         {"tip", view.tip ? *view.tip : std::string()},
+        {"list", OpenList(view)},
         // The hex the preview says a shot would strike, and the one the last shot was aimed at.
         {"aimHex", MarkedCell(host.Find("AimMarker"))},
         {"trgHex", MarkedCell(host.UI().TrgHex.get())},

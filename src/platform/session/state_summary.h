@@ -33,6 +33,8 @@ struct WindowView {
     const std::string* tip = nullptr;  // the tooltip on screen, if any
     // The cell a press at a window point would go to, counters first; -1 for none.
     std::function<int(float, float)> cellAt;
+    // The widgets' state, for the open list's shown rows.
+    const ui::WidgetLayer* layer = nullptr;
 };
 
 std::string StateSummary(Host& host, const WindowView& view);

@@ -31,17 +31,7 @@ bool CatchesPointer(const SceneObject& obj) {
 
 bool IsControl(const SceneObject& obj) { return obj.button || obj.dropdown || obj.slider; }
 
-Rect WidgetLayer::OptionRect(int i) const {
-    const float step = openBox_.h;
-    const float y = listBelow_ ? openBox_.y + openBox_.h + i * step
-                               : openBox_.y - (OpenDropdown()->dropdown->options.size() - i) * step;
-    return Rect{openBox_.x, y, openBox_.w, step};
-}
-
-void WidgetLayer::Close() {
-    open_ = nullptr;
-    hoveredOption_ = pressedOption_ = -1;
-}
+void WidgetLayer::Close() { open_ = nullptr; }
 
 void WidgetLayer::Update(Scene& scene, Input& input, float realSeconds) {
     pixelRatio_ = input.pixelRatio;
@@ -89,31 +79,20 @@ void WidgetLayer::Update(Scene& scene, Input& input, float realSeconds) {
         onClick();
     } else if (target->dropdown && target->dropdown->interactable && !target->dropdown->options.empty()) {
         for (const Widget& w : widgets_)
-            if (w.obj == target) openBox_ = w.rect;
-        const float listH = openBox_.h * target->dropdown->options.size();
-        listBelow_ = openBox_.y + openBox_.h + listH <= input.screenH || openBox_.y - listH < 0;
+            if (w.obj == target)
+                list_.Open(w.rect, int(target->dropdown->options.size()), target->dropdown->value, float(input.screenH));
         open_ = hovered_;
-        hoveredOption_ = pressedOption_ = -1;
     }
 }
 
-void WidgetLayer::UpdateOpenList(const Input& input) {
+void WidgetLayer::UpdateOpenList(Input& input) {
     Dropdown& dd = *open_->dropdown;
-    hoveredOption_ = -1;
-    for (int i = 0; i < int(dd.options.size()); ++i)
-        if (OptionRect(i).Contains(input.pointerX, input.pointerY)) hoveredOption_ = i;
-    if (input.mousePressed[0]) {
-        pressedOption_ = hoveredOption_;
-        if (pressedOption_ < 0) {
-            Close();
-            return;
-        }
-    }
-    if (input.mouseReleased[0] && pressedOption_ >= 0) {
-        const int pick = pressedOption_ == hoveredOption_ ? pressedOption_ : -1;
-        Close();
-        if (pick >= 0) dd.Choose(pick);
-    }
+    const OpenList::Outcome out = list_.Update(input);
+    // The list's wheel is not the map's zoom.
+    input.wheel = 0;
+    if (!out.close) return;
+    Close();
+    if (out.pick >= 0 && out.pick < int(dd.options.size())) dd.Choose(out.pick);
 }
 
 }  // namespace tf::ui

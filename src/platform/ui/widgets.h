@@ -6,6 +6,7 @@
 
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "platform/ui/open_list.h"
 #include "platform/ui/screen_layout.h"
 #include "platform/ui/slider_input.h"
 #include "platform/ui/tooltip.h"
@@ -44,22 +45,22 @@ public:
     SceneObject* Pressed() const { return pressed_.get(); }
     SceneObject* OpenDropdown() const { return open_.get(); }
     SceneObject* HeldSlider() const { return sliders_.Held(); }
-    int HoveredOption() const { return hoveredOption_; }
+    // The open list's lit row: under the pointer, or stepped to by the keys.
+    int HoveredOption() const { return open_ ? list_.Lit() : -1; }
     const Tooltip& Tip() const { return tooltip_; }
-    // Row i of the open drop-down's list.
-    Rect OptionRect(int i) const;
+    // Row i of the open drop-down's list; only the list's shown rows are on the screen.
+    Rect OptionRect(int i) const { return list_.Row(i); }
+    const OpenList& List() const { return list_; }
 
 private:
     std::vector<Widget> widgets_;
     float pixelRatio_ = 1, uiSize_ = 1;
     SceneRef hovered_, pressed_, open_;
-    Rect openBox_;
-    bool listBelow_ = true;
-    int hoveredOption_ = -1, pressedOption_ = -1;
+    OpenList list_;
     Tooltip tooltip_;
     SliderInput sliders_;
 
-    void UpdateOpenList(const Input& input);
+    void UpdateOpenList(Input& input);
     void Close();
 };
 
