@@ -4,7 +4,9 @@
 Fights 100 seeded battles in each of several set-ups (every mission, squads and platoons, light and
 dense jungle) with `tanglefire-sim --json`, drops the wall time from each battle's line and prints
 one digest over all of them. With --check FILE it compares every battle against a recorded list and
-names the first that differs; with --write FILE it records the list.
+names the first that differs; with --write FILE it records the list. The list's first line is the
+rules version the simulator said it plays (`--version`): a re-recorded list must come with a new
+rules version, and --check fails while the two disagree.
 
     bench/outcome_digest.py [--sim build/release/tanglefire-sim] [--check bench/outcome_digest.ref]
 """
@@ -12,6 +14,7 @@ names the first that differs; with --write FILE it records the list.
 import argparse
 import hashlib
 import json
+import re
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
@@ -38,6 +41,14 @@ def run_setup(sim, setup):
     return lines
 
 
+def rules_version(sim):
+    p = subprocess.run([sim, "--version"], capture_output=True, text=True)
+    m = re.search(r"\(rules (\d+)\)", p.stdout)
+    if p.returncode != 0 or not m:
+        raise SystemExit(f"{sim} --version names no rules version: {p.stdout.strip()} {p.stderr.strip()}")
+    return int(m.group(1))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--sim", default="build/release/tanglefire-sim")
@@ -51,12 +62,19 @@ def main():
     digest = hashlib.sha256("\n".join(lines).encode()).hexdigest()
     print(f"{len(lines)} battles, outcome digest {digest}")
 
+    rules = rules_version(args.sim)
+    header = f"rules {rules}"
     if args.write:
         with open(args.write, "w") as f:
-            f.write("\n".join(lines) + "\n")
+            f.write("\n".join([header] + lines) + "\n")
     if args.check:
         with open(args.check) as f:
             want = f.read().splitlines()
+        recorded = want.pop(0) if want and want[0].startswith("rules ") else "no rules version"
+        if recorded != header:
+            print(f"the simulator plays {header}, the recorded outcomes are of {recorded}: raise kRulesVersion "
+                  "(src/core/version.h) exactly when the outcomes are re-recorded")
+            return 1
         for i, (a, b) in enumerate(zip(want, lines)):
             if a != b:
                 print(f"battle {i} differs:\n  recorded {a}\n  now      {b}")

@@ -60,8 +60,10 @@ target_link_options(tanglefire PRIVATE
 # Our page, manual and manifest go next to the script they load, with icons drawn by our own
 # script, then the service worker that keeps them all for play without a network.
 find_program(TF_PYTHON3 python3 REQUIRED)
-set(TF_WEB_PAGE_FILES)
-foreach(file index.html how-to-play.html manifest.webmanifest)
+# The page shows the game's version.
+configure_file(${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html @ONLY)
+set(TF_WEB_PAGE_FILES ${CMAKE_BINARY_DIR}/index.html)
+foreach(file how-to-play.html manifest.webmanifest)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/${file} ${CMAKE_BINARY_DIR}/${file}
     DEPENDS ${CMAKE_SOURCE_DIR}/web/${file})

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <iterator>
 #include <tuple>
+#include <vector>
 #include <type_traits>
 #include <variant>
 
@@ -19,7 +21,31 @@ auto Result(const BattleOutcome& b) {
                            b.contact);
 }
 
-BattleOutcome FightAt(int mission, uint64_t seed, float speed) {
+// How a display paces the battle: the game speed, the graphics quality (how many trees are
+// planted) and whether frames come at a steady 60 Hz or unevenly, as a busy or slow display's do.
+struct Pacing {
+    const char* what;
+    float speed;
+    int quality;
+    bool uneven;
+};
+
+// Frame lengths of a display that stutters: 60 Hz, a dropped frame, a fast monitor, a long stall.
+constexpr float kUnevenFrames[] = {1 / 60.0f, 1 / 60.0f, 1 / 30.0f, 1 / 144.0f, 1 / 20.0f, 1 / 75.0f, 1 / 60.0f};
+
+BattleOutcome FightAt(SimArgs a, uint64_t seed, const Pacing& p) {
+    a.quality = p.quality;
+    BattleRunner runner(a, seed);
+    runner.SetUp();
+    runner.GetHost().GetClock().SetSpeed(p.speed);
+    if (p.uneven) {
+        size_t frame = 0;
+        runner.SetFramePace([frame]() mutable { return kUnevenFrames[frame++ % std::size(kUnevenFrames)]; });
+    }
+    return runner.Fight(AutoPlay);
+}
+
+SimArgs Choices(int mission) {
     SimArgs a;
     a.mission = mission;
     a.usTroops = 1;
@@ -27,24 +53,42 @@ BattleOutcome FightAt(int mission, uint64_t seed, float speed) {
     a.usFire = 2;
     a.vcFire = 1;
     a.vcFireGiven = true;
-    BattleRunner runner(a, seed);
-    runner.SetUp();
-    runner.GetHost().GetClock().SetSpeed(speed);
-    return runner.Fight(AutoPlay);
+    return a;
 }
 
 }  // namespace
 
-// Slower and faster clocks keep every wait in its place, so a seeded battle comes out the same.
+// Time, frame rate and graphics quality decide nothing in a battle: only draws that are rules come
+// from the battle's source, so a seeded battle comes out the same however it is shown.
 TEST(GameSpeed, SeededBattlesEndAlikeAtEverySpeed) {
-    for (int mission = 0; mission < 7; ++mission) {
-        const uint64_t seed = 300 + mission;
-        SCOPED_TRACE(::testing::Message() << "mission " << mission << " seed " << seed);
-        const BattleOutcome normal = FightAt(mission, seed, 1.0f);
+    struct Battle {
+        SimArgs set;
+        uint64_t seed;
+    };
+    std::vector<Battle> battles;
+    for (int mission = 0; mission < 7; ++mission)
+        for (uint64_t seed : {300ull, 6504280649756922181ull}) battles.push_back({Choices(mission), seed + mission});
+    // A footstep once drew its length from the rules' source only while none was playing: this one
+    // ended at turn 30 at x1 and at turn 34 at x4.
+    SimArgs footstep = Choices(1);
+    footstep.jungle = 2;
+    footstep.usTroops = 0;
+    footstep.vcFire = 2;
+    footstep.vcMorale = 2;
+    battles.push_back({footstep, 6504280649756922181ull});
+
+    const Pacing steady{"x1 steady, medium", 1, 1, false};
+    const Pacing others[] = {{"x4 steady, medium", 4, 1, false},
+                             {"x1 uneven, low", 1, 0, true},
+                             {"x0.5 uneven, medium", 0.5f, 1, true},
+                             {"x4 uneven, high", 4, 2, true}};
+    for (const Battle& b : battles) {
+        SCOPED_TRACE(::testing::Message() << "mission " << b.set.mission << " seed " << b.seed);
+        const BattleOutcome normal = FightAt(b.set, b.seed, steady);
         EXPECT_GT(normal.pulses, 0);
-        for (float speed : {0.5f, 4.0f}) {
-            SCOPED_TRACE(::testing::Message() << "speed " << speed);
-            EXPECT_EQ(Result(FightAt(mission, seed, speed)), Result(normal));
+        for (const Pacing& p : others) {
+            SCOPED_TRACE(p.what);
+            EXPECT_EQ(Result(FightAt(b.set, b.seed, p)), Result(normal));
         }
     }
 }

@@ -242,7 +242,7 @@ TEST(DetonateMine, AMoveOntoAnEnemyMineSetsItOffAndOwnMinesStayQuiet) {
         const int from = CellAt(8, 12), hex = CellAt(7, 12);
         b.host.Actions().PlaceMineInHex(c.mine, hex);
         const int mover = b.Raise(c.moverSide, from, "Walker");
-        if (c.moverSide == 1) b.Script({1.0});  // the footsteps' sound lock
+        if (c.moverSide == 1) b.ScriptLooks({1.0});  // the footsteps' sound lock
         b.host.Actions().MoveUnitToHex(mover, hex);
         if (c.blows) b.Script({0, 1});
 

@@ -164,7 +164,8 @@ TEST(HexPress, AReachableHexTakesTwoPressesToMove) {
     EXPECT_EQ(GM::GameStats.HotUnit, us);
 
     const int pulses = g.host.Game().pulseCount;
-    g.Script({1.0, 10});  // the footsteps' length, then the pulse's draw of side
+    g.ScriptLooks({1.0});  // the footsteps' length
+    g.Script({10});        // the pulse's draw of side
     g.Press(dest);
     EXPECT_EQ(GM::Units[us].Cell, dest);
     EXPECT_EQ(GM::Map[dest].Unit, us);

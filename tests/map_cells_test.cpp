@@ -47,6 +47,16 @@ protected:
         return ref;
     }
 
+    // Trees are looks: they draw from the cosmetic source, and the rules' source is left dry so
+    // that a draw from it throws.
+    ScriptedRandom& ScriptTrees(std::vector<double> draws) {
+        Script({});
+        auto rng = std::make_unique<ScriptedRandom>(std::move(draws));
+        ScriptedRandom& ref = *rng;
+        host.SetCosmetic(std::move(rng));
+        return ref;
+    }
+
     int SceneType(int cell) { return Gm().Hexes[cell]->GetComponent<MapCell>()->Type; }
 
     std::vector<int> JungleCells() {
@@ -161,7 +171,7 @@ TEST_F(MapCells, TreeDrawsOffsetsThenAnglesInOrder) {
     Hex(77).Jungle = 1;
     Stats().Quality = 0;
     // Each value fits only the range it is meant for: x offset, z offset, x angle, z angle, y angle.
-    ScriptedRandom& script = Script({0.7, -0.5, -25, 24, 89});
+    ScriptedRandom& script = ScriptTrees({0.7, -0.5, -25, 24, 89});
     Gm().AddMapJungle();
     EXPECT_EQ(script.Remaining(), 0u);
     SceneObject* tree = Gm().MapJungle->FindInTree("Hex77_Tree_0");
@@ -187,22 +197,26 @@ TEST_F(MapCells, EveryDrawAsksForItsOwnRange) {
     for (const auto& d : r.draws) ASSERT_EQ(d, (BoundsRecorder::Draw{true, 0, 100}));
 
     r.draws.clear();
+    auto looks = std::make_unique<BoundsRecorder>();
+    BoundsRecorder& trees = *looks;
+    host.SetCosmetic(std::move(looks));
     PlainMap();
     Hex(9).Jungle = 1;
     Hex(30).Jungle = 1;
     Stats().Quality = 0;
     Gm().AddMapJungle();
+    EXPECT_TRUE(r.draws.empty()) << "the rules' source planted trees";
     const BoundsRecorder::Draw tree[] = {
         {false, -0.75, 0.75}, {false, -0.5, 0.5}, {false, -25, 25}, {false, -25, 25}, {false, 0, 90}};
-    ASSERT_EQ(r.draws.size(), 2 * std::size(tree));
-    for (size_t i = 0; i < r.draws.size(); ++i) EXPECT_EQ(r.draws[i], tree[i % 5]) << "draw " << i;
+    ASSERT_EQ(trees.draws.size(), 2 * std::size(tree));
+    for (size_t i = 0; i < trees.draws.size(); ++i) EXPECT_EQ(trees.draws[i], tree[i % 5]) << "draw " << i;
 }
 
 TEST_F(MapCells, TreeRangesAreClosedAtBothEnds) {
     PlainMap();
     Hex(3).Jungle = 1;
     Stats().Quality = 1;
-    ScriptedRandom& script = Script({-0.75, 0.5, 25, -25, 0, 0.75, -0.5, 25, 25, 90});
+    ScriptedRandom& script = ScriptTrees({-0.75, 0.5, 25, -25, 0, 0.75, -0.5, 25, 25, 90});
     Gm().AddMapJungle();
     EXPECT_EQ(script.Remaining(), 0u);
     EXPECT_EQ(Gm().MapJungle->ChildCount(), 2u);

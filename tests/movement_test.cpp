@@ -34,7 +34,7 @@ TEST(MoveUnitToHex, OnlyAMoveThePlayerCouldNoticeMakesASound) {
         Ground g;
         const int udx = g.Add(c.side, CellAt(4, 4));
         g.Unit(udx).Sighted = c.sighted;
-        if (c.heard) g.Script({kFootstepHold});
+        if (c.heard) g.ScriptLooks({kFootstepHold});
         g.host.Actions().MoveUnitToHex(udx, CellAt(5, 4));
         EXPECT_EQ(g.NewClips(), c.heard ? std::vector<int>{kMoveClip} : std::vector<int>{});
         EXPECT_EQ(g.Stats().MveSndOn, c.heard);
@@ -48,7 +48,7 @@ TEST(MoveUnitToHex, MovesInOneBurstShareOneSound) {
     const int b = g.Add(1, CellAt(2, 6));
     const int c = g.Add(1, CellAt(2, 10));
     ActionManagerCS& act = g.host.Actions();
-    g.Script({kFootstepHold});
+    g.ScriptLooks({kFootstepHold});
     act.MoveUnitToHex(a, CellAt(3, 2));
     g.host.Advance(0.5f);
     act.MoveUnitToHex(b, CellAt(3, 6));
@@ -56,7 +56,7 @@ TEST(MoveUnitToHex, MovesInOneBurstShareOneSound) {
 
     g.host.Advance(0.6f);
     EXPECT_FALSE(g.Stats().MveSndOn);
-    g.Script({0.5});
+    g.ScriptLooks({0.5});
     act.MoveUnitToHex(c, CellAt(3, 10));
     EXPECT_EQ(g.NewClips(), (std::vector<int>{kMoveClip, kMoveClip}));
 }
@@ -81,7 +81,7 @@ TEST(MoveUnitToHex, TakesTheNewHexAtOnceAndClearsTheMarkersAndTheSearch) {
     SceneRef near = scene.Create("Hex 231 Cst: 2", ui.MoveOverlay.get());
     SceneRef away = scene.Create("Hex 500 Cst: 2", ui.MoveOverlay.get());
 
-    g.Script({kFootstepHold});
+    g.ScriptLooks({kFootstepHold});
     g.host.Actions().MoveUnitToHex(udx, to);
 
     const UnitType& u = g.Unit(udx);
@@ -113,7 +113,7 @@ TEST(MoveUnitToHex, TheFigureGlidesBehindTheRecords) {
     ASSERT_TRUE(fig);
     const Vec3 start = fig->WorldPosition();
     const Vec3 target = MapFunctions::GetHexPosVec(to);
-    g.Script({kFootstepHold});
+    g.ScriptLooks({kFootstepHold});
     g.host.Actions().MoveUnitToHex(udx, to);
     EXPECT_EQ(g.Hex(to).Unit, udx);
     EXPECT_LT(Gap(fig->WorldPosition(), start), 1e-4f);
@@ -136,7 +136,7 @@ TEST(MoveUnitToHex, AUnitNeverSetsOffItsOwnSidesMine) {
         const int to = CellAt(8, 8);
         const int udx = g.Add(side, CellAt(8, 7));
         g.Hex(to).BoobyTrap = side;
-        if (side == 1) g.Script({kFootstepHold});
+        if (side == 1) g.ScriptLooks({kFootstepHold});
         g.host.Actions().MoveUnitToHex(udx, to);
         g.host.Advance(2.0f);
         EXPECT_EQ(g.Unit(udx).Status, 1);
@@ -163,7 +163,7 @@ TEST(MoveUnitToHex, AnEnemyMineGoesOffUnderTheUnitThatStepsOnIt) {
         const int to = CellAt(8, 8);
         const int udx = g.Add(c.side, CellAt(8, 7));
         g.Hex(to).BoobyTrap = c.mine;
-        if (c.side == 1) g.Script({kFootstepHold});
+        if (c.side == 1) g.ScriptLooks({kFootstepHold});
         g.host.Actions().MoveUnitToHex(udx, to);
         EXPECT_EQ(g.NewReports(), std::vector<std::string>{"Land Mine..."});
         EXPECT_EQ(g.Hex(to).Unit, udx);
@@ -197,7 +197,7 @@ TEST(MoveUnitToHex, TheMoveHappensEvenWhenThePointsRunShort) {
         const int udx = g.Add(1, from);
         g.Unit(udx).InCmnd = c.inCmnd;
         g.Stats().CurCmndPts[1] = c.pool;
-        g.Script({kFootstepHold});
+        g.ScriptLooks({kFootstepHold});
         g.host.Actions().MoveUnitToHex(udx, to);
         EXPECT_EQ(g.Stats().CurCmndPts[1], c.after);
         EXPECT_EQ(g.Stats().CurCmndPts[2], 10);
@@ -220,7 +220,7 @@ TEST(MoveUnitToHex, WhatWasSeenStaysSeenAndTheNewViewIsAdded) {
     ASSERT_FALSE(g.Unit(farVc).Sighted);
     ASSERT_FALSE(g.Hex(CellAt(12, 5)).Visible);
 
-    g.Script({kFootstepHold});
+    g.ScriptLooks({kFootstepHold});
     act.MoveUnitToHex(eye, CellAt(17, 5));  // twelve hexes past the near enemy
 
     EXPECT_TRUE(g.Unit(nearVc).Sighted);

@@ -167,7 +167,9 @@ TEST(Sound, NamesPlayTheirClipAtTheirVolume) {
 TEST(Sound, MovesWithinTheLockPlayOnce) {
     Host host(HostOptions{3, ""});
     host.Start();
-    host.SetRandom(std::make_unique<ScriptedRandom>(std::vector<double>{0.5, 1.5}));
+    // The lock's length is a look: the rules' source stays dry.
+    host.SetRandom(std::make_unique<ScriptedRandom>(std::vector<double>{}));
+    host.SetCosmetic(std::make_unique<ScriptedRandom>(std::vector<double>{0.5, 1.5}));
     auto& plays = host.GetAudio().plays;
     plays.clear();
     host.UI().AudioEffect("MVE");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/version.h"
 #include "desktop/desktop_game.h"
 #include "platform/launch_options.h"
 
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
     if (!parsed.Ok()) {
         std::cerr << "tanglefire: " << parsed.error << "\n";
         return 2;
+    }
+    if (parsed.opts.version) {
+        std::cout << tf::VersionLine() << "\n";
+        return 0;
     }
     if (parsed.opts.help) {
         std::cout << tf::LaunchHelp() << "\n";

@@ -47,7 +47,7 @@ std::string SetSeed(SimArgs& a, const std::string& value) {
 std::string Usage() {
     return "usage: tanglefire-sim [--mission M] [--jungle D] [--us-troops T] [--vc-troops T] [--us-fire F]\n"
            "                      [--vc-fire F] [--vc-morale L] [--quality Q] [--seed S] [--battles N] [--setup-only]\n"
-           "                      [--json]\n"
+           "                      [--json] [--version]\n"
            "  --mission M     mission type 0 to 6 (default 0)\n"
            "  --jungle D      jungle density 0 light, 1 normal, 2 dense (default 1)\n"
            "  --us-troops T   US troop level 0 squad, 1 platoon (default 0)\n"
@@ -56,19 +56,19 @@ std::string Usage() {
            "  --vc-fire F     NVA-VC fire support 0 to 3 (default 0; mission 3 moves it to 2)\n"
            "  --vc-morale L   NVA-VC morale 0 to 2 (default 1)\n"
            "  --quality Q     graphics quality 0 low, 1 medium, 2 high (default 1): it sets how many trees\n"
-           "                  are planted, which draws from the battle's random source, so a seed replays a\n"
-           "                  battle of the game only at the quality the game had\n"
+           "                  are planted; a seed plays the same battle at every quality\n"
            "  --seed S        seed of the first battle; battle k uses S + k (default: from the system)\n"
            "  --battles N     number of battles, 1 to " + std::to_string(kMaxBattles) + " (default 1)\n"
            "  --setup-only    print each battle's set-up instead of fighting it\n"
-           "  --json          one JSON object per battle per line on stdout; the summary goes to stderr\n";
+           "  --json          one JSON object per battle per line on stdout; the summary goes to stderr\n"
+           "  --version       print the game's version and its rules version and exit\n";
 }
 
 ParseResult ParseArgs(const std::vector<std::string>& argv) {
     ParseResult r;
     for (const std::string& s : argv)
-        if (s == "--help" || s == "-h") {
-            r.args.help = true;
+        if (s == "--help" || s == "-h" || s == "--version") {
+            (s == "--version" ? r.args.version : r.args.help) = true;
             return r;
         }
     for (size_t i = 0; i < argv.size() && r.Ok(); ++i) {
@@ -87,7 +87,7 @@ ParseResult ParseArgs(const std::vector<std::string>& argv) {
         const ChoiceFlag* choice = FindChoiceFlag(flag);
         if (!choice && flag != "--seed" && flag != "--battles" && flag != "--quality") {
             r.error = "tanglefire-sim: unknown argument '" + argv[i] + "' (allowed: " + ChoiceFlagNames() +
-                      ", --quality, --seed, --battles, --setup-only, --json, --help)";
+                      ", --quality, --seed, --battles, --setup-only, --json, --help, --version)";
             continue;
         }
         if (!inlineValue) {

@@ -15,12 +15,12 @@ struct SimArgs : BattleChoices {
     std::optional<uint64_t> seed;  // none: drawn from the system
     int battles = 1;
     // The graphics quality (0 low, 1 medium, 2 high; none: the stored one, Medium in a fresh store):
-    // it decides how many trees are planted, and planting draws from the rules' source, so a seed
-    // replays a battle only at the same quality.
+    // it decides how many trees are planted, which changes nothing in the battle.
     std::optional<int> quality;
     bool setupOnly = false;
     bool json = false;
     bool help = false;
+    bool version = false;
 };
 
 struct ParseResult {

@@ -48,7 +48,7 @@ BattleOutcome BattleRunner::Fight(const PlayerMove& move, const PulseWatch& watc
             movedInPulse = gm.pulseCount;
             move(host_);
         }
-        host_.Frame(clock.FrameSeconds());
+        host_.Frame(pace_ ? pace_() : clock.FrameSeconds());
         look();
     }
     const bool over = g.Status == kStatusOver;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "core/host.h"
 #include "sim/args.h"
@@ -17,6 +18,8 @@ public:
     using PlayerMove = std::function<void(Host&)>;
     // Looks at the battle once after set-up and then after every frame in which a pulse began.
     using PulseWatch = std::function<void(Host&)>;
+    // The length of the next frame in seconds; unset, the clock's steady frame.
+    using FramePace = std::function<float()>;
     // Bounds past which a battle that has not ended is given up: an open turn limit that no attack
     // ever fixes would run for ever. Both lie far beyond the longest limit of 50 turns.
     static constexpr double kMaxGameSeconds = 4 * 3600.0;
@@ -30,6 +33,9 @@ public:
     // The end-turn command: side 1 gives up its remaining points and hands on the pulse.
     static void EndTurn(Host& host);
 
+    // Frames from here on last as `pace` says, as a display's uneven frames would.
+    void SetFramePace(FramePace pace) { pace_ = std::move(pace); }
+
     Host& GetHost() { return host_; }
     uint64_t Seed() const { return seed_; }
 
@@ -37,6 +43,7 @@ private:
     SimArgs choices_;
     uint64_t seed_;
     Host host_;
+    FramePace pace_;
 
     void ApplyChoices();
     BattleOutcome Tally(int endCode, double ms);

@@ -1,6 +1,7 @@
 // tanglefire-sim: headless battles at full speed.
 #include <iostream>
 
+#include "core/version.h"
 #include "sim/args.h"
 #include "sim/simulation.h"
 
@@ -9,6 +10,10 @@ int main(int argc, char** argv) {
     if (!r.Ok()) {
         std::cerr << r.error << "\n";
         return 2;
+    }
+    if (r.args.version) {
+        std::cout << tf::VersionLine() << "\n";
+        return 0;
     }
     if (r.args.help) {
         std::cout << tf::sim::Usage();

@@ -5,6 +5,7 @@
 #include "ambient/text_fader.h"
 #include "content/scene_builder.h"
 #include "core/game_manager.h"
+#include "core/version.h"
 #include "interface/graphics_choices.h"
 #include "interface/panel_fold.h"
 #include "interface/ui_manager.h"
@@ -200,7 +201,7 @@ void BuildConfirmBox(Builder& b, UIManagerCS& ui) {
 void BuildSideScreens(Builder& b, UIManagerCS& ui) {
     ui.GameAbout = b.Panel("GameAbout", SceneRef(), Layout{0, 0, 900, 600, Centre});
     b.Adapt(ui.GameAbout, Layout{0, 0, 688, 700, Centre});
-    b.Adapt(b.Text("Txt_About", ui.GameAbout, "Tanglefire: VietNam", Layout{40, 40, 820, 440, TopLeft, 26}),
+    b.Adapt(b.Text("Txt_About", ui.GameAbout, VersionLine(), Layout{40, 40, 820, 440, TopLeft, 26}),
             Layout{24, 24, 640, 560, TopLeft, 26});
     SceneRef closeAbout = b.Btn("Btn_CloseAbout", ui.GameAbout, "Close", Layout{360, 510, 180, 56, TopLeft, 28});
     b.Adapt(closeAbout, Layout{360, 500, 180, 80, TopLeft, 28}, Layout{244, 600, 200, 80, TopLeft, 28});

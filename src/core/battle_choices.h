@@ -36,7 +36,7 @@ std::string ChoiceAllowed(const ChoiceFlag& f);
 bool SetChoice(BattleChoices& c, const ChoiceFlag& f, const std::string& value);
 
 // The graphics quality as the simulator and the desktop game take it: 0 low, 1 medium, 2 high. It
-// decides how many trees are planted, which draws from the rules' source.
+// decides how many trees are planted, from the cosmetic source: the battle is the same at each.
 inline constexpr const char* kQualityAllowed = "0 (low), 1 (medium) or 2 (high)";
 // False, changing nothing, unless the whole of `value` is one of those numbers.
 bool ParseQuality(const std::string& value, int& quality);

@@ -65,6 +65,11 @@ void Host::SetRandom(std::unique_ptr<Random> r) {
     pf_.random = random_.get();
 }
 
+void Host::SetCosmetic(std::unique_ptr<Random> r) {
+    cosmetic_ = std::move(r);
+    pf_.cosmetic = cosmetic_.get();
+}
+
 void Host::Start() {
     if (started_) return;
     started_ = true;

@@ -35,6 +35,8 @@ public:
     Host& operator=(const Host&) = delete;
 
     void SetRandom(std::unique_ptr<Random> r);
+    // The source of looks the rules never name (tree places, footstep lengths).
+    void SetCosmetic(std::unique_ptr<Random> r);
     // Builds the scene and runs every start-up step.
     void Start();
     // Frames of 1/60 s until `seconds` of game time have passed.

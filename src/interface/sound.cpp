@@ -47,7 +47,7 @@ void UIManagerCS::AudioEffect(const std::string& sndEffect) {
     if (gs.MveSndOn) return;
     gs.MveSndOn = true;
     PlayClip(row->clip, row->volume);
-    pf_.Time().Invoke([this] { MveSndOver(); }, pf_.Rng().Range(0.5f, 1.5f));
+    pf_.Time().Invoke([this] { MveSndOver(); }, pf_.Cosmetic().Range(0.5f, 1.5f));
 }
 
 void UIManagerCS::MveSndOver() { GameManagerCS::GameStats.MveSndOn = false; }

@@ -54,7 +54,9 @@ SceneRef GameManagerCS::GetHexObject(const std::string& typ, int cell, int plcSd
     if (typ == "HEX") return Hex ? scene.Instantiate(*Hex, pos, kFlat) : nullptr;
     if (typ == "TREE") {
         if (MapItems.empty() || !MapItems[0]) return nullptr;
-        Random& rng = pf_.Rng();
+        // A tree's place and lean are looks: how many are planted follows the graphics quality,
+        // which must not change the battle's draws.
+        Random& rng = pf_.Cosmetic();
         const float dx = rng.Range(-0.75f, 0.75f);
         const float dz = rng.Range(-0.5f, 0.5f);
         const float ax = rng.Range(-25.0f, 25.0f);

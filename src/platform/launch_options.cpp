@@ -24,7 +24,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 }  // namespace
 
 std::string LaunchUsage() {
-    return "usage: tanglefire [--seed N] [--prefs PATH] [--size WxH] [--frame-stats] [--smoke FRAMES [--shot PNG] [--smoke-pan]] "
+    return "usage: tanglefire [--version] [--seed N] [--prefs PATH] [--size WxH] [--frame-stats] [--smoke FRAMES [--shot PNG] [--smoke-pan]] "
            "[--state-file PATH] [--start-battle [--mission M] [--jungle D] [--us-troops T] [--vc-troops T] "
            "[--us-fire F] [--vc-fire F] [--vc-morale L] [--quality Q]] (the set-up flags take tanglefire-sim's ranges)";
 }
@@ -36,6 +36,7 @@ std::string LaunchHelp() {
     };
     return LaunchUsage() + "\n\n" +
            "  --help, -h       print this help and exit\n"
+           "  --version        print the game's version and its rules version and exit\n"
            "  --seed N         replay a battle: the same seed and the same commands give the same battle (" +
            kSeedAllowed + ")\n" +
            "  --prefs PATH     keep the settings and the checkpoint in this file instead of the data folder\n"
@@ -55,7 +56,7 @@ std::string LaunchHelp() {
            choice("--vc-fire", "NVA-VC fire support: none to heavy") +
            choice("--vc-morale", "NVA-VC morale: low, average, high") +
            "  --quality Q      graphics quality " + kQualityAllowed + ", picked on the start screen and so\n"
-           "                   remembered; a seed replays a battle only at the same quality\n" +
+           "                   remembered; a seed replays the same battle at every quality\n" +
            "Keys in the game: see How to play (the Help button), or the settings panel.";
 }
 
@@ -74,6 +75,8 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string>& args) {
         };
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--frame-stats") {
             o.frameStats = true;
         } else if (a == "--seed") {

@@ -21,6 +21,7 @@ struct LaunchOptions {
     int width = 1280, height = 720;
     bool sizeGiven = false;        // --size named it: it wins over the size stored at the last quit
     bool help = false;
+    bool version = false;          // print the game's and the rules' versions and exit
     bool startBattle = false;      // past the start screen at once, with these choices
     BattleChoices choices;
     std::optional<int> quality;    // with --start-battle: picked on the start screen first

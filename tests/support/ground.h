@@ -49,6 +49,9 @@ public:
         auto r = std::make_unique<ScriptedRandom>(std::vector<double>{});
         rng = r.get();
         host.SetRandom(std::move(r));
+        auto l = std::make_unique<ScriptedRandom>(std::vector<double>{});
+        looks = l.get();
+        host.SetCosmetic(std::move(l));
         GeneralFunctions::InitWeapons();
         Lay(opts.terrain);
     }
@@ -67,9 +70,13 @@ public:
 
     Host host;
     ScriptedRandom* rng = nullptr;
+    ScriptedRandom* looks = nullptr;  // the cosmetic source (footstep lengths, tree places)
 
     void Script(const std::vector<double>& draws) {
         for (double d : draws) rng->Push(d);
+    }
+    void ScriptLooks(const std::vector<double>& draws) {
+        for (double d : draws) looks->Push(d);
     }
     size_t DrawsLeft() const { return rng->Remaining(); }
 
