@@ -7,11 +7,11 @@ namespace tf {
 
 // Changes exactly when bench/outcome_digest.ref is re-recorded, which records it: a seed or a
 // battle record made under another rules version may play out differently.
-inline constexpr int kRulesVersion = 1;
+inline constexpr int kRulesVersion = 2;
 
 // "1.0.0"
 const char* GameVersion();
-// "Tanglefire: VietNam 1.0.0 (rules 1)"
+// "Tanglefire: VietNam 1.0.0 (rules 2)"
 std::string VersionLine();
 
 }  // namespace tf
