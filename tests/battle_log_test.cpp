@@ -6,6 +6,7 @@
 
 #include "interface/battle_log.h"
 #include "interface/log_panel.h"
+#include "interface/report_history.h"
 #include "lineup_ground.h"
 
 namespace tf {
@@ -14,19 +15,42 @@ namespace {
 using GM = GameManagerCS;
 using Lines = std::vector<std::string>;
 
-TEST(BattleLog, GroupsLinesUnderTheirTurnWithEachShotsOdds) {
+TEST(BattleLog, KeepsEachTurnsLineAheadOfItsLinesAndReadsThemAsHeadings) {
+    Lines kept;
+    const auto keep = [&](const std::string& line, int turn) { KeepReportLine(kept, line, turn, 100); };
+    keep("US Turn: 1", 1);
+    keep("US-1 [M-16] opens fire...", 1);
+    keep(OddsLine("Eliminate 20%  Panic 30%  No effect 50%"), 1);
+    keep("VC-2 Panics...", 1);
+    // The computer moves first in turn 2: its line comes after turn 2's line, which the turn's
+    // announcement later does not repeat.
+    keep("VC-3 moves from 0304 to 0305.", 2);
+    keep("US Turn: 2", 2);
+    keep("", 2);
+    EXPECT_EQ(kept, (Lines{"US Turn: 1", "US-1 [M-16] opens fire...", "   odds shown: Eliminate 20%  Panic 30%  No effect 50%",
+                           "VC-2 Panics...", "US Turn: 2", "VC-3 moves from 0304 to 0305.", ""}));
+    EXPECT_EQ(LatestReportLine(kept), "");
+    EXPECT_EQ(LatestReportLine({"a", OddsLine("x")}), "a");
+
     BattleLog log;
-    log.Add("", 1);  // the blank opening line takes no room
-    log.Add("US Turn: 1", 1);
-    log.Add("US-1 [M-16] opens fire...", 1, "Eliminate 20%  Panic 30%  No effect 50%");
-    log.Add("VC-2 Panics...", 1);
-    log.Add("US Turn: 2", 2);
+    for (const std::string& line : kept) log.Add(line);
     EXPECT_EQ(log.Lines(), (Lines{"-- Turn 1 --", "US Turn: 1", "US-1 [M-16] opens fire...",
                                   "   odds shown: Eliminate 20%  Panic 30%  No effect 50%", "VC-2 Panics...",
-                                  "-- Turn 2 --", "US Turn: 2"}));
-    log.Clear();
-    log.Add("Grenade...", 2);
-    EXPECT_EQ(log.Lines(), (Lines{"-- Turn 2 --", "Grenade..."}));
+                                  "-- Turn 2 --", "US Turn: 2", "VC-3 moves from 0304 to 0305."}));
+
+    // A full history drops its oldest lines.
+    for (int i = 0; i < 120; ++i) keep("line " + std::to_string(i), 3);
+    EXPECT_EQ(kept.size(), 100u);
+    EXPECT_EQ(kept.back(), "line 119");
+}
+
+TEST(BattleLog, OnlyATurnLineOpensATurn) {
+    const struct {
+        const char* line;
+        int turn;
+    } cases[] = {{"US Turn: 7", 7}, {"US Turn: 12", 12}, {"US Turn: ", -1}, {"US Turn: 3x", -1},
+                 {"US Turn: 99999999999", -1}, {"VC Turn: 3", -1}, {"", -1}};
+    for (const auto& c : cases) EXPECT_EQ(TurnOfLine(c.line), c.turn) << c.line;
 }
 
 struct LogScreen : lineup::Lineup {

@@ -224,9 +224,10 @@ TEST(CheckPoint, ASecondRunLoadsTheCheckpointFromTheFile) {
     for (const SceneRef& p : second.UI().UIPnls) EXPECT_TRUE(p->activeSelf()) << p->name;
     EXPECT_TRUE(second.UI().CmdButtons[10]->button->interactable);
     EXPECT_EQ(GM::GameStats.Status, "ACTIVE");
-    EXPECT_EQ(GM::GameStats.RptTxt.size(), 3u);
-    const auto& rpt = second.Report();
-    EXPECT_NE(std::find(rpt.begin(), rpt.end(), "Bravo Squad: Kowalski opens fire..."), rpt.end());
+    // The stored history, with its turn's line after it, is on the report line at once.
+    EXPECT_EQ(GM::GameStats.RptTxt, (std::vector<std::string>{"Bravo Squad: Kowalski opens fire...", "",
+                                                              "a tab\there, a line\nbreak", "US Turn: 3"}));
+    EXPECT_EQ(second.Find("Txt_Report")->text->text, "// US Turn: 3");
 }
 
 // Watches the order and type of every write, and the commit.

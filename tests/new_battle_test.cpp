@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hand_built_battle.h"
+#include "interface/log_panel.h"
 #include "tanglefire.h"
 
 namespace tf {
@@ -208,22 +209,24 @@ TEST(NewTurn, RefreshesUnitsInPlayAndLeavesTheRestAlone) {
     EXPECT_GT(GM::GameStats.CurCmndPts[1], 0);
 }
 
-TEST(Restart, ReplaysTheStoredReportWithoutGrowingIt) {
+TEST(Restart, PutsTheStoredReportBackAtOnceWithoutGrowingIt) {
     handbuilt::HandBuiltBattle b;
     b.Place({.side = 2, .cell = handbuilt::CellAt(3, 3)});
     const int own = b.Place({.side = 1, .cell = handbuilt::CellAt(9, 9)});
     auto& gs = GM::GameStats;
-    gs.RptTxt = {"Sgt Bell Entrenches...", "Game Saved..."};
+    gs.CurTurn = 3;
+    gs.RptTxt = {"US Turn: 3", "Sgt Bell Entrenches...", "   odds shown: Eliminate 10%"};
+    gs.RptQue = {"a line of the battle before"};
     gs.Status = "OPTIONS";
     gs.HotSide = 1;
     b.Script({60});
-    const size_t before = b.host.Report().size();
     b.host.Game().ReStartGame();
-    EXPECT_EQ(gs.RptTxt.size(), 2u);
-    const auto& rpt = b.host.Report();
-    ASSERT_EQ(rpt.size(), before + 2);
-    EXPECT_EQ(rpt[before], "Sgt Bell Entrenches...");
-    EXPECT_EQ(rpt[before + 1], "Game Saved...");
+    EXPECT_EQ(gs.RptTxt.size(), 3u);
+    // The latest line at once, nothing waiting behind it; the whole history in the log.
+    EXPECT_EQ(b.host.Find("Txt_Report")->text->text, "// Sgt Bell Entrenches...");
+    EXPECT_TRUE(gs.RptQue.empty());
+    EXPECT_EQ(b.host.Find("LogKeeper")->GetComponent<LogPanel>()->Log().Lines(),
+              (std::vector<std::string>{"-- Turn 3 --", "US Turn: 3", "Sgt Bell Entrenches...", "   odds shown: Eliminate 10%"}));
     EXPECT_EQ(gs.Status, "ACTIVE");
     EXPECT_TRUE(b.host.Game().TheRain->activeSelf());
     EXPECT_FALSE(b.host.Game().TheTiger->activeSelf());

@@ -10,9 +10,7 @@ void GameManagerCS::ReStartGame() {
     auto& gs = GameStats;
     if (pf_.Rng().Range(0, 100) > 50 && TheRain) TheRain->SetActive(true);
     if (TigerCntrl* tiger = TigerCntrl::On(TheTiger)) tiger->Activate(false);
-    // A copy: replaying must never feed the stored lines back into themselves.
-    const std::vector<std::string> stored = gs.RptTxt;
-    for (const std::string& line : stored) UI().AddToReport(line, false);
+    UI().RestoreReport();
     gs.Status = kStatusActive;
     Actions().SetSighting(false, false);
     UI().TurnMessage(false);

@@ -1,5 +1,7 @@
 #include "interface/battle_log.h"
 
+#include "interface/report_history.h"
+
 namespace tf {
 
 void BattleLog::Clear() {
@@ -7,14 +9,13 @@ void BattleLog::Clear() {
     turn_ = -1;
 }
 
-void BattleLog::Add(const std::string& line, int turn, const std::string& odds) {
+void BattleLog::Add(const std::string& line) {
     if (line.empty()) return;
-    if (turn != turn_) {
+    if (const int turn = TurnOfLine(line); turn >= 0 && turn != turn_) {
         lines_.push_back("-- Turn " + std::to_string(turn) + " --");
         turn_ = turn;
     }
     lines_.push_back(line);
-    if (!odds.empty()) lines_.push_back("   odds shown: " + odds);
 }
 
 }  // namespace tf

@@ -1,6 +1,6 @@
 #pragma once
-// Every report line of one battle, in order, grouped under the turn it came in, with the odds the
-// player was shown before each of the platoon's shots.
+// The battle log as it reads: the battle's report history (interface/report_history.h) with a
+// heading before each turn's line, and no empty lines.
 
 #include <string>
 #include <vector>
@@ -10,8 +10,7 @@ namespace tf {
 class BattleLog {
 public:
     void Clear();
-    // A line reported in the given turn; odds, when not empty, follow it on a line of their own.
-    void Add(const std::string& line, int turn, const std::string& odds = "");
+    void Add(const std::string& line);
     // The log as it reads: a heading for each turn, then that turn's lines.
     const std::vector<std::string>& Lines() const { return lines_; }
 

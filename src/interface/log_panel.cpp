@@ -11,11 +11,6 @@ namespace tf {
 namespace {
 
 constexpr int kLogKey = 'L';
-const std::string kOpensFire = " opens fire...";
-
-bool EndsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 // The chances line of the selected unit's attack preview, while the player may fire.
 std::string ChancesNow(UIManagerCS& ui) {
@@ -34,14 +29,8 @@ std::string ChancesNow(UIManagerCS& ui) {
 
 void LogPanel::Update(float) {
     const std::string& status = GameManagerCS::GameStats.Status;
-    if (status == kStatusOptions) {
-        // A new battle's log begins with its first line.
-        log_.Clear();
-        taken_ = ui_.ReportHistory().size();
-        back_ = 0;
-        if (panel) panel->SetActive(false);
-    }
-    TakeNewLines();
+    if (status == kStatusOptions && panel) panel->SetActive(false);
+    ui_.SetOddsShown(ChancesNow(ui_));
     const bool battle = IsBattleUnderway(status) || status == kStatusOver;
     // Painted after the settings panel, the log would show through it and take its presses.
     const bool settings = ui_.GameSettings && ui_.GameSettings->activeSelf();
@@ -51,32 +40,27 @@ void LogPanel::Update(float) {
     if (panel && panel->activeSelf()) Show();
 }
 
-void LogPanel::TakeNewLines() {
-    const auto& history = ui_.ReportHistory();
-    const int turn = GameManagerCS::GameStats.CurTurn;
-    const auto& units = GameManagerCS::Units;
-    const std::size_t before = log_.Lines().size();
-    for (; taken_ < history.size(); ++taken_) {
-        const std::string& line = history[taken_];
-        std::string odds;
-        // The platoon's shot, with the chances the player saw before pressing.
-        if (EndsWith(line, kOpensFire) && !chances_.empty()) {
-            const int hot = GameManagerCS::GameStats.HotUnit;
-            if (hot >= 0 && hot < int(units.size()) && line.rfind(units[hot].Name + " [", 0) == 0) odds = chances_;
-        }
-        log_.Add(line, turn, odds);
-    }
-    // A page paged back stays on its lines.
-    if (back_ > 0) back_ += log_.Lines().size() - before;
-    chances_ = ChancesNow(ui_);
+const BattleLog& LogPanel::Log() {
+    TakeNewLines();
+    return log_;
 }
 
-void LogPanel::Note(const std::string& line) {
-    TakeNewLines();
+void LogPanel::TakeNewLines() {
+    const auto& kept = GameManagerCS::GameStats.RptTxt;
+    // A new or loaded battle's history, or one whose oldest lines made room: read afresh.
+    if (epoch_ != ui_.ReportEpoch() || kept.size() < taken_) {
+        log_.Clear();
+        taken_ = 0;
+        back_ = 0;
+        epoch_ = ui_.ReportEpoch();
+    }
     const std::size_t before = log_.Lines().size();
-    log_.Add(line, GameManagerCS::GameStats.CurTurn);
+    for (; taken_ < kept.size(); ++taken_) log_.Add(kept[taken_]);
+    // A page paged back stays on its lines.
     if (back_ > 0) back_ += log_.Lines().size() - before;
 }
+
+void LogPanel::Note(const std::string& line) { ui_.KeepLine(line); }
 
 std::size_t LogPanel::Top() const {
     const std::size_t n = log_.Lines().size();
@@ -85,7 +69,7 @@ std::size_t LogPanel::Top() const {
 }
 
 void LogPanel::Show() {
-    const auto& lines = log_.Lines();
+    const auto& lines = Log().Lines();
     std::string out;
     const std::size_t top = Top();
     for (std::size_t i = top; i < std::min(lines.size(), top + rows); ++i) out += (out.empty() ? "" : "\n") + lines[i];
@@ -95,12 +79,13 @@ void LogPanel::Show() {
 void LogPanel::Toggle() {
     if (!panel) return;
     panel->SetActive(!panel->activeSelf());
+    TakeNewLines();
     back_ = 0;
     if (panel->activeSelf()) Show();
 }
 
 void LogPanel::Older() {
-    const std::size_t n = log_.Lines().size();
+    const std::size_t n = Log().Lines().size();
     const std::size_t most = n > rows ? n - rows : 0;
     back_ = std::min(most, back_ + rows - 1);
     Show();

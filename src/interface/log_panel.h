@@ -1,6 +1,6 @@
 #pragma once
-// The battle log on screen: it takes each new report line as it comes, opens and closes with its
-// button or the L key, and pages through older and newer lines.
+// The battle log on screen: it reads the battle's report history, opens and closes with its button
+// or the L key, and pages through older and newer lines.
 
 #include <cstddef>
 #include <string>
@@ -23,9 +23,10 @@ public:
     void Toggle();
     void Older();
     void Newer();
-    // A line of our own for the log alone, after the report lines that came before it.
+    // A line of our own for the log alone, kept in the history after the lines that came before it.
     void Note(const std::string& line);
-    const BattleLog& Log() const { return log_; }
+    // The log up to the latest line kept.
+    const BattleLog& Log();
     // The first line shown; the newest page follows new lines until the player pages back.
     std::size_t Top() const;
 
@@ -36,9 +37,9 @@ private:
     Platform& pf_;
     UIManagerCS& ui_;
     BattleLog log_;
-    std::size_t taken_ = 0;     // report lines already in the log
+    std::size_t taken_ = 0;     // history lines already in the log
+    int epoch_ = -1;            // of the history they came from
     std::size_t back_ = 0;      // lines paged back from the newest
-    std::string chances_;       // the chances the preview showed for the platoon's next shot
 };
 
 }  // namespace tf

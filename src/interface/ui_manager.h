@@ -103,6 +103,15 @@ public:
     // A line that answers the player's own key, shown at once ahead of the battle's waiting lines.
     void ReportAtOnce(const std::string& text);
     void CheckReport();
+    // The battle's report history (GameStats.RptTxt): lines flagged add and the turn lines go there
+    // as they happen; KeepLine adds a line of the log's own.
+    void KeepLine(const std::string& line);
+    // The chances the preview shows now for the platoon's next shot; kept after the shot's line.
+    void SetOddsShown(const std::string& odds) { oddsShown_ = odds; }
+    // A loaded battle's history: into the log at once, its latest line on the report line.
+    void RestoreReport();
+    // Changes whenever the history is replaced, by a new battle or a loaded one.
+    int ReportEpoch() const { return reportEpoch_; }
     void TurnMessage(bool rptMsg);
     // The pulse routine found side 1's pool empty. When the points ran out by themselves, not by
     // End Turn, the banner says so: at once, or on the next turn's banner when the turn ends now.
@@ -225,6 +234,8 @@ private:
     AIManagerCS* ai_ = nullptr;
     IOManagerCS* io_ = nullptr;
     std::vector<std::string> reportHistory_;
+    std::string oddsShown_;
+    int reportEpoch_ = 0;
 };
 
 }  // namespace tf
