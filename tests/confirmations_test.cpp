@@ -52,6 +52,34 @@ TEST(QuitQuestion, TheStartScreenAndTheReportAfterABattleQuitAtOnce) {
     EXPECT_FALSE(host.Find("ConfirmBox")->activeSelf());
 }
 
+// A second copy on the same store: asked on the start screen, with answers that say what they do.
+TEST(OpenAnyway, ASecondCopyAsksOnTheStartScreenAndQuitsOnlyWhenTold) {
+    for (const bool open : {true, false}) {
+        Host host(HostOptions{43, ""});
+        host.Start();
+        host.UI().AskOpenAnyway();
+        SceneObject& box = *host.Find("ConfirmBox");
+        ASSERT_TRUE(box.activeSelf());
+        EXPECT_NE(host.Find("Txt_Confirm")->text->text.find("Another copy of the game is already running"),
+                  std::string::npos);
+        EXPECT_EQ(host.Find("Btn_ConfirmYes")->button->label, "Open Anyway");
+        EXPECT_EQ(host.Find("Btn_ConfirmNo")->button->label, "Quit");
+        host.Find(open ? "Btn_ConfirmYes" : "Btn_ConfirmNo")->button->onClick();
+        EXPECT_FALSE(box.activeSelf());
+        EXPECT_EQ(host.GetApp().quitRequested, !open);
+        EXPECT_TRUE(host.Find("GameStart")->activeSelf());
+        if (!open) continue;
+        // The next question has its own answers again, and Cancel only cancels.
+        host.UI().StartBattle();
+        host.UI().AskQuit();
+        ASSERT_TRUE(box.activeSelf());
+        EXPECT_EQ(host.Find("Btn_ConfirmYes")->button->label, "Yes");
+        EXPECT_EQ(host.Find("Btn_ConfirmNo")->button->label, "Cancel");
+        host.Find("Btn_ConfirmNo")->button->onClick();
+        EXPECT_FALSE(host.GetApp().quitRequested);
+    }
+}
+
 struct GuardCase {
     const char* name;
     std::function<void(Battle&)> arrange;

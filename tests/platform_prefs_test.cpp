@@ -88,8 +88,8 @@ TEST(PlatformPrefs, FileStoreRoundTripsEveryValueExactly) {
     EXPECT_TRUE(std::isnan(back.GetFloat("nan")));
     for (size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(back.GetString("key\t" + texts[i]), texts[i]);
     EXPECT_EQ(back.Values().size(), 3 + std::size(floats) + 1 + std::size(texts));
-    for (const auto& e : fs::directory_iterator(fs::path(path).parent_path()))
-        EXPECT_EQ(e.path().filename(), "prefs") << "left behind";
+    const std::vector<std::string> kept = {"prefs", "prefs.lock"};
+    EXPECT_EQ(fixtures::Names(fs::path(path).parent_path()), kept) << "left behind";
 }
 
 TEST(PlatformPrefs, DeleteAllThenSaveLeavesAnEmptyStore) {
@@ -153,7 +153,8 @@ TEST(PlatformPrefs, AFailedSaveReturnsFalseAndKeepsThePreviousFile) {
         EXPECT_FALSE(saved) << c.what;
         EXPECT_EQ(ReadFile(path), before) << c.what;
         EXPECT_EQ(FilePrefStore(path).GetString("Saved"), "first\tversion") << c.what;
-        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1) << c.what;
+        const std::vector<std::string> kept = {"prefs", "prefs.lock"};
+        EXPECT_EQ(fixtures::Names(dir.path), kept) << c.what;
     }
 }
 

@@ -42,7 +42,7 @@ TEST(StoreEdges, ASaveNeverWritesThroughALinkAtATemporaryName) {
     TempDir dir;
     const std::string path = dir / "prefs";
     WriteFile(dir / "victim", "precious");
-    for (const char* tmp : {"prefs.tmp", "prefs.tmp.AAAAAA", "prefs.tmp.XXXXXX"})
+    for (const char* tmp : {"prefs.tmp", "prefs.tmp.AAAAAA", "prefs.tanglefire-save.XXXXXX"})
         ASSERT_EQ(::symlink((dir / "victim").c_str(), (dir / tmp).c_str()), 0) << tmp;
     FilePrefStore store(path);
     store.SetInt("TF_GQ", 2);
@@ -53,9 +53,43 @@ TEST(StoreEdges, ASaveNeverWritesThroughALinkAtATemporaryName) {
     ASSERT_EQ(::lstat(path.c_str(), &st), 0);
     EXPECT_TRUE(S_ISREG(st.st_mode));
     EXPECT_EQ(st.st_mode & 0777, 0600u);
-    // Loading cleared the stale temporary names; the old fixed name is no longer used at all.
-    EXPECT_FALSE(fs::is_symlink(dir / "prefs.tmp.AAAAAA"));
-    EXPECT_TRUE(fs::is_symlink(dir / "prefs.tmp"));
+}
+
+// Start-up sweeps away only what an interrupted save of this game left: its own name, a plain
+// owner-only file, older than a save can take. Everything else beside the store stays.
+TEST(StoreEdges, StartUpRemovesOnlyTheGamesOwnStaleTemporaryFiles) {
+    struct Case {
+        const char* name;
+        unsigned mode;
+        int ageSeconds;
+        bool link;
+        bool removed;
+    } cases[] = {
+        {"prefs.tanglefire-save.Ab3xZ9", 0600, 3600, false, true},
+        {"prefs.tanglefire-save.Ab3xZ9", 0600, 5, false, false},   // a save running right now
+        {"prefs.tanglefire-save.Ab3xZ9", 0644, 3600, false, false},  // not made by the writer
+        {"prefs.tanglefire-save.Ab3xZ9", 0600, 3600, true, false},
+        {"prefs.tanglefire-save.backups", 0600, 3600, false, false},
+        {"prefs.tanglefire-save.Ab-x.9", 0600, 3600, false, false},
+        {"prefs.tmp.backup", 0600, 3600, false, false},  // a player's file that only looks like an old one
+        {"prefs.tmp.AAAAAA", 0600, 3600, false, false},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string name = dir / c.name;
+        WriteFile(dir / "victim", "precious");
+        if (c.link) {
+            ASSERT_EQ(::symlink((dir / "victim").c_str(), name.c_str()), 0) << c.name;
+        } else {
+            WriteFile(name, "half a save");
+            ASSERT_EQ(::chmod(name.c_str(), c.mode), 0) << c.name;
+        }
+        const timespec when[2] = {{0, UTIME_OMIT}, {::time(nullptr) - c.ageSeconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, name.c_str(), when, AT_SYMLINK_NOFOLLOW), 0) << c.name;
+        FilePrefStore store(dir / "prefs");
+        EXPECT_EQ(fs::exists(fs::symlink_status(name)), !c.removed) << c.name << " mode " << c.mode << " age " << c.ageSeconds;
+        EXPECT_EQ(ReadFile(dir / "victim"), "precious") << c.name;
+    }
 }
 
 // Damaged once, saved, damaged again: each copy gets its own name and only the newest few stay.

@@ -7,13 +7,17 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "checkpoint_fixture.h"
 #include "platform/file_prefs.h"
 #include "storage/checkpoint_check.h"
+#include "temp_folder.h"
 
 namespace tf {
 namespace {
@@ -78,9 +82,18 @@ TEST(StoreKill, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewCheckpoint) {
         EXPECT_TRUE(checkpoint::ReadCheckPoint(back, cp)) << "after kill " << kill;
     }
     std::printf("%d kills: %d left the first checkpoint, %d the second\n", kKills, sawA, sawB);
-    // The loads above cleared what the killed saves left half-written.
+    // What the killed saves left half-written stays while a save could still be running, and goes
+    // at the first load once it is older than any save can take.
+    std::vector<std::string> temps;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind("prefs.tanglefire-save.", 0) == 0) temps.push_back(e.path());
+    for (const std::string& t : temps) {
+        const timespec old[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, t.c_str(), old, 0), 0) << t;
+    }
     FilePrefStore last(path);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    const std::vector<std::string> kept = {"prefs", "prefs.lock"};
+    EXPECT_EQ(fixtures::Names(dir), kept) << temps.size() << " temporary files were left by the kills";
     fs::remove_all(dir);
 }
 

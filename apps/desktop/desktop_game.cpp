@@ -16,6 +16,7 @@
 #include "platform/glfw/desktop_services.h"
 #include "platform/session/game_session.h"
 #include "platform/glfw/window.h"
+#include "platform/store_files.h"
 #include "platform/window_geometry.h"
 
 namespace tf::desktop {
@@ -42,8 +43,13 @@ int RunDesktop(const LaunchOptions& opts) {
     host.Pf().app = &services;
     const std::unique_ptr<Audio> audio = MakeOpenALAudio();
     host.Pf().audio = audio.get();
+    // Held until the window closes: a copy opened meanwhile on the same store is told of this one.
+    const auto* file = dynamic_cast<const FilePrefStore*>(&host.Prefs());
+    std::optional<store_files::Presence> presence;
+    if (file) presence.emplace(file->Target());
     // Started before the window opens: the stored graphics quality says how smooth its edges are.
     host.Start();
+    if (presence && presence->Others()) host.UI().AskOpenAnyway();
     if (opts.startBattle) {
         if (opts.quality) ChooseQuality(host, *opts.quality);
         ApplyBattleChoices(host, opts.choices);

@@ -12,6 +12,7 @@
 #include "content/paint_ahead.h"
 #include "core/host.h"
 #include "interface/graphics_choices.h"
+#include "interface/ui_manager.h"
 #include "platform/al/openal_audio.h"
 #include "platform/frame_pacing.h"
 #include "platform/gl/renderer.h"
@@ -108,6 +109,10 @@ EM_JS(void, tf_page_hooks, (), {
     window.tfState = function() { return JSON.parse(UTF8ToString(_tf_state())); };
     // The page's first touch or click lets the sound out.
     window.tfResumeAudio = function() { _tf_resume_audio(); };
+    // Another page of the game stored something: this one shows what Load and Continue would bring.
+    window.addEventListener("storage", function(e) {
+        if (e.key === null || e.key.startsWith("tanglefire:")) _tf_store_changed();
+    });
 });
 
 void OneFrame() {
@@ -175,6 +180,13 @@ EMSCRIPTEN_KEEPALIVE const char* tf_state() {
     if (!game || !game->session) return "null";
     game->state = game->session->State();
     return game->state.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void tf_store_changed() {
+    using tf::web::game;
+    if (!game || !game->host) return;
+    tf::UIManagerCS& ui = game->host->UI();
+    if (ui.GameStart && ui.GameStart->activeSelf()) ui.OfferStoredBattles();
 }
 
 EMSCRIPTEN_KEEPALIVE void tf_resume_audio() {

@@ -9,9 +9,17 @@ namespace tf {
 namespace {
 
 constexpr const char* kQuitQuestion = "Quit the battle? Continue on the start screen brings it back.";
+// Both copies save safely side by side, but a battle saved in one is not seen by the other's Load
+// until it looks again.
+constexpr const char* kOtherCopyQuestion =
+    "Another copy of the game is already running with these settings and saves. Open this one too?";
 
 void SetText(Scene& s, const char* name, const std::string& text) {
     if (SceneObject* o = s.Find(name); o && o->text) o->text->text = text;
+}
+
+void SetLabel(Scene& s, const char* name, const char* label) {
+    if (SceneObject* o = s.Find(name); o && o->button) o->button->label = label;
 }
 
 void ShowButton(Scene& s, const char* name, bool on) {
@@ -31,12 +39,16 @@ bool SomeUnitMayAct() {
 
 bool UIManagerCS::IsAsking() const { return ConfirmBox && ConfirmBox->activeSelf(); }
 
-void UIManagerCS::Ask(const std::string& question, std::function<void()> onYes, bool mayStopAsking) {
+void UIManagerCS::Ask(const std::string& question, std::function<void()> onYes, bool mayStopAsking,
+                      std::function<void()> onNo, const char* yesLabel, const char* noLabel) {
     if (!ConfirmBox) {
         onYes();
         return;
     }
     onYes_ = std::move(onYes);
+    onNo_ = std::move(onNo);
+    SetLabel(pf_.Scn(), "Btn_ConfirmYes", yesLabel);
+    SetLabel(pf_.Scn(), "Btn_ConfirmNo", noLabel);
     statusBeforeAsk_ = GameManagerCS::GameStats.Status;
     if (InBattle()) GameManagerCS::GameStats.Status = kStatusPaused;
     SetText(pf_.Scn(), "Txt_Confirm", question);
@@ -48,9 +60,9 @@ void UIManagerCS::Answer(bool yes) {
     if (!IsAsking()) return;
     ConfirmBox->SetActive(false);
     GameManagerCS::GameStats.Status = statusBeforeAsk_;
-    std::function<void()> step = std::move(onYes_);
-    onYes_ = nullptr;
-    if (yes && step) step();
+    std::function<void()> step = std::move(yes ? onYes_ : onNo_);
+    onYes_ = onNo_ = nullptr;
+    if (step) step();
 }
 
 void UIManagerCS::ConfirmYes() { Answer(true); }
@@ -70,6 +82,11 @@ void UIManagerCS::AskQuit() {
         return;
     }
     Ask(kQuitQuestion, [this] { OnQuitGame(); }, false);
+}
+
+void UIManagerCS::AskOpenAnyway() {
+    if (IsAsking()) return;
+    Ask(kOtherCopyQuestion, [] {}, false, [this] { OnQuitGame(); }, "Open Anyway", "Quit");
 }
 
 void UIManagerCS::AskEndTurn() {

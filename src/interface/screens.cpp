@@ -19,6 +19,12 @@ void UIManagerCS::ShowGameStartScreen() {
     Show(BattleOver, false);
     Show(GameSettings, false);
     Show(GameStart, true);
+    OfferStoredBattles();
+}
+
+void UIManagerCS::OfferStoredBattles() {
+    pf_.Prefs().Reread();
+    if (pf_.resume) pf_.resume->Reread();
     if (LoadBtn && LoadBtn->button) LoadBtn->button->interactable = IO().HaveCheckPoint();
     if (ContinueBtn && ContinueBtn->button) ContinueBtn->button->interactable = IO().HaveResume();
 }

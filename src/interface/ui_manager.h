@@ -124,6 +124,8 @@ public:
     // Screens.
     void SetUIPnlStatus(bool state);
     void ShowGameStartScreen();
+    // Load and Continue as the stores hold them now, another copy's saves included.
+    void OfferStoredBattles();
     void StartBattle();
     void EndBattle();
     void ShowAbout();
@@ -145,6 +147,8 @@ public:
     void ConfirmNo();
     // Yes, and the question is not asked again (stored).
     void ConfirmNeverAsk();
+    // Another copy of the game runs on the same store: open this one too, or quit.
+    void AskOpenAnyway();
     bool IsAsking() const;
 
     // The start screen's selectors: each stores the chosen index.
@@ -219,13 +223,15 @@ public:
 
 private:
     void ResumeLoadedBattle();
-    void Ask(const std::string& question, std::function<void()> onYes, bool mayStopAsking);
+    // `onNo`, where given, is the step Cancel takes; the labels name the two answers.
+    void Ask(const std::string& question, std::function<void()> onYes, bool mayStopAsking,
+             std::function<void()> onNo = nullptr, const char* yesLabel = "Yes", const char* noLabel = "Cancel");
     void Answer(bool yes);
 
     bool endTurnPressed_ = false;
     bool outOfPointsNoted_ = false;
     bool outOfPointsOnBanner_ = false;
-    std::function<void()> onYes_;
+    std::function<void()> onYes_, onNo_;
     std::string statusBeforeAsk_;
 
     Platform& pf_;

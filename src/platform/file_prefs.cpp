@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/store_files.h"
 
@@ -27,7 +28,7 @@ void FilePrefStore::Load() {
     struct stat st;
     if (::lstat(target_.c_str(), &st) != 0 && errno != ENOENT)
         return Detach("the preference path " + path_ + " cannot be used" + Why() + kUnusable);
-    store_files::RemoveStaleTemps(target_);
+    if (store_files::SaveLock lock(target_); lock.Held()) store_files::RemoveStaleTemps(target_);
     std::string text;
     switch (store_files::ReadRegular(target_, kMaxFileBytes, text)) {
         case store_files::Read::Missing: return;
@@ -57,7 +58,52 @@ void FilePrefStore::SetAside(const std::string& what) {
         Detach("the preference file " + path_ + " " + what + " and could not be set aside" + Why() + kInMemory);
 }
 
-bool FilePrefStore::Save() { return attached_ && store_files::ReplaceFile(target_, Serialize(*this)); }
+bool FilePrefStore::ReadStored(std::map<std::string, Value>& out) {
+    std::string text, aside;
+    switch (store_files::ReadRegular(target_, kMaxFileBytes, text)) {
+        case store_files::Read::Missing: out.clear(); return true;
+        case store_files::Read::Ok:
+            if (Parse(text, out)) return true;
+            [[fallthrough]];
+        case store_files::Read::TooLarge:
+            if (!store_files::MoveAside(target_, kAsideKept, aside)) return false;
+            out = values_;
+            return true;
+        case store_files::Read::NotAFile:
+        case store_files::Read::Failed: return false;
+    }
+    return false;
+}
+
+bool FilePrefStore::Save() {
+    if (!attached_) return false;
+    if (!Changed()) return true;
+    store_files::SaveLock lock(target_);
+    std::map<std::string, Value> stored;
+    if (!lock.Held() || !ReadStored(stored)) return false;
+    std::map<std::string, Value> merged = Merged(std::move(stored));
+    if (!store_files::ReplaceFile(target_, Serialize(merged))) return false;
+    Committed(std::move(merged));
+    return true;
+}
+
+// Every replacement is a rename, so a read needs no lock to find a whole file.
+void FilePrefStore::Reread() {
+    std::string text;
+    std::map<std::string, Value> stored;
+    if (!attached_) return;
+    const store_files::Read read = store_files::ReadRegular(target_, kMaxFileBytes, text);
+    if (read == store_files::Read::Missing || (read == store_files::Read::Ok && Parse(text, stored)))
+        Seen(std::move(stored));
+}
+
+bool FilePrefStore::Discard() {
+    if (!attached_) return false;
+    store_files::SaveLock lock(target_);
+    if (!lock.Held() || (::unlink(target_.c_str()) != 0 && errno != ENOENT)) return false;
+    Committed({});
+    return true;
+}
 
 std::string FilePrefStore::DefaultPath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");

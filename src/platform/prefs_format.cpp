@@ -82,10 +82,10 @@ bool ParseFloat(const std::string& s, float& v) {
 
 }  // namespace
 
-std::string FilePrefStore::Serialize(const PrefStore& store) {
+std::string FilePrefStore::Serialize(const std::map<std::string, Value>& values) {
     std::ostringstream out;
     out << kHeader << "\n";
-    for (auto& [key, value] : store.Values()) {
+    for (auto& [key, value] : values) {
         if (auto* i = std::get_if<int>(&value)) {
             out << "i\t" << Escape(key) << "\t" << *i << "\n";
         } else if (auto* f = std::get_if<float>(&value)) {
@@ -97,7 +97,7 @@ std::string FilePrefStore::Serialize(const PrefStore& store) {
         }
     }
     // The count at the end tells a whole file from a truncated one.
-    out << "end\t" << store.Values().size() << "\n";
+    out << "end\t" << values.size() << "\n";
     return out.str();
 }
 

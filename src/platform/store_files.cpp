@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <sstream>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,10 +20,15 @@ namespace tf::store_files {
 
 namespace {
 
-const char* const kTempMark = ".tmp.";
+// No person names a file like this, so the sweep at start-up takes nothing of the player's.
+const char* const kTempMark = ".tanglefire-save.";
 const char* const kAsideMark = ".corrupt.";
+const char* const kLockMark = ".lock";
+const char* const kPresenceMark = ".running";
 constexpr int kMaxLinkHops = 16;
-constexpr size_t kLongestSuffix = 16;  // ".corrupt." and a counter, or ".tmp.XXXXXX"
+constexpr size_t kLongestSuffix = 24;  // the temporary mark and six characters
+// A save of the largest store takes well under a second; ten minutes covers a stalled disk.
+constexpr time_t kStaleSeconds = 600;
 
 std::string LeafOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
@@ -83,6 +90,7 @@ void SyncFolder(const std::string& dir) {
 }
 
 bool MakeDirs(const std::string& dir) {
+    if (dir.empty()) return true;
     std::string partial = dir[0] == '/' ? "/" : "";
     std::stringstream ss(dir);
     std::string piece;
@@ -92,6 +100,32 @@ bool MakeDirs(const std::string& dir) {
         if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
     }
     return true;
+}
+
+// The characters mkostemp puts in place of its six X.
+bool IsTempSuffix(const std::string& s) {
+    return s.size() == 6 && std::all_of(s.begin(), s.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
+}
+
+bool IsStaleTemp(const std::string& name, const std::string& suffix, time_t now) {
+    struct stat st;
+    return IsTempSuffix(suffix) && ::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           st.st_uid == ::geteuid() && (st.st_mode & 07777) == 0600 && st.st_mtime + kStaleSeconds < now;
+}
+
+// A lock file of its own beside the store; a link or anything but a plain file there is refused.
+int OpenLockFile(const std::string& name) {
+    if (!MakeDirs(DirOf(name))) return -1;
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    struct stat st;
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
 }
 
 }  // namespace
@@ -162,8 +196,7 @@ bool MoveAside(const std::string& path, int kept, std::string& aside) {
 }
 
 bool ReplaceFile(const std::string& path, const std::string& data) {
-    const std::string dir = DirOf(path);
-    if (!dir.empty() && !MakeDirs(dir)) return false;
+    if (!MakeDirs(DirOf(path))) return false;
     std::string tmp = path + kTempMark + "XXXXXX";
     // O_CREAT | O_EXCL with mode 0600: a link or file already at the name makes it pick another.
     const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
@@ -184,8 +217,33 @@ bool ReplaceFile(const std::string& path, const std::string& data) {
 void RemoveStaleTemps(const std::string& path) {
     const std::string dir = FolderOrDot(path);
     const std::string leaf = LeafOf(path);
-    for (const std::string& s : Suffixes(dir, leaf + kTempMark))
-        if (s.size() == 6) ::unlink((dir + "/" + leaf + kTempMark + s).c_str());
+    const time_t now = ::time(nullptr);
+    for (const std::string& s : Suffixes(dir, leaf + kTempMark)) {
+        const std::string name = dir + "/" + leaf + kTempMark + s;
+        if (IsStaleTemp(name, s, now)) ::unlink(name.c_str());
+    }
+}
+
+SaveLock::SaveLock(const std::string& path) : fd_(OpenLockFile(path + kLockMark)) {
+    if (fd_ < 0) return;
+    while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+SaveLock::~SaveLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+// The probe for an exclusive hold fails while any other copy holds its shared one.
+Presence::Presence(const std::string& path) : fd_(OpenLockFile(path + kPresenceMark)) {
+    if (fd_ < 0) return;
+    others_ = ::flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    while (::flock(fd_, LOCK_SH) != 0 && errno == EINTR) {
+    }
+}
+
+Presence::~Presence() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 bool NamesFit(const std::string& path) {

@@ -27,10 +27,43 @@ bool MoveAside(const std::string& path, int kept, std::string& aside);
 // over `path`. False, with `path` as it was, on any failure.
 bool ReplaceFile(const std::string& path, const std::string& data);
 
-// Temporary files an interrupted ReplaceFile left beside `path`.
+// Temporary files an interrupted ReplaceFile left beside `path`: only names ReplaceFile alone
+// makes, on plain owner-only files of this user, older than any save still running could be. The
+// caller holds the path's SaveLock.
 void RemoveStaleTemps(const std::string& path);
 
-// False with errno ENAMETOOLONG when the temporary or set-aside names could not exist beside `path`.
+// The advisory lock every copy of the game takes on `path` while it reads the stored file, merges
+// and replaces it; the kernel lets go when the process dies. Where the file system has no locks,
+// the holder goes on unlocked.
+class SaveLock {
+public:
+    explicit SaveLock(const std::string& path);
+    ~SaveLock();
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+    // False, errno telling why, when the lock file could not be made.
+    bool Held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// Held, shared, by every copy of the game running on the store at `path` for as long as it runs.
+class Presence {
+public:
+    explicit Presence(const std::string& path);
+    ~Presence();
+    Presence(const Presence&) = delete;
+    Presence& operator=(const Presence&) = delete;
+    // Another copy was running on the store when this one came.
+    bool Others() const { return others_; }
+
+private:
+    int fd_ = -1;
+    bool others_ = false;
+};
+
+// False with errno ENAMETOOLONG when the temporary, lock or set-aside names could not exist beside `path`.
 bool NamesFit(const std::string& path);
 
 }  // namespace tf::store_files

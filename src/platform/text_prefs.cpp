@@ -49,10 +49,42 @@ void TextPrefStore::SetAside() {
     }
     for (long n : taken)
         if (n <= next - kAsideKept) storage_.Remove(AsideKey(n));
+    // The copy is whole: the damaged value goes, so no commit takes it for another to set aside.
+    storage_.Remove(kKey);
     warning_ = "the stored settings and checkpoint could not be read; kept them as " + storage_.Where(AsideKey(next)) +
                " and started afresh";
 }
 
-bool TextPrefStore::Save() { return attached_ && storage_.Write(kKey, FilePrefStore::Serialize(*this)); }
+std::map<std::string, PrefStore::Value> TextPrefStore::Stored() {
+    std::string text;
+    std::map<std::string, Value> stored;
+    if (!storage_.Read(kKey, text)) return stored;
+    if (FilePrefStore::Parse(text, stored)) return stored;
+    SetAside();
+    return values_;
+}
+
+bool TextPrefStore::Save() {
+    if (!attached_) return false;
+    if (!Changed()) return true;
+    std::map<std::string, Value> merged = Merged(Stored());
+    if (!attached_ || !storage_.Write(kKey, FilePrefStore::Serialize(merged))) return false;
+    Committed(std::move(merged));
+    return true;
+}
+
+bool TextPrefStore::Discard() {
+    if (!attached_) return false;
+    storage_.Remove(kKey);
+    Committed({});
+    return true;
+}
+
+void TextPrefStore::Reread() {
+    std::string text;
+    std::map<std::string, Value> stored;
+    if (!attached_ || (storage_.Read(kKey, text) && !FilePrefStore::Parse(text, stored))) return;
+    Seen(std::move(stored));
+}
 
 }  // namespace tf

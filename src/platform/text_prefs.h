@@ -1,7 +1,9 @@
 #pragma once
 // A preference store kept whole as one text value by a backend that can only read and replace
-// such a value (a browser's localStorage). Every commit replaces the value in a single write, so
-// a write the backend refuses (storage full or blocked) leaves the previous commit whole.
+// such a value (a browser's localStorage). Every commit reads the value again, puts its own
+// changes over it and replaces it in a single write, so pages sharing the storage keep each
+// other's keys, and a write the backend refuses (storage full or blocked) leaves the previous
+// commit whole.
 
 #include <string>
 #include <vector>
@@ -39,6 +41,9 @@ public:
 
     explicit TextPrefStore(TextStorage& storage);
     bool Save() override;
+    bool Discard() override;
+    // A value that is not a whole store is left for the next commit to set aside.
+    void Reread() override;
     // False when the store runs in memory only and every Save fails.
     bool Attached() const { return attached_; }
 
@@ -47,6 +52,8 @@ private:
     bool attached_ = true;
 
     void SetAside();
+    // What the storage holds now; this store's own view where the value is not a whole store.
+    std::map<std::string, Value> Stored();
 };
 
 }  // namespace tf

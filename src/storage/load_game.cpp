@@ -100,9 +100,17 @@ void RebuildHexMarkers(GameManagerCS& gm) {
 
 }  // namespace
 
-bool IOManagerCS::LoadGame() { return LoadFrom(pf_.Prefs()); }
+// Read afresh: another copy of the game may have saved since this one last looked.
+bool IOManagerCS::LoadGame() {
+    pf_.Prefs().Reread();
+    return LoadFrom(pf_.Prefs());
+}
 
-bool IOManagerCS::LoadResume() { return pf_.resume && LoadFrom(*pf_.resume); }
+bool IOManagerCS::LoadResume() {
+    if (!pf_.resume) return false;
+    pf_.resume->Reread();
+    return LoadFrom(*pf_.resume);
+}
 
 bool IOManagerCS::LoadFrom(const PrefStore& store) {
     CheckPoint cp;
