@@ -37,6 +37,8 @@ BattleOutcome BattleRunner::Fight(const PlayerMove& move, const PulseWatch& watc
     // The battle opens in side 1's pulse before any pulse routine has run.
     int movedInPulse = -1;
     int watchedPulse = -1;
+    // Whether the player's move reached into the battle since the last frame; the watch only reads.
+    bool touched = true;
     auto look = [&] {
         if (!watch || gm.pulseCount == watchedPulse) return;
         watchedPulse = gm.pulseCount;
@@ -47,8 +49,11 @@ BattleOutcome BattleRunner::Fight(const PlayerMove& move, const PulseWatch& watc
         if (g.Status == kStatusActive && gm.pulseCount != movedInPulse) {
             movedInPulse = gm.pulseCount;
             move(host_);
+            touched = true;
         }
-        host_.Frame(pace_ ? pace_() : clock.FrameSeconds());
+        const float dt = pace_ ? pace_() : clock.FrameSeconds();
+        touched ? host_.Frame(dt) : host_.QuietFrame(dt);
+        touched = false;
         look();
     }
     const bool over = g.Status == kStatusOver;

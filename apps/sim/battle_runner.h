@@ -16,7 +16,8 @@ class BattleRunner {
 public:
     // What side 1 does whenever the pulse is its own.
     using PlayerMove = std::function<void(Host&)>;
-    // Looks at the battle once after set-up and then after every frame in which a pulse began.
+    // Looks at the battle once after set-up and then after every frame in which a pulse began;
+    // it only reads.
     using PulseWatch = std::function<void(Host&)>;
     // The length of the next frame in seconds; unset, the clock's steady frame.
     using FramePace = std::function<float()>;

@@ -27,8 +27,8 @@ void TextFadeBase::RunSequence(bool showHide) {
     owner->text->colour = Colour{1, 1, 1, 1};
     if (showHide) owner->SetActive(true);
     SceneRef self = owner->Ref();
-    pf_.Time().Start(Fade(0, kPeakOpacity, fadeDuration, [this, self, showHide] {
-        pf_.Time().Start(Fade(kPeakOpacity, 0, fadeDuration, [self, showHide] {
+    pf_.Time().StartLook(Fade(0, kPeakOpacity, fadeDuration, [this, self, showHide] {
+        pf_.Time().StartLook(Fade(kPeakOpacity, 0, fadeDuration, [self, showHide] {
             if (self && showHide) self->SetActive(false);
         }));
     }));

@@ -2,6 +2,7 @@
 #include "camera/zcam.h"
 #include "core/game_manager.h"
 #include "platform/projection.h"
+#include "platform/ui/viewing_camera.h"
 #include "platform/ui/widgets.h"
 
 namespace tf {
@@ -30,7 +31,7 @@ void MoveCameraToPlace(Platform& pf, Vec3 place) {
 }
 
 bool IsPlaceOnScreen(Platform& pf, Vec3 place) {
-    SceneObject* cam = pf.Scn().Find("Main Camera");
+    SceneObject* cam = ui::MainCamera(pf.Scn());
     if (!cam || !cam->camera) return true;
     const Input* in = pf.input;
     const CameraView view = CameraViewOf(*cam, in ? in->screenW : 0, in ? in->screenH : 0);

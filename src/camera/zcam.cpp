@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "map/map_functions.h"
 #include "platform/projection.h"
+#include "platform/ui/viewing_camera.h"
 #include "platform/ui/widgets.h"
 
 namespace tf {
@@ -47,7 +48,7 @@ CameraPart* ZCam::Cam() {
 }
 
 ZCam* ZCam::OnMainCamera(Scene& scene) {
-    SceneObject* obj = scene.Find("Main Camera");
+    SceneObject* obj = ui::MainCamera(scene);
     return obj ? obj->GetComponent<ZCam>() : nullptr;
 }
 

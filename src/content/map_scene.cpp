@@ -114,6 +114,7 @@ void BuildMapScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui) {
     SceneRef recon = s.Create("Recon Camera");
     recon->camera = std::make_unique<CameraPart>();
     recon->camera->enabled = false;
+    s.cameras = {ui.mnCam, recon};
 }
 
 }  // namespace tf::content

@@ -91,18 +91,46 @@ void Host::Start() {
     });
 }
 
+bool Host::InputMoved() {
+    const Input& in = input_;
+    const std::array<float, 10> pose = {in.pointerX,         in.pointerY,         float(in.screenW),
+                                        float(in.screenH),   in.pixelRatio,       in.interfaceSize,
+                                        float(in.pointerOverUI), float(in.fingerPointer),
+                                        float(in.mouseDown[0] + 2 * in.mouseDown[1] + 4 * in.mouseDown[2]),
+                                        float(in.keysTaken)};
+    const bool moved = pose != inputPose_;
+    inputPose_ = pose;
+    const bool pressed = in.mousePressed[0] || in.mousePressed[1] || in.mousePressed[2] || in.mouseReleased[0] ||
+                         in.mouseReleased[1] || in.mouseReleased[2];
+    return moved || pressed || in.wheel != 0 || in.longPress || !in.keysPressed.empty() || !in.keysDown.empty() ||
+           !in.touches.empty();
+}
+
+// A frame the player acted in counts as a change both before and after the views run: a handler
+// run by a later component still reaches the views by the next frame.
 void Host::RunFrame(float dt) {
+    const bool acted = InputMoved();
+    if (acted) clock_->Touch();
     clock_->Step(dt);
+    if (acted) clock_->Touch();
     scene_->EndFrame();
     input_.ClearFrame();
 }
 
-void Host::Frame(float dt) { RunFrame(dt); }
+void Host::Frame(float dt) {
+    clock_->Touch();
+    RunFrame(dt);
+    clock_->Touch();
+}
+
+void Host::QuietFrame(float dt) { RunFrame(dt); }
 
 void Host::Advance(float seconds) {
     if (!std::isfinite(seconds)) return;
     const double end = clock_->TimeExact() + seconds - 1e-6;
-    while (clock_->TimeExact() < end) RunFrame(clock_->FrameSeconds());
+    // Only the first frame follows the caller's changes.
+    for (bool first = true; clock_->TimeExact() < end; first = false)
+        first ? Frame(clock_->FrameSeconds()) : RunFrame(clock_->FrameSeconds());
 }
 
 template <class T>

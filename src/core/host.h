@@ -3,6 +3,7 @@
 // backend, with the whole game built on them. Tests, benchmarks and the simulator drive it.
 
 #include <cstdint>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,8 +42,12 @@ public:
     void Start();
     // Frames of 1/60 s until `seconds` of game time have passed.
     void Advance(float seconds);
-    // One frame of the given length.
+    // One frame of the given length. The caller may have changed the battle since the last frame,
+    // so every view looks at it afresh.
     void Frame(float dt);
+    // One frame of the given length after which the caller has changed nothing since the last:
+    // views that follow only the battle's changes spare their work when nothing else moved it.
+    void QuietFrame(float dt);
 
     GameManagerCS& Game();
     ActionManagerCS& Actions();
@@ -89,6 +94,10 @@ private:
     bool started_ = false;
     int frameId_ = 0;
     std::vector<std::pair<SceneRef, Component*>> updaters_;  // the components of the built scene
+    std::array<float, 10> inputPose_{};  // the input's standing state at the last frame
+
+    // The player did something this frame, or the screen changed.
+    bool InputMoved();
 
     template <class T>
     T& Manager(const char* tag);

@@ -45,7 +45,10 @@ bool BattleHints::Done() const {
     }
 }
 
+// A hint follows only the battle and what the player asks.
 void BattleHints::Update(float) {
+    if (pf_.Time().Changes() == seen_) return;
+    seen_ = pf_.Time().Changes();
     const bool off = StoredSetting(pf_.prefs, kOffKey, 0) == 1;
     const bool battle =
         GameManagerCS::GameStats.Status == kStatusActive || GameManagerCS::GameStats.Status == kStatusAI;

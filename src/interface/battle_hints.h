@@ -3,6 +3,7 @@
 // end the turn. Each shows until the player has done it; "Hide hints" or the last step ends them
 // for good (kept under TF_HintsOff).
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/platform.h"
@@ -24,6 +25,7 @@ private:
     bool Done() const;
 
     Platform& pf_;
+    uint64_t seen_ = ~uint64_t{0};  // the clock's count of changes when the hints last looked
     int step_ = 0;
     bool begun_ = false;
     int firstUnit_ = -1, turn_ = 0, contact_ = 0;

@@ -31,8 +31,13 @@ void DisplayKeeper::Update(float) {
         infoShown_ = false;
         return;
     }
-    KeepGameInfo();
-    KeepUnitPanel();
+    // The game information, the unit panel and the commands change only with the battle and with
+    // what the player asks; the report line's wait runs on the clock.
+    if (Clock& clock = ui_.Pf().Time(); clock.Changes() != seen_) {
+        seen_ = clock.Changes();
+        KeepGameInfo();
+        KeepUnitPanel();
+    }
     KeepReportLine();
 }
 
@@ -49,9 +54,15 @@ void DisplayKeeper::KeepGameInfo() {
 void DisplayKeeper::KeepUnitPanel() {
     const GameStatsClass& gs = GameManagerCS::GameStats;
     // No unit, or one that has died or left: none of its commands can be given.
+    bool closed = false;
     if (!Present(gs.HotUnit))
         for (std::size_t i = 0; i < std::min(kUnitCommands, ui_.CmdButtons.size()); ++i)
-            if (ui_.CmdButtons[i] && ui_.CmdButtons[i]->button) ui_.CmdButtons[i]->button->interactable = false;
+            if (ui_.CmdButtons[i] && ui_.CmdButtons[i]->button && ui_.CmdButtons[i]->button->interactable) {
+                ui_.CmdButtons[i]->button->interactable = false;
+                closed = true;
+            }
+    // The tips of the buttons closed here follow by the next frame.
+    if (closed) ui_.Pf().Time().Touch();
     const int shown = ui_.PanelUnit;
     if (shown < 0 || shown >= int(GameManagerCS::Units.size())) return;
     if (Present(shown)) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/platform.h"
 
@@ -27,6 +28,7 @@ private:
     bool infoShown_ = false;
     bool wasOpen_ = false;
     std::size_t waitingWhileOpen_ = 0;
+    uint64_t seen_ = ~uint64_t{0};  // the clock's count of changes when the panels last looked
 };
 
 }  // namespace tf

@@ -75,7 +75,7 @@ SceneRef PlaceOnHex(Scene& scene, const std::vector<SceneRef>& templates, int tm
 void UIManagerCS::ActivateEffect(int udx, int cell, int effect) {
     if (!InGrid(cell)) return;
     if (effect == kFireSupport) {
-        pf_.Time().Start(FireSupportExplosion(cell));
+        pf_.Time().StartLook(FireSupportExplosion(cell));
         return;
     }
     EffectRow row;
@@ -93,7 +93,7 @@ void UIManagerCS::ActivateEffect(int udx, int cell, int effect) {
     if (!copy) return;
     if (row.name) copy->name = row.name;
     if (row.onMapBox && MapObjBox) copy->SetParent(MapObjBox.get());
-    if (row.lifetime != kKept) pf_.Time().Start(StopEffect(copy, row.lifetime));
+    if (row.lifetime != kKept) pf_.Time().StartLook(StopEffect(copy, row.lifetime));
 }
 
 Routine UIManagerCS::StopEffect(SceneRef effect, float delay) {

@@ -37,14 +37,17 @@ EnemyActionMarks::Seen EnemyActionMarks::Now(int udx) {
 
 void EnemyActionMarks::Update(float dt) {
     Age(dt);
+    followTo_ = -1;
+    placed_.clear();
+    // Units move and act only with the battle's changes.
+    if (pf_.Time().Changes() == looked_) return;
+    looked_ = pf_.Time().Changes();
     const auto& units = GM::Units;
     const GameStatsClass& gs = GM::GameStats;
     const int pulses = ui_.Game().pulseCount;
     if (!InBattle(gs.Status)) Forget();
     // Only a pulse acts: what changes between pulses (a checkpoint loaded) is no action.
     const bool watch = InBattle(gs.Status) && units.size() == seen_.size() && pulses != pulses_;
-    followTo_ = -1;
-    placed_.clear();
     for (int u = 0; watch && u < int(units.size()); ++u)
         if (units[u].Side == gs.AI_Sde) Watch(u, seen_[u]);
     seen_.resize(units.size());
@@ -80,6 +83,7 @@ void EnemyActionMarks::Mark(ActionMark kind, int cell) {
     for (size_t i = 1; i < shown.size(); ++i)
         if (shown[i].left < shown[slot].left) slot = i;
     shown[slot] = Shown{cell, kShownSeconds};
+    lit_ = true;
     placed_.push_back({kind, cell});
     if (const SceneRef& m = marks[k][slot]) {
         m->SetWorldPosition(MapFunctions::GetHexPosVec(cell));
@@ -90,12 +94,15 @@ void EnemyActionMarks::Mark(ActionMark kind, int cell) {
 }
 
 void EnemyActionMarks::Age(float dt) {
+    if (!lit_) return;
+    lit_ = false;
     for (int k = 0; k < 3; ++k)
         for (size_t i = 0; i < shown_[k].size(); ++i) {
             Shown& s = shown_[k][i];
             if (s.left <= 0) continue;
             s.left -= dt;
             if (s.left <= 0 && i < marks[k].size() && marks[k][i]) marks[k][i]->SetActive(false);
+            lit_ = lit_ || s.left > 0;
         }
 }
 

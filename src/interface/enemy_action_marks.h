@@ -4,6 +4,7 @@
 // action is on, the camera brought to it. It only watches the battle's records from frame to frame,
 // so what the player cannot see, and the course of the battle, are left untouched.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,9 @@ private:
     std::vector<Shown> shown_[3];
     std::vector<Placed> placed_;
     int pulses_ = -1;
+    uint64_t looked_ = ~uint64_t{0};  // the clock's count of changes when the units were last looked at
     int followTo_ = -1;
+    bool lit_ = false;  // a mark is up
 };
 
 }  // namespace tf

@@ -65,7 +65,7 @@ std::string HexCard::CardText(int cell) {
 
 int HexCard::CellUnder() const {
     const Input& in = *pf_.input;
-    if (in.pointerOverUI) return -1;
+    if (in.pointerOverUI || !in.PointerOnScreen()) return -1;
     return ui::CellUnderPointer(pf_.Scn(), in.pointerX, in.pointerY, in.screenW, in.screenH);
 }
 
@@ -93,6 +93,7 @@ void HexCard::FollowMouse(float dt) {
         spent_ = false;
         if (cell_ >= 0) Hide();
     }
+    if (under < 0) return;  // no hex to rest on: nothing to count
     const float speed = pf_.Time().Speed();
     // A slow frame counts at most a twentieth of a second, so a pointer passing over on a slow
     // device does not raise the legend.

@@ -27,7 +27,10 @@ std::string ChancesNow(UIManagerCS& ui) {
 
 }  // namespace
 
+// The log follows only the battle's report and what the player asks.
 void LogPanel::Update(float) {
+    if (pf_.Time().Changes() == seen_) return;
+    seen_ = pf_.Time().Changes();
     const std::string& status = GameManagerCS::GameStats.Status;
     if (status == kStatusOptions && panel) panel->SetActive(false);
     ui_.SetOddsShown(ChancesNow(ui_));
@@ -60,7 +63,11 @@ void LogPanel::TakeNewLines() {
     if (back_ > 0) back_ += log_.Lines().size() - before;
 }
 
-void LogPanel::Note(const std::string& line) { ui_.KeepLine(line); }
+void LogPanel::Note(const std::string& line) {
+    ui_.KeepLine(line);
+    // The panel may have looked already this frame.
+    if (panel && panel->activeSelf()) Show();
+}
 
 std::size_t LogPanel::Top() const {
     const std::size_t n = log_.Lines().size();

@@ -2,6 +2,7 @@
 // The battle log on screen: it reads the battle's report history, opens and closes with its button
 // or the L key, and pages through older and newer lines.
 
+#include <cstdint>
 #include <cstddef>
 #include <string>
 
@@ -40,6 +41,7 @@ private:
     std::size_t taken_ = 0;     // history lines already in the log
     int epoch_ = -1;            // of the history they came from
     std::size_t back_ = 0;      // lines paged back from the newest
+    uint64_t seen_ = ~uint64_t{0};  // the clock's count of changes when the log last looked
 };
 
 }  // namespace tf

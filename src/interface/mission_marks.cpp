@@ -61,7 +61,11 @@ std::vector<int> MissionMarks::TheirExits() const {
     return OurExits().empty() ? Edge(kSouth) : std::vector<int>{};
 }
 
+// The marks follow only the battle.
 void MissionMarks::Update(float) {
+    const uint64_t changes = ui_.Pf().Time().Changes();
+    if (changes == seen_) return;
+    seen_ = changes;
     Place(objective, ObjectiveHex());
     PlaceAll(ours, OurExits());
     PlaceAll(theirs, TheirExits());

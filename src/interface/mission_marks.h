@@ -3,6 +3,7 @@
 // marker, the trail exits that score (the platoon's own in Evade and Escape, the enemy's in Blocking
 // Force), and the platoon's own way home once its losses let it leave.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/platform.h"
@@ -26,6 +27,7 @@ public:
 
 private:
     UIManagerCS& ui_;
+    uint64_t seen_ = ~uint64_t{0};  // the clock's count of changes when the marks last looked
 };
 
 }  // namespace tf

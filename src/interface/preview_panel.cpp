@@ -132,18 +132,42 @@ void PreviewPanel::Place(int unit) {
     panel->image->catchesPointer = !at;
 }
 
+// What the panel's place beside a counter follows: the battle, the camera, the counter and the screen.
+PreviewPanel::PlaceKey PreviewPanel::PlacedBy(int unit) {
+    // A hidden panel stands in its own place wherever the camera is.
+    const bool shown = panel && panel->activeSelf();
+    const SceneObject* cam = shown ? ui::ViewingCamera(pf_.Scn()) : nullptr;
+    const SceneObject* fig =
+        shown && unit >= 0 && unit < int(GameManagerCS::Units.size()) ? GameManagerCS::Units[unit].UntObj.get() : nullptr;
+    const Vec3 c = cam ? cam->WorldPosition() : Vec3{}, r = cam ? cam->rotation : Vec3{};
+    const Vec3 f = fig ? fig->WorldPosition() : Vec3{}, fs = fig ? fig->scale : Vec3{};
+    const Input* in = pf_.input;
+    return {float(seen_ & 0xffffff), float(seen_ >> 24), float(unit), c.x, c.y, c.z, r.x, r.y, r.z,
+            cam && cam->camera ? cam->camera->fov : 0, f.x, f.y, f.z, fs.x, fs.y, fs.z,
+            in ? float(in->screenW) : 0, in ? float(in->screenH) : 0, in ? in->pixelRatio : 0,
+            in ? in->interfaceSize : 0, shown ? 1.0f : 0.0f};
+}
+
+// The lines, the path and the marker change only with the battle and what the player asks; the
+// place beside a counter also with the camera and the counter's glide.
 void PreviewPanel::Update(float) {
-    TakeAimingKeys();
-    const std::string lines = Lines();
-    if (text && text->text) text->text->text = lines;
-    if (panel) panel->SetActive(!lines.empty());
-    ShowPath();
-    int unit = -1;
-    const int hex = AimedHex(unit);
-    Place(unit);
-    if (!aim) return;
-    if (hex >= 0) aim->SetWorldPosition(MapFunctions::GetHexPosVec(hex));
-    aim->SetActive(hex >= 0);
+    if (const uint64_t changes = pf_.Time().Changes(); changes != seen_) {
+        seen_ = changes;
+        TakeAimingKeys();
+        const std::string lines = Lines();
+        if (text && text->text) text->text->text = lines;
+        if (panel) panel->SetActive(!lines.empty());
+        ShowPath();
+        const int hex = AimedHex(aimedUnit_);
+        if (aim) {
+            if (hex >= 0) aim->SetWorldPosition(MapFunctions::GetHexPosVec(hex));
+            aim->SetActive(hex >= 0);
+        }
+    }
+    if (const PlaceKey key = PlacedBy(aimedUnit_); key != placedBy_) {
+        placedBy_ = key;
+        Place(aimedUnit_);
+    }
 }
 
 }  // namespace tf

@@ -5,6 +5,8 @@
 // Support key is pressed without a target hex, a request for one. On a wide screen the panel
 // stands beside the counter struck, following it as the camera moves.
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +40,8 @@ private:
     void Place(int unit);
     std::optional<ui::Rect> Beside(int unit, float w, float h);
     std::vector<ui::Rect> ClearRects();
+    using PlaceKey = std::array<float, 21>;
+    PlaceKey PlacedBy(int unit);
 
     Platform& pf_;
     UIManagerCS& ui_;
@@ -45,6 +49,9 @@ private:
     int unit_ = -1;     // the selected unit the requests were made for
     std::vector<SceneRef> clear_;  // clearOf, found once
     bool found_ = false;
+    uint64_t seen_ = ~uint64_t{0};  // the clock's count of changes when the panel last looked
+    int aimedUnit_ = -1;
+    PlaceKey placedBy_{};
 };
 
 }  // namespace tf

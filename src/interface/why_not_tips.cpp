@@ -12,6 +12,10 @@ constexpr size_t kUnitCommands = 10;  // End Turn is always open
 
 void WhyNotTips::Update(float) {
     const auto& buttons = ui_.CmdButtons;
+    // A reason changes only with the battle and with what the player asks.
+    const uint64_t changes = ui_.Pf().Time().Changes();
+    if (changes == seen_ && own_.size() == buttons.size()) return;
+    seen_ = changes;
     if (own_.size() != buttons.size()) {
         own_.clear();
         for (const SceneRef& b : buttons) own_.push_back(b && b->button ? b->button->tooltip : "");

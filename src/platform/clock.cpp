@@ -49,6 +49,11 @@ void Clock::Start(Routine r) {
     }
 }
 
+void Clock::StartLook(Routine r) {
+    if (r.h_) r.h_.promise().lookOnly = true;
+    Start(std::move(r));
+}
+
 void Clock::WaitAwaiter::await_suspend(Routine::Handle h) { clock.Schedule(seconds, Waiter{0, h, nullptr}); }
 
 void Clock::Schedule(double delay, Waiter w) {
@@ -70,6 +75,7 @@ int Clock::OnFrame(std::function<void(float)> fn) {
 void Clock::RemoveFrame(int id) { frameFns_.erase(id); }
 
 void Clock::Resume(Waiter& w) {
+    if (w.call || !w.routine.promise().lookOnly) ++changes_;
     if (w.call) {
         w.call();
         return;

@@ -26,6 +26,7 @@ public:
     struct promise_type {
         std::exception_ptr error;
         Routine* owner = nullptr;  // the Routine object, while it lives
+        bool lookOnly = false;     // its steps change only how things look
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         co::suspend_never initial_suspend() noexcept { return {}; }
@@ -59,6 +60,16 @@ public:
 
     // Hands a routine to the clock. A routine that failed before its first wait rethrows here.
     void Start(Routine r);
+    // The same for a routine that changes only how things look (a fade): its later steps leave
+    // Changes() as it is.
+    void StartLook(Routine r);
+
+    // Counts what may have changed the battle or what the player asked of it: each step of a
+    // routine and each call the clock makes (look-only routines aside), and each Touch. A view
+    // that shows only the battle's state redoes its work when the count has moved since it looked.
+    uint64_t Changes() const { return changes_; }
+    // Said by whoever changes the battle outside the clock's routines and calls.
+    void Touch() { ++changes_; }
 
     struct WaitAwaiter {
         Clock& clock;
@@ -103,6 +114,7 @@ private:
     float frame_;
     float speed_ = 1;
     uint64_t frames_ = 0;
+    uint64_t changes_ = 0;
     uint64_t seq_ = 0;
     int nextFrameId_ = 1;
     std::map<uint64_t, Waiter> waiting_;  // by the order the waits began

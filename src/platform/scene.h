@@ -249,6 +249,11 @@ public:
     // Every object of the scene, depth first from the root (the root itself excluded).
     std::vector<SceneObject*> All();
 
+    // The cameras that may show the scene, the main one first, kept by whoever builds them so that
+    // the renderer and the pointer take the one on without a walk over the tree every frame. Empty
+    // in a scene whose builder keeps none.
+    std::vector<SceneRef> cameras;
+
 private:
     std::shared_ptr<SceneObject> root_;
     std::vector<std::shared_ptr<SceneObject>> templates_;

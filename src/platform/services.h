@@ -30,7 +30,9 @@ struct Touch {
 
 // What the player did this frame, filled by the backend before the frame runs.
 struct Input {
-    float pointerX = 0, pointerY = 0;  // framebuffer pixels, origin top-left
+    // Framebuffer pixels, origin top-left; off the framebuffer (as before any pointer came) there is
+    // no pointer over the game.
+    float pointerX = -1, pointerY = -1;
     bool mouseDown[3] = {false, false, false};
     bool mousePressed[3] = {false, false, false};   // went down this frame
     bool mouseReleased[3] = {false, false, false};  // went up this frame
@@ -53,6 +55,7 @@ struct Input {
     // The player's Interface size, which every layout multiplies (set by the game, not the backend).
     float interfaceSize = 1;
 
+    bool PointerOnScreen() const { return pointerX >= 0 && pointerY >= 0 && pointerX < screenW && pointerY < screenH; }
     bool KeyPressed(int key) const;
     bool KeyDown(int key) const;
     void ClearFrame();
