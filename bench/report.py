@@ -9,9 +9,11 @@ the figures (a step that cannot run says so in the table).
 
     bench/report.py [--build build/release] [--web-build build-web] [--min-time 0.05]
                     [--battles 3] [--play-seconds 60] [--compare-game OTHER_BUILD/tanglefire]
+                    [--compare-sim OTHER_BUILD/tanglefire-sim]
 
 --compare-game measures that build's battle beside this one's, alternately: the all-threads target is
-a third of its figure.
+a third of its figure. --compare-sim runs that simulator's seeded battles and this one's in turns: this one's
+median time per battle is to be no more than the other's.
 """
 
 import argparse
@@ -75,6 +77,23 @@ def sim_missions(build, battles):
     return rows
 
 
+# The seeded battle the simulators are compared on, run this many times each, in turns.
+SIDE_BY_SIDE = ["--json", "--battles", "20", "--seed", "777", "--mission", "3", *SIM_SETUP]
+SIDE_BY_SIDE_ROUNDS = 5
+
+
+def sim_side_by_side(build, other):
+    if not other:
+        return None
+    say(f"== tanglefire-sim beside {other}: {' '.join(SIDE_BY_SIDE)}, {SIDE_BY_SIDE_ROUNDS} rounds each")
+    ms = {"this": [], "other": []}
+    for _ in range(SIDE_BY_SIDE_ROUNDS):
+        for who, exe in (("this", build / "tanglefire-sim"), ("other", Path(other))):
+            out = run_json([exe, *SIDE_BY_SIDE])
+            ms[who] += [json.loads(line)["ms"] for line in out.splitlines() if line.strip()]
+    return {who: statistics.median(v) for who, v in ms.items()}
+
+
 def desktop(build, seconds, compare=None):
     game = build / "tanglefire"
     if not game.exists():
@@ -133,6 +152,8 @@ def fmt(value, unit):
         if value < 0.1:
             return f"{value * 1000:.2f} us"
         return f"{value:.3f} ms" if value < 1 else f"{value:.1f} ms"
+    if unit == "x":
+        return f"{value:.2f}x"
     if unit == "MB":
         return f"{value:.1f} MB"
     return f"{value:g} {unit}"
@@ -152,7 +173,7 @@ def bench_us(b, name):
     return r["real_time"] * scale
 
 
-def rows(b, ft, sim, dt, wb):
+def rows(b, ft, sim, dt, wb, side=None):
     t = []
 
     def row(target, value, limit, unit, missing="not measured"):
@@ -167,6 +188,12 @@ def rows(b, ft, sim, dt, wb):
     for s in sim or []:
         row(f"whole battle, mission {s['mission']} (MaxTurn {s['MaxTurn']}, lasted {s['turns']:g})",
             s["ms"], 30, "ms")
+    if side:
+        row(f"seeded battle, median: this simulator against the other ({side['this']:.1f} / {side['other']:.1f} ms)",
+            side["this"] / side["other"], 1, "x")
+    else:
+        row("seeded battle, median: this simulator against the other", None, None, "x",
+            "no simulator to compare with (--compare-sim)")
     stats = (dt or {}).get("stats") or {}
     why = (dt or {}).get("problem") or ""
     row("desktop CPU time per frame, 99th pct", stats.get("p99_ms"), 4, "ms", why or "not measured")
@@ -259,6 +286,7 @@ def main():
     ap.add_argument("--battles", type=int, default=3)
     ap.add_argument("--play-seconds", type=float, default=60)
     ap.add_argument("--compare-game", help="another build of the desktop game to measure the battle beside")
+    ap.add_argument("--compare-sim", help="another build of the simulator to run the seeded battle beside")
     args = ap.parse_args()
     build = Path(args.build)
     problems = []
@@ -273,10 +301,11 @@ def main():
     b = attempt("benchmarks", benchmarks, build, args.min_time)
     ft = attempt("frame times", frame_times, build, args.battles)
     sim = attempt("simulator", sim_missions, build, args.battles)
+    side = attempt("simulator beside the other", sim_side_by_side, build, args.compare_sim)
     dt = attempt("desktop", desktop, build, args.play_seconds, args.compare_game)
     wb = attempt("web", web, Path(args.web_build))
     print()
-    print_table(rows(b, ft, sim, dt, wb))
+    print_table(rows(b, ft, sim, dt, wb, side))
     print()
     problems += [r["detail"] for r in (dt, wb) if r and r.get("detail")]
     for n in notes(b, ft, sim, dt) + problems:

@@ -102,5 +102,21 @@ TEST(DisplayKeeper, ANewCommandShowsItsOwnLineNotTheBacklog) {
         << line;
 }
 
+Routine PinAfter(Clock& clock, float seconds, int unit) {
+    co_await clock.Wait(seconds);
+    GM::Units[unit].Status = 3;
+}
+
+// The simulator runs its frames quiet, so only the clock's own changes reach the views: a change
+// made by a routine on the clock shows as it would on frames driven from outside.
+TEST(DisplayKeeper, AChangeOnTheClockShowsOnQuietFrames) {
+    Battle b;
+    ASSERT_GE(b.team, 0);
+    ASSERT_NE(b.Text("Txt_UnitSts"), "// Status: Pinned");
+    b.host.GetClock().Start(PinAfter(b.host.GetClock(), 0.5f, b.team));
+    for (int i = 0; i < 60; ++i) b.host.QuietFrame(1.0f / 60);
+    EXPECT_EQ(b.Text("Txt_UnitSts"), "// Status: Pinned");
+}
+
 }  // namespace
 }  // namespace tf

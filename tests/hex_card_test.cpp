@@ -229,6 +229,11 @@ TEST_F(CardOnPhone, AMouseRestingOnACounterShowsThePlateLegend) {
     Mouse(false);
     rest(x, y, 1.0f);
     EXPECT_FALSE(CardShown()) << "a press puts it away until the pointer moves on";
+    rest(ex, ey, 0.1f);
+    rest(x, y, 0.7f);
+    ASSERT_TRUE(CardShown());
+    rest(-1, -1, 1.0f);
+    EXPECT_FALSE(CardShown()) << "a pointer gone from the window rests on no counter";
 }
 
 // The legend stands over the map; a click on a hex it covers is for that hex, not lost on the card.

@@ -200,5 +200,26 @@ TEST(PlatformClock, ARoutineObjectKeptPastItsEndIsSafe) {
     EXPECT_EQ(ends, 2);
 }
 
+// Views redo their work only when the count moved: a rule's step or a call moves it, a fade's
+// steps do not.
+TEST(PlatformClock, ChangesCountRoutineStepsCallsAndTouchesButNotLookOnlySteps) {
+    Clock clock;
+    std::vector<std::string> log;
+    const uint64_t start = clock.Changes();
+    clock.StartLook(WaitThenNote(clock, 0.5f, log, "fade"));
+    clock.Advance(1);
+    EXPECT_EQ(log.back(), "fade resumed");
+    EXPECT_EQ(clock.Changes(), start);
+    clock.Start(WaitThenNote(clock, 0.5f, log, "rule"));
+    clock.Advance(1);
+    EXPECT_EQ(log.back(), "rule resumed");
+    EXPECT_EQ(clock.Changes(), start + 1);
+    clock.Invoke([] {}, 0.1f);
+    clock.Advance(1);
+    EXPECT_EQ(clock.Changes(), start + 2);
+    clock.Touch();
+    EXPECT_EQ(clock.Changes(), start + 3);
+}
+
 }  // namespace
 }  // namespace tf
