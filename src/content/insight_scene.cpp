@@ -6,6 +6,7 @@
 #include "interface/follow_action.h"
 #include "interface/game_speed.h"
 #include "interface/hex_card.h"
+#include "interface/hex_numbers.h"
 #include "interface/interface_size.h"
 #include "interface/log_panel.h"
 #include "interface/mission_marks.h"
@@ -117,10 +118,24 @@ void BuildLog(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
     const Layout title{24, 16, 600, 40, TopLeft, 30};
     SceneRef heading = TextIn(s, "Txt_LogTitle", p, title);
     heading->text->text = "Battle Log";
-    const Layout lines{24, 66, 992, 540, TopLeft, 22};
-    SceneRef t = TextIn(s, "Txt_Log", p, lines);
-    adapt.Add(t, ui::LayoutSet{lines, Layout{24, 66, 992, 530, TopLeft, 24}, Layout{16, 66, 656, 1000, TopLeft, 24}});
+    // The page's text as a whole, for what reads the screen; each row is drawn, and pressed, alone.
+    SceneRef t = s.Create("Txt_Log", p.get());
+    t->text = std::make_unique<TextElement>();
     auto& log = s.Create("LogKeeper")->AddComponent<LogPanel>(pf, ui);
+    const Layout lines[] = {{24, 66, 992, 540, TopLeft, 22}, {24, 66, 992, 530, TopLeft, 24}, {16, 66, 656, 1000, TopLeft, 24}};
+    for (std::size_t i = 0; i < log.rows; ++i) {
+        Layout at[3];
+        for (int k = 0; k < 3; ++k) {
+            const float h = lines[k].h / float(log.rows);
+            at[k] = Layout{lines[k].x, lines[k].y + h * float(i), lines[k].w, h, TopLeft, lines[k].fontSize};
+        }
+        SceneRef row = TextIn(s, "Txt_LogRow " + std::to_string(i), p, at[0]);
+        adapt.Add(row, ui::LayoutSet{at[0], at[1], at[2]});
+        row->button = std::make_unique<Button>();
+        row->button->flat = true;
+        row->button->onClick = [&log, i] { log.Press(i); };
+        log.lineRows.push_back(row);
+    }
     const char* buttons[][2] = {{"Btn_LogOlder", "Older"}, {"Btn_LogNewer", "Newer"}, {"Btn_LogClose", "Close"}};
     void (LogPanel::*handlers[])() = {&LogPanel::Older, &LogPanel::Newer, &LogPanel::Toggle};
     for (int i = 0; i < 3; ++i) {
@@ -136,6 +151,25 @@ void BuildLog(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
     log.panel = p;
     log.text = t;
     log.opener = opener;
+}
+
+// The Hex numbers switch beside the log's button, shown with it.
+void BuildHexNumbers(Platform& pf, ui::AdaptiveLayouts& adapt) {
+    Scene& s = pf.Scn();
+    const Layout wide{220, 170, 190, 70, TopRight};
+    SceneRef p = s.Create("UIPnl_HexNumbers");
+    p->layout = std::make_unique<Layout>(wide);
+    adapt.Add(p, ui::LayoutSet{wide, Layout{492, 188, 160, 80, BottomRight}, Layout{16, 336, 168, 84, TopRight}});
+    const Layout btnAt{0, 0, 190, 70, TopLeft, 20};
+    SceneRef b = ButtonIn(s, "Btn_HexNumbers", p, "Hex numbers: Off", btnAt);
+    adapt.Add(b, ui::LayoutSet{btnAt, Layout{0, 0, 160, 80, TopLeft, 20}, Layout{0, 0, 168, 84, TopLeft, 20}});
+    b->button->tooltip = "Each hex's number on the map, as the log names hexes [H]";
+    auto& setting = s.Create("HexNumbers")->AddComponent<HexNumbersSetting>(pf);
+    setting.button = b;
+    setting.panel = p;
+    if (SceneObject* log = s.Find("UIPnl_LogButton")) setting.beside = log->Ref();
+    b->button->onClick = [&setting] { setting.Toggle(); };
+    p->SetActive(false);
 }
 
 // A setting's button in the settings panel, labelled and stepped by a keeper of its own.
@@ -265,6 +299,7 @@ void BuildInsightScene(Platform& pf, UIManagerCS& ui) {
     if (!adapt) return;
     BuildPreview(pf, ui, *adapt);
     BuildLog(pf, ui, *adapt);
+    BuildHexNumbers(pf, *adapt);
     BuildSettings(pf, ui, *adapt);
     BuildVolumes(pf, ui, *adapt);
     BuildHints(pf, *adapt);

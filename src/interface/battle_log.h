@@ -7,6 +7,9 @@
 
 namespace tf {
 
+// The hex a line names last, written as the log writes hexes ("0617": row, then column), or -1.
+int LastHexNamed(const std::string& line);
+
 class BattleLog {
 public:
     void Clear();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "camera/camera_aim.h"
 #include "core/game_manager.h"
+#include "map/map_functions.h"
 #include "interface/attack_preview.h"
 #include "interface/ui_manager.h"
 
@@ -81,6 +83,22 @@ void LogPanel::Show() {
     const std::size_t top = Top();
     for (std::size_t i = top; i < std::min(lines.size(), top + rows); ++i) out += (out.empty() ? "" : "\n") + lines[i];
     if (text && text->text) text->text->text = out;
+    for (std::size_t r = 0; r < lineRows.size(); ++r) {
+        SceneObject* row = lineRows[r].get();
+        if (!row || !row->text) continue;
+        const std::string& line = top + r < lines.size() ? lines[top + r] : std::string();
+        if (row->text->text != line) row->text->text = line;
+        if (row->button) row->button->interactable = LastHexNamed(line) >= 0;
+    }
+}
+
+void LogPanel::Press(std::size_t row) {
+    const auto& lines = Log().Lines();
+    const std::size_t at = Top() + row;
+    const int cell = at < lines.size() ? LastHexNamed(lines[at]) : -1;
+    if (cell < 0) return;
+    if (panel) panel->SetActive(false);
+    MoveCameraToPlace(pf_, MapFunctions::GetHexPosVec(cell));
 }
 
 void LogPanel::Toggle() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "interface/battle_log.h"
 #include "platform/platform.h"
@@ -17,11 +18,14 @@ class LogPanel : public Component {
 public:
     LogPanel(Platform& pf, UIManagerCS& ui) : pf_(pf), ui_(ui) {}
 
-    SceneRef panel, text, opener;  // the log's panel, its lines, and the panel of the button that opens it
+    SceneRef panel, text, opener;  // the log's panel, its page's text, and the panel of the button that opens it
     std::size_t rows = 14;          // lines shown at once
+    std::vector<SceneRef> lineRows;  // where each line of the page is drawn; pressed, it goes to its hex
 
     void Update(float dt) override;
     void Toggle();
+    // The row's line names a hex: the log closes and the map is centred on the hex it names last.
+    void Press(std::size_t row);
     void Older();
     void Newer();
     // A line of our own for the log alone, kept in the history after the lines that came before it.

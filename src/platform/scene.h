@@ -82,6 +82,8 @@ struct Button {
     std::function<void()> onClick;
     std::string label;
     std::string tooltip;
+    // Drawn as the object's own text alone, lit while the pointer is over it: a row of a list.
+    bool flat = false;
 };
 
 struct Dropdown {
@@ -221,10 +223,19 @@ private:
 
 inline SceneObject* SceneRef::get() const { return obj_.expired() || raw_->Destroyed() ? nullptr : raw_; }
 
+// A short text pinned to a point of the world, drawn flat over the map (under the interface).
+struct WorldLabel {
+    Vec3 at;
+    std::string text;
+};
+
 class Scene {
 public:
     Scene();
     ~Scene();
+
+    // Written by the game, read by the renderer; empty, they cost a frame nothing.
+    std::vector<WorldLabel> labels;
 
     // Parent of every top-level object; never destroyed.
     SceneObject& Root() { return *root_; }

@@ -86,6 +86,11 @@ struct Painter {
 
     void ButtonPart(const ui::Rect& r, const SceneObject& o) {
         const Button& b = *o.button;
+        if (b.flat) {
+            if (b.interactable && f.state->Hovered() == &o)
+                q.Fill(r, Colour{kLook.buttonHover.r, kLook.buttonHover.g, kLook.buttonHover.b, 0.5f});
+            return;
+        }
         Box(r, o, b.interactable);
         Words(Face(o), b.label, r, Align::Centre, b.interactable ? kLook.label : kLook.labelOff, 4 * f.scale, true);
     }

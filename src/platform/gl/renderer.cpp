@@ -5,6 +5,7 @@
 
 #include "platform/gl/interface_painter.h"
 #include "platform/gl/offscreen_target.h"
+#include "platform/gl/world_labels.h"
 #include "platform/ui/panels_over_map.h"
 
 namespace tf::gl {
@@ -71,6 +72,7 @@ void Renderer::Paint(Scene& scene, const ui::WidgetLayer& layer, const std::vect
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     quads_.Begin(w, h, counts_);
+    PaintWorldLabels(quads_, font_, scene, w, h, uiScale);
     PaintInterface(quads_, font_, cache_, atlas_,
                    InterfaceFrame{&widgets, &layer, uiScale, stateScale, float(w), float(h), &tip_, &filled});
     quads_.End();
