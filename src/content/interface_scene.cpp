@@ -369,10 +369,10 @@ void BuildCommandPanel(Builder& b, UIManagerCS& ui) {
     b.Adapt(step, Layout{322, 12, 160, 164, BottomRight}, Layout{16, 80, 142, 268, BottomRight});
     SceneRef next = b.Btn("Btn_NextUnit", step, "Next Unit", Layout{10, 10, 135, 60, TopLeft, 20});
     b.Adapt(next, Layout{6, 6, 148, 74, TopLeft, 24}, Layout{8, 8, 126, 80, TopLeft, 24});
-    next->button->onClick = [&ui] { ui.Game().SelectNextUnit(); };
+    next->button->onClick = [&ui] { ui.Input({InputKind::NextUnit}); };
     SceneRef assist = b.Btn("Btn_Assist", step, "Assist", Layout{155, 10, 135, 60, TopLeft, 20});
     b.Adapt(assist, Layout{6, 84, 148, 74, TopLeft, 24}, Layout{8, 94, 126, 80, TopLeft, 24});
-    assist->button->onClick = [&ui] { ui.Game().AI_AssistStart(); };
+    assist->button->onClick = [&ui] { ui.Input({InputKind::Assist}); };
     ui.UIPnls.push_back(step);
     // Below them on an upright screen, the button that folds the unit panel and the commands away;
     // it stays where it is when they are gone.

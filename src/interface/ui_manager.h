@@ -8,6 +8,7 @@
 
 #include "core/battle_view.h"
 #include "core/records.h"
+#include "interface/player_input.h"
 #include "platform/platform.h"
 
 namespace tf {
@@ -93,6 +94,16 @@ public:
     void FireSupportClick();
     void ExfiltrateClick();
     void EndTurn();
+    // Every player input that can change the battle enters here (the handlers above too). The
+    // watch (the battle record) sees each one, with the unit selected then, before it acts; a
+    // resting pointer's aim only when it changed the fire list.
+    void Input(PlayerInput in);
+    std::function<void(const PlayerInput&)> inputWatch;
+    // What the input does, unwatched: a record played again comes in here.
+    void Apply(const PlayerInput& in);
+    // A hex pressed on the map; the second press on a marked reachable hex moves the selected unit.
+    void PressHex(int cell);
+    void MoveHotUnit(int cell);
     // The player may command: the battle is the player's, and no pulse a command started still waits.
     bool IsCmndOpen() const;
     // Starts the pulse routine for a player command; commands are refused until it has waited.
@@ -222,6 +233,17 @@ public:
     void LinkManagers();
 
 private:
+    void DoAttack();
+    void DoRally();
+    void DoGrenade();
+    void DoReload();
+    void DoEntrench();
+    void DoCapture();
+    void DoMine();
+    void DoRecon();
+    void DoFireSupport();
+    void DoExfiltrate();
+    void DoEndTurn();
     void ResumeLoadedBattle();
     // `onNo`, where given, is the step Cancel takes; the labels name the two answers.
     void Ask(const std::string& question, std::function<void()> onYes, bool mayStopAsking,

@@ -52,30 +52,42 @@ void UIManagerCS::PlrCmndPulse(float delay) {
     pf_.Time().Start(Game().RunNextPulse(delay));
 }
 
-void UIManagerCS::SpotUnitClick() {
+void UIManagerCS::AtkUnitClick() { Input({InputKind::Attack}); }
+void UIManagerCS::RallyUnitClick() { Input({InputKind::Rally}); }
+void UIManagerCS::EntrenchUnitClick() { Input({InputKind::Entrench}); }
+void UIManagerCS::ReLoadUnitClick() { Input({InputKind::Reload}); }
+void UIManagerCS::FireSupportClick() { Input({InputKind::FireSupport}); }
+void UIManagerCS::TossGrenadeClick() { Input({InputKind::Grenade}); }
+void UIManagerCS::PlaceMineClick() { Input({InputKind::Mine}); }
+void UIManagerCS::CaptureObjectiveClick() { Input({InputKind::Capture}); }
+void UIManagerCS::SpotUnitClick() { Input({InputKind::Recon}); }
+void UIManagerCS::ExfiltrateClick() { Input({InputKind::Exfiltrate}); }
+void UIManagerCS::EndTurn() { Input({InputKind::EndTurn}); }
+
+void UIManagerCS::DoRecon() {
     int u;
     if (!IsCmndOpen() || !HotUnit(u)) return;
     // The recon routine itself reselects the unit and hands on the pulse once the view closes.
     pf_.Time().Start(Actions().ReconArea(u));
 }
 
-void UIManagerCS::AtkUnitClick() { Command(*this, &ActionManagerCS::AttackUnit, kAttackDelay); }
-void UIManagerCS::RallyUnitClick() { Command(*this, &ActionManagerCS::RallyUnit, kAtOnce); }
-void UIManagerCS::EntrenchUnitClick() { Command(*this, &ActionManagerCS::EntrenchUnit, kAtOnce); }
-void UIManagerCS::ReLoadUnitClick() { Command(*this, &ActionManagerCS::ReLoadUnit, kReloadDelay); }
-void UIManagerCS::FireSupportClick() { Command(*this, &ActionManagerCS::FireSupport, kFireSupportDelay); }
-void UIManagerCS::TossGrenadeClick() { Command(*this, &ActionManagerCS::TossGrenade, kGrenadeDelay); }
-void UIManagerCS::PlaceMineClick() { Command(*this, &ActionManagerCS::PlaceMine, kAtOnce); }
+void UIManagerCS::DoAttack() { Command(*this, &ActionManagerCS::AttackUnit, kAttackDelay); }
+void UIManagerCS::DoRally() { Command(*this, &ActionManagerCS::RallyUnit, kAtOnce); }
+void UIManagerCS::DoEntrench() { Command(*this, &ActionManagerCS::EntrenchUnit, kAtOnce); }
+void UIManagerCS::DoReload() { Command(*this, &ActionManagerCS::ReLoadUnit, kReloadDelay); }
+void UIManagerCS::DoFireSupport() { Command(*this, &ActionManagerCS::FireSupport, kFireSupportDelay); }
+void UIManagerCS::DoGrenade() { Command(*this, &ActionManagerCS::TossGrenade, kGrenadeDelay); }
+void UIManagerCS::DoMine() { Command(*this, &ActionManagerCS::PlaceMine, kAtOnce); }
 // Taking the objective or leaving the map keeps the pulse: the player may act again.
-void UIManagerCS::CaptureObjectiveClick() { Command(*this, &ActionManagerCS::CaptureObjective, kKeepPulse); }
+void UIManagerCS::DoCapture() { Command(*this, &ActionManagerCS::CaptureObjective, kKeepPulse); }
 
-void UIManagerCS::ExfiltrateClick() {
+void UIManagerCS::DoExfiltrate() {
     int u;
     if (!IsCmndOpen() || !HotUnit(u)) return;
     Actions().Exfiltrate(u);
 }
 
-void UIManagerCS::EndTurn() {
+void UIManagerCS::DoEndTurn() {
     if (!IsCmndOpen()) return;
     endTurnPressed_ = true;
     GameManagerCS::GameStats.CurCmndPts[1] = 0;
