@@ -4,6 +4,7 @@
 // Its operations are defined in the folder of their subsystem (core/, map/, missions/, interface/).
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,11 @@ public:
     // Turn and pulse sequence (core/).
     // Pulses handed out since start-up: the pulse routine counts one each time it resumes after its wait.
     int pulseCount = 0;
+    // The clock when the latest pulse began.
+    double pulseBegan = 0;
+    // Told after a new turn's reset and when the battle is over (with its end code): the record.
+    std::function<void()> onTurnBegan;
+    std::function<void(int)> onBattleOver;
     // A pulse routine started by a player command is still waiting; the routine clears it on waking.
     bool plrPulsePending = false;
     // A new turn has begun and its first player pulse has yet to keep the battle in the resume slot.

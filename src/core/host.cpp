@@ -37,6 +37,13 @@ Host::Host(HostOptions opts) : seed_(opts.seed ? *opts.seed : SeededRandom::Syst
     else if (opts.resumeSlot)
         resume_ = std::make_unique<FilePrefStore>(ResumePath(opts.prefsPath));
     tween_ = std::make_unique<Tweener>(*clock_);
+    if (opts.resumeSlot && opts.prefsPath.empty())
+        records_ = std::make_unique<MemoryPrefStore>();
+    else if (opts.resumeSlot)
+        records_ = std::make_unique<FilePrefStore>(RecordsPath(opts.prefsPath));
+    pf_.records = records_.get();
+    pf_.seed = seed_;
+    pf_.reseed = [this](uint64_t s) { Reseed(s); };
     pf_.scene = scene_.get();
     pf_.clock = clock_.get();
     pf_.random = random_.get();
@@ -63,11 +70,20 @@ Host::~Host() {
 void Host::SetRandom(std::unique_ptr<Random> r) {
     random_ = std::move(r);
     pf_.random = random_.get();
+    pf_.reseed = nullptr;
+}
+
+void Host::Reseed(uint64_t seed) {
+    random_ = std::make_unique<SeededRandom>(seed);
+    cosmetic_ = std::make_unique<SeededRandom>(seed ^ kCosmeticSalt);
+    pf_.random = random_.get();
+    pf_.cosmetic = cosmetic_.get();
 }
 
 void Host::SetCosmetic(std::unique_ptr<Random> r) {
     cosmetic_ = std::move(r);
     pf_.cosmetic = cosmetic_.get();
+    pf_.reseed = nullptr;
 }
 
 void Host::Start() {

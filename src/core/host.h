@@ -68,6 +68,9 @@ public:
     PrefStore* Resume() { return resume_.get(); }
     // The resume slot's file for a preference file.
     static std::string ResumePath(const std::string& prefsPath) { return prefsPath + ".resume"; }
+    // The battle records' file for a preference file.
+    static std::string RecordsPath(const std::string& prefsPath) { return prefsPath + ".records"; }
+    PrefStore* Records() { return records_.get(); }
     Input& GetInput() { return input_; }
     headless::RecordingAudio& GetAudio() { return audio_; }
     headless::RecordingApp& GetApp() { return app_; }
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<Random> cosmetic_;
     std::unique_ptr<PrefStore> prefs_;
     std::unique_ptr<PrefStore> resume_;
+    std::unique_ptr<PrefStore> records_;
     std::unique_ptr<Tweener> tween_;
     Input input_;
     headless::RecordingAudio audio_;
@@ -102,6 +106,7 @@ private:
     template <class T>
     T& Manager(const char* tag);
     void RunFrame(float dt);
+    void Reseed(uint64_t seed);
 };
 
 }  // namespace tf

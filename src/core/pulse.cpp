@@ -12,6 +12,7 @@ Routine GameManagerCS::RunNextPulse(float delay) {
     co_await pf_.Time().Wait(delay);
     plrPulsePending = false;
     ++pulseCount;
+    pulseBegan = pf_.Time().TimeExact();
     auto& gs = GameStats;
     gs.ActHex = -1;
     UI().SetTrgHex(-1);
@@ -21,9 +22,10 @@ Routine GameManagerCS::RunNextPulse(float delay) {
     const int v = gs.CurCmndPts[2];
     if (u <= 0) UI().PlayerOutOfPoints(v <= 0);
     if (u <= 0 && v <= 0) {
-        if (Actions().IsMsnOver() >= 1) {
+        if (const int end = Actions().IsMsnOver(); end >= 1) {
             Actions().SetSighting(false, true);
             gs.Status = kStatusOver;
+            if (onBattleOver) onBattleOver(end);
             IO().ClearResume();
             co_await pf_.Time().Wait(1.0f);
             UI().EndBattle();
@@ -31,6 +33,7 @@ Routine GameManagerCS::RunNextPulse(float delay) {
         }
         gs.CurTurn += 1;
         ReSetTurn();
+        if (onTurnBegan) onTurnBegan();
         resumeDue = true;
     }
     const int r = pf_.Rng().Range(0, 100);

@@ -15,6 +15,12 @@ void UIManagerCS::LinkManagers() {
     ai_ = FindManager<AIManagerCS>(s, "AIManager", _AIManager);
     actions_ = FindManager<ActionManagerCS>(s, "ActionManager", _ActManager);
     io_ = FindManager<IOManagerCS>(s, "IOManager", _IOManager);
+    // The battle record hears of every input, every new turn and the end.
+    inputWatch = [this](const PlayerInput& in) { recorder.Input(in); };
+    if (gm_) {
+        gm_->onTurnBegan = [this] { recorder.TurnBegan(); };
+        gm_->onBattleOver = [this](int code) { recorder.Ended(code); };
+    }
 }
 
 }  // namespace tf

@@ -8,6 +8,7 @@
 
 #include "core/battle_view.h"
 #include "core/records.h"
+#include "interface/battle_recorder.h"
 #include "interface/player_input.h"
 #include "platform/platform.h"
 
@@ -101,6 +102,8 @@ public:
     std::function<void(const PlayerInput&)> inputWatch;
     // What the input does, unwatched: a record played again comes in here.
     void Apply(const PlayerInput& in);
+    // The record of the battle being played.
+    BattleRecorder recorder{*this};
     // A hex pressed on the map; the second press on a marked reachable hex moves the selected unit.
     void PressHex(int cell);
     void MoveHotUnit(int cell);

@@ -2,6 +2,8 @@
 // What the game may use of its platform, gathered in one place. Each backend fills it; the game
 // holds a reference for the whole run.
 
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/clock.h"
@@ -23,6 +25,12 @@ public:
     // The battle as it stood at the start of the player's latest turn, kept apart from the
     // checkpoint so a closed window or tab can carry on; none where nothing is kept (the simulator).
     PrefStore* resume = nullptr;
+    PrefStore* records = nullptr;  // the battle records, kept as they are played; none: not kept
+    // Each battle starts both random sources afresh from a seed of its own, so a record's seed
+    // alone replays it. Null where the sources are scripted (tests): nothing is reseeded.
+    std::function<void(uint64_t)> reseed;
+    uint64_t seed = 0;      // the first battle's seed (--seed, or from the system)
+    int battlesBegun = 0;
     Audio* audio = nullptr;
     Input* input = nullptr;
     AppServices* app = nullptr;
