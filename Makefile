@@ -77,14 +77,17 @@ bench: build
 	python3 bench/report.py --build build/release $(if $(COMPARE_GAME),--compare-game $(COMPARE_GAME)) $(if $(COMPARE_SIM),--compare-sim $(COMPARE_SIM))
 
 # The preference file and checkpoint reader under libFuzzer with ASan and UBSan, for FUZZ_SECONDS,
-# starting from a checkpoint of every mission; inputs it finds are kept in build/fuzz/corpus.
+# starting from a checkpoint of every mission; inputs it finds are kept in build/fuzz/corpus. Then
+# the battle record reader for a quarter of that, from the catalogue of tests/records.
 fuzz: deps fuzz-deps
 	cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DTF_FUZZ=ON \
 	  -DTF_BUILD_TESTS=OFF >/dev/null
-	cmake --build build/fuzz -j $(JOBS) --target tanglefire-store-fuzz tanglefire-fuzz-seeds
+	cmake --build build/fuzz -j $(JOBS) --target tanglefire-store-fuzz tanglefire-record-fuzz tanglefire-fuzz-seeds
 	build/fuzz/tanglefire-fuzz-seeds build/fuzz/seeds
-	mkdir -p build/fuzz/corpus
+	mkdir -p build/fuzz/corpus build/fuzz/record-corpus
 	build/fuzz/tanglefire-store-fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build/fuzz/corpus build/fuzz/seeds
+	build/fuzz/tanglefire-record-fuzz -max_total_time=$$(( $(FUZZ_SECONDS) / 4 + 1 )) -max_len=65536 -print_final_stats=1 \
+	  build/fuzz/record-corpus tests/records
 
 clean:
 	rm -rf build build-web

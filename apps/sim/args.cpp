@@ -47,7 +47,7 @@ std::string SetSeed(SimArgs& a, const std::string& value) {
 std::string Usage() {
     return "usage: tanglefire-sim [--mission M] [--jungle D] [--us-troops T] [--vc-troops T] [--us-fire F]\n"
            "                      [--vc-fire F] [--vc-morale L] [--quality Q] [--seed S] [--battles N] [--setup-only]\n"
-           "                      [--json] [--version]\n"
+           "                      [--json] [--record DIR] [--replay FILE] [--version]\n"
            "  --mission M     mission type 0 to 6 (default 0)\n"
            "  --jungle D      jungle density 0 light, 1 normal, 2 dense (default 1)\n"
            "  --us-troops T   US troop level 0 squad, 1 platoon (default 0)\n"
@@ -61,6 +61,11 @@ std::string Usage() {
            "  --battles N     number of battles, 1 to " + std::to_string(kMaxBattles) + " (default 1)\n"
            "  --setup-only    print each battle's set-up instead of fighting it\n"
            "  --json          one JSON object per battle per line on stdout; the summary goes to stderr\n"
+           "  --record DIR    write each battle's record to DIR/m<mission>-<seed>.tfrec; side 1 is then\n"
+           "                  played through the player's own inputs (presses, commands, Assist, End Turn),\n"
+           "                  so its battles differ from those of a run without it\n"
+           "  --replay FILE   play a battle record again, printing each turn's checksum; exit 1 when the\n"
+           "                  replay parts from the record or the record is refused\n"
            "  --version       print the game's version and its rules version and exit\n";
 }
 
@@ -85,9 +90,10 @@ ParseResult ParseArgs(const std::vector<std::string>& argv) {
             continue;
         }
         const ChoiceFlag* choice = FindChoiceFlag(flag);
-        if (!choice && flag != "--seed" && flag != "--battles" && flag != "--quality") {
+        const bool path = flag == "--record" || flag == "--replay";
+        if (!choice && !path && flag != "--seed" && flag != "--battles" && flag != "--quality") {
             r.error = "tanglefire-sim: unknown argument '" + argv[i] + "' (allowed: " + ChoiceFlagNames() +
-                      ", --quality, --seed, --battles, --setup-only, --json, --help, --version)";
+                      ", --quality, --seed, --battles, --setup-only, --json, --record, --replay, --help, --version)";
             continue;
         }
         if (!inlineValue) {
@@ -95,6 +101,7 @@ ParseResult ParseArgs(const std::vector<std::string>& argv) {
             if (i + 1 >= argv.size() || LooksLikeFlag(argv[i + 1])) {
                 r.error = "tanglefire-sim: " + flag + " needs a value: " +
                           (choice ? ChoiceAllowed(*choice)
+                           : path                ? std::string("a path")
                            : flag == "--battles" ? "1 to " + std::to_string(kMaxBattles)
                            : flag == "--quality" ? std::string(kQualityAllowed)
                                                  : std::string(kSeedAllowed));
@@ -102,7 +109,10 @@ ParseResult ParseArgs(const std::vector<std::string>& argv) {
             }
             value = argv[++i];
         }
-        if (choice)
+        if (path)
+            r.error = value.empty() ? "tanglefire-sim: " + flag + " needs a path"
+                                    : ((flag == "--record" ? r.args.recordDir : r.args.replayFile) = value, "");
+        else if (choice)
             r.error = SetChoice(r.args, *choice, value) ? "" : BadValue(flag, value, ChoiceAllowed(*choice));
         else
             r.error = flag == "--battles"   ? SetBattles(r.args, value)

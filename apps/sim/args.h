@@ -17,6 +17,8 @@ struct SimArgs : BattleChoices {
     // The graphics quality (0 low, 1 medium, 2 high; none: the stored one, Medium in a fresh store):
     // it decides how many trees are planted, which changes nothing in the battle.
     std::optional<int> quality;
+    std::string recordDir;   // write each battle's record here; side 1 then plays by the player's inputs
+    std::string replayFile;  // play this record again instead, printing its checksums
     bool setupOnly = false;
     bool json = false;
     bool help = false;

@@ -9,7 +9,10 @@
 #include "platform/random.h"
 #include "sim/autoplayer.h"
 #include "sim/battle_checks.h"
+#include "interface/ui_manager.h"
 #include "sim/battle_runner.h"
+#include "sim/input_player.h"
+#include "sim/record_files.h"
 #include "sim/report_json.h"
 #include "sim/summary.h"
 
@@ -18,14 +21,14 @@ namespace tf::sim {
 namespace {
 
 // A battle whose state breaks a rule is not worth its figures: it fails the run, with the seed.
-BattleOutcome FightChecked(BattleRunner& runner) {
+BattleOutcome FightChecked(BattleRunner& runner, bool byInputs) {
     BattleChecks checks;
     auto watch = [&](Host& host) {
         std::vector<std::string> faults = checks.Look();
         if (!faults.empty())
             throw std::runtime_error("at pulse " + std::to_string(host.Game().pulseCount) + ": " + faults.front());
     };
-    BattleOutcome b = runner.Fight(AutoPlay, watch);
+    BattleOutcome b = runner.Fight(byInputs ? InputPlay : AutoPlay, watch);
     watch(runner.GetHost());
     if (b.endCode > 0)
         if (std::string fault = BattleChecks::EndCodeFault(b.endCode); !fault.empty()) throw std::runtime_error(fault);
@@ -35,6 +38,7 @@ BattleOutcome FightChecked(BattleRunner& runner) {
 }  // namespace
 
 int RunSimulation(const SimArgs& args, std::ostream& out, std::ostream& err) {
+    if (!args.replayFile.empty()) return ReplayRecordFile(args.replayFile, out, err);
     const uint64_t firstSeed = args.seed ? *args.seed : SeededRandom::SystemSeed();
     std::ostream& people = args.json ? err : out;
     RunTotals totals;
@@ -48,7 +52,10 @@ int RunSimulation(const SimArgs& args, std::ostream& out, std::ostream& err) {
                 else people << SetupLine(k, seed) << "\n";
                 continue;
             }
-            BattleOutcome b = FightChecked(runner);
+            BattleOutcome b = FightChecked(runner, !args.recordDir.empty());
+            if (std::string why; !args.recordDir.empty() &&
+                                 !WriteRecordFile(args.recordDir, runner.GetHost().UI().recorder.Record(), why))
+                throw std::runtime_error(why);
             totals.Add(b);
             if (args.json) out << JsonLine(OutcomeJson(b)) << "\n";
             else people << OutcomeLine(k, b) << "\n";

@@ -42,6 +42,9 @@ struct WebGame {
     // The resume slot: a key of its own beside the preferences.
     PrefixedStorage resumeStorage{storage, "resume."};
     std::unique_ptr<TextPrefStore> resume;
+    // The battle records, kept as they are played.
+    PrefixedStorage recordStorage{storage, "records."};
+    std::unique_ptr<TextPrefStore> records;
     std::unique_ptr<Host> host;
     WebServices services;
     std::unique_ptr<Audio> audio;
@@ -141,6 +144,8 @@ int RunWeb() {
     host.Pf().prefs = game->prefs.get();
     game->resume = std::make_unique<TextPrefStore>(game->resumeStorage);
     host.Pf().resume = game->resume.get();
+    game->records = std::make_unique<TextPrefStore>(game->recordStorage);
+    host.Pf().records = game->records.get();
     if (!game->prefs->LoadWarning().empty()) emscripten_log(EM_LOG_WARN, "tanglefire: %s", game->prefs->LoadWarning().c_str());
     host.Pf().app = &game->services;
     game->audio = MakeOpenALAudio();
