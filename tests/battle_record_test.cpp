@@ -1,15 +1,21 @@
 // Battle records: a battle played through the player's inputs plays again from its record alone,
 // turn checksum by turn checksum; a damaged record or another rules version is refused plainly.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "core/version.h"
 #include "interface/record_replay.h"
 #include "sim/battle_runner.h"
 #include "sim/input_player.h"
 #include "storage/battle_record.h"
+#include "storage/battle_checksum.h"
 #include "tanglefire.h"
+#include "temp_folder.h"
 
 namespace tf {
 namespace {
@@ -127,6 +133,101 @@ TEST(BattleRecord, AnotherRulesVersionOrAPartingChecksumStopsThePlayback) {
     EXPECT_NE(stopped.error.find("at turn " + std::to_string(rec.turns[2].turn)), std::string::npos) << stopped.error;
     EXPECT_EQ(stopped.turns.size(), 3u);
     EXPECT_LT(stopped.inputsPlayed, int(rec.inputs.size()));
+}
+
+// Where every unit stands and how it is, field by field, and the battle's checksum.
+std::vector<int> Snapshot() {
+    std::vector<int> s;
+    const uint64_t sum = BattleChecksum();
+    s.push_back(int(sum & 0x7fffffff));
+    s.push_back(int(sum >> 33));
+    s.push_back(GameManagerCS::GameStats.CurCmndPts[1]);
+    s.push_back(GameManagerCS::GameStats.HotUnit);
+    for (const UnitType& u : GameManagerCS::Units)
+        for (int v : {u.Side, u.Cell, u.Status, u.Ammo, u.Grenades, u.MVC}) s.push_back(v);
+    return s;
+}
+
+// A player's few inputs of the first turn: a unit selected by its hex, a move there and back.
+void PlayAFewInputs(Host& host) {
+    host.UI().StartBattle();
+    host.Advance(0.2f);
+    const int u = GameManagerCS::GameStats.HotUnit;
+    ASSERT_GE(u, 0);
+    host.UI().Input({InputKind::Press, GameManagerCS::Units[u].Cell});
+    int to = -1;
+    for (int c = 0; c < int(GameManagerCS::Map.size()) && to < 0; ++c)
+        if (GameManagerCS::Map[c].canMoveTo && GameManagerCS::Map[c].Unit < 0) to = c;
+    ASSERT_GE(to, 0);
+    host.UI().Input({InputKind::Press, to});
+    host.UI().Input({InputKind::Press, to});
+    for (int f = 0; f < 600 && !host.UI().IsCmndOpen(); ++f) host.Frame(1.0f / 60);
+    host.UI().Input({InputKind::NextUnit});
+}
+
+TEST(BattleRecord, AKilledProcessKeepsItsRecordToTheLastInputAndItPlaysBackToThatVeryState) {
+    fixtures::TempDir dir;
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(fds[0]);
+        Host host(HostOptions{41, dir / "prefs"});
+        host.Start();
+        PlayAFewInputs(host);
+        const std::vector<int> at = Snapshot();
+        const int n = int(at.size());
+        [[maybe_unused]] ssize_t w = ::write(fds[1], &n, sizeof n);
+        w = ::write(fds[1], at.data(), sizeof(int) * at.size());
+        ::raise(SIGKILL);
+        ::_exit(3);
+    }
+    ::close(fds[1]);
+    int n = 0;
+    std::vector<int> killedAt;
+    if (::read(fds[0], &n, sizeof n) == sizeof n && n > 0 && n < 10000) {
+        killedAt.resize(n);
+        ASSERT_EQ(::read(fds[0], killedAt.data(), sizeof(int) * n), ssize_t(sizeof(int) * n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_FALSE(killedAt.empty());
+
+    FilePrefStore store(Host::RecordsPath(dir / "prefs"));
+    const std::vector<int> slots = KeptRecordSlots(store);
+    ASSERT_EQ(slots.size(), 1u);
+    const RecordRead kept = ReadRecord(store.GetString(RecordKey(slots[0])));
+    ASSERT_TRUE(kept.Ok()) << kept.error;
+    EXPECT_FALSE(kept.record.ended);
+    ASSERT_EQ(kept.record.inputs.size(), 4u);
+    EXPECT_EQ(kept.record.inputs.back().in.kind, InputKind::NextUnit);
+
+    Host again{HostOptions{1, "", false}};
+    const ReplayResult r = ReplayRecord(again, kept.record, ReplayOptions{.stopAtLastInput = true});
+    ASSERT_TRUE(r.Ok()) << r.error;
+    EXPECT_EQ(r.inputsPlayed, 4);
+    EXPECT_EQ(Snapshot(), killedAt);
+}
+
+TEST(BattleRecord, TheStoreKeepsTheLatestTwentyRecords) {
+    Host host{HostOptions{5, ""}};
+    host.Start();
+    for (int k = 0; k < kRecordsKept + 3; ++k) {
+        host.UI().StartBattle();
+        host.UI().ShowGameStartScreen();
+    }
+    const std::vector<int> slots = KeptRecordSlots(*host.Pf().records);
+    ASSERT_EQ(slots.size(), size_t(kRecordsKept));
+    EXPECT_EQ(slots.front(), kRecordsKept + 2);
+    EXPECT_FALSE(host.Pf().records->HasKey(RecordKey(2)));
+    // Each battle has a seed of its own, and its record says which.
+    const RecordRead newest = ReadRecord(host.Pf().records->GetString(RecordKey(slots[0])));
+    const RecordRead before = ReadRecord(host.Pf().records->GetString(RecordKey(slots[1])));
+    ASSERT_TRUE(newest.Ok() && before.Ok());
+    EXPECT_NE(newest.record.seed, before.record.seed);
 }
 
 }  // namespace

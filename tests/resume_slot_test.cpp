@@ -77,6 +77,8 @@ TEST(ResumeSlot, AClosedGameContinuesFromTheStartOfTheLatestTurnAndLeavesTheChec
     second.Start();
     EXPECT_FALSE(second.Prefs().HasKey("TF_NAM")) << "the player's checkpoint slot was written";
     EXPECT_FALSE(Open(second, "LoadBtn"));
+    EXPECT_EQ(second.Find("Btn_Continue")->button->tooltip.rfind("Carry on Search and Destroy at turn 2 of ", 0), 0u)
+        << second.Find("Btn_Continue")->button->tooltip;
     ASSERT_TRUE(Click(second, "Btn_Continue"));
     EXPECT_EQ(GM::GameStats.Status, "ACTIVE");
     EXPECT_FALSE(second.Find("GameStart")->activeSelf());

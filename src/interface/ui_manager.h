@@ -180,6 +180,8 @@ public:
     // The start screen's Continue: the battle of the resume slot, open only while it holds one.
     SceneRef ContinueBtn;
     void ContinueBattle();
+    // "Carry on Search and Destroy at turn 7 of 20": Continue's tooltip.
+    static std::string ResumedBattleText(const PrefStore& slot);
 
     // Hex and unit display. The two sighted operations write the battle's flags as the battle's
     // own do; the Show operations only draw what the flags say.
