@@ -38,6 +38,7 @@ TEST(CaptureObjective, TakesEachKindOfObjectiveForItsValue) {
         const int objHex = CellAt(6, 10);
         b.host.Game().PlaceObjective(c.typ, objHex, c.placedBy, c.val, c.capTyp, false, true);
         const int taker = b.Raise(c.side, CellAt(7, 10), "Taker");
+        b.Unit(taker).canCaptureObj = true;  // the gate is open
         b.Stats().CurCmndPts[c.side] = c.points;
         const SideArray before = b.Stats().VictoryPts;
         b.Stats().VicObj.GmeObj->SetActive(false);
@@ -69,6 +70,7 @@ TEST(CaptureObjective, TheBattleEndsOnlyAtTheEndOfTheTurnTest) {
     b.Stats().MrlBrkPt[2] = 100;
     b.host.Game().PlaceObjective("HUEY", CellAt(6, 10), 0, 50, 3, false, true);
     const int taker = b.Raise(1, CellAt(7, 10), "Taker");
+    b.Unit(taker).canCaptureObj = true;  // the gate is open
     b.Raise(2, CellAt(1, 1), "Guard");
     EXPECT_EQ(b.host.Actions().IsMsnOver(), 0);
     b.host.Actions().CaptureObjective(taker);

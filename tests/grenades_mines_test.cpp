@@ -54,6 +54,7 @@ TEST(TossGrenade, ChargesThrowsAndCountsDown) {
         const int target = c.targetThere ? b.Raise(3 - c.side, trgHex, "Target") : -1;
         b.Unit(thrower).InCmnd = c.inCmnd;
         b.Unit(thrower).Grenades = c.grenades;
+        b.Unit(thrower).canGrenade = true;  // the gate is open: the throw tests its own price
         b.Stats().CurCmndPts[c.side] = c.points;
         b.Stats().DEV_Info = c.devInfo;
         b.Stats().ActHex = trgHex;
@@ -109,6 +110,7 @@ TEST(PlaceMine, LaysItOnTheHexToTheNorth) {
         const int from = CellAt(9, 7), north = CellAt(8, 7);
         const int sapper = b.Raise(c.side, from, "Sapper");
         b.Unit(sapper).Mine = 1;
+        b.Unit(sapper).canMine = true;  // the gate is open
         b.Unit(sapper).InCmnd = c.inCmnd;
         b.Stats().CurCmndPts[c.side] = c.points;
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "command_ground.h"
-#include "interface/command_reasons.h"
 #include "interface/hex_card.h"
 #include "phone_battle.h"
+#include "rules/command_gate.h"
 #include "tanglefire.h"
 
 namespace tf {
@@ -160,7 +160,7 @@ TEST_F(CardOnPhone, ATapOnAClosedCommandSaysWhyAndDoesNothing) {
     const auto& buttons = host.UI().CmdButtons;
     int closed = -1;
     for (int i = 0; i < 10 && closed < 0; ++i)
-        if (!buttons[i]->button->interactable && !WhyNot(GM::GameStats.HotUnit, i).empty()) closed = i;
+        if (!buttons[i]->button->interactable && !WhyClosed(GM::GameStats.HotUnit, i).empty()) closed = i;
     ASSERT_GE(closed, 0) << "a closed command with a reason at the start";
     const ui::Widget* at = nullptr;
     for (const ui::Widget& w : widgets.Widgets())
@@ -171,7 +171,7 @@ TEST_F(CardOnPhone, ATapOnAClosedCommandSaysWhyAndDoesNothing) {
     const size_t reports = host.Report().size();
     Tap(x, y);
     ASSERT_NE(Tip(), nullptr) << "the tap shows the reason at once";
-    EXPECT_TRUE(Has(*Tip(), "Not now: " + WhyNot(GM::GameStats.HotUnit, closed))) << *Tip();
+    EXPECT_TRUE(Has(*Tip(), "Not now: " + WhyClosed(GM::GameStats.HotUnit, closed))) << *Tip();
     EXPECT_FLOAT_EQ(widgets.Tip().AnchorX(), x);
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_NE(Tip(), nullptr) << "it stays while the finger is off the glass";

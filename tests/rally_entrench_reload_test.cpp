@@ -166,6 +166,7 @@ TEST(ReLoadUnit, RefillsOnlyWhenThePointsAreThere) {
         UnitType& u = g.Unit(udx);
         u.InCmnd = c.inCmnd;
         u.Ammo = 3;
+        u.canReLoad = true;  // the gate is open: the reload tests its own price
         g.Stats().CurCmndPts[c.side] = c.pool;
 
         g.host.Actions().ReLoadUnit(udx);

@@ -278,6 +278,7 @@ TEST(Commands, EachCommandActsAndHandsOnThePulseAfterItsDelay) {
         UIManagerCS& ui = g.host.UI();
         ASSERT_TRUE(ui.SelectUnit(us));
         ui.SetActionHex(us, CellAt(6, 4));
+        ui.SelectUnit(us);  // the commands worked out again with the hex marked, as a press does
         const int points = GM::GameStats.CurCmndPts[1];
         EXPECT_NEAR(PulseDelay(g, [&] { (ui.*c.handler)(); }), c.delay, 1.5 / 60) << c.name;
         if (c.charges) EXPECT_LT(GM::GameStats.CurCmndPts[1], points) << c.name;
@@ -391,6 +392,7 @@ TEST(Commands, CaptureKeepsThePulse) {
     GM::GameStats.VicObj.Val = 10;
     UIManagerCS& ui = g.host.UI();
     ui.SelectUnit(us);
+    GM::Units[us].canCaptureObj = true;  // the gate open, whatever the objective's kind
     ui.CaptureObjectiveClick();
     EXPECT_EQ(GM::GameStats.VicObj.Cap, 1);
     EXPECT_TRUE(g.Reported(GM::Units[us].Name + " Captures Mission Objective"));

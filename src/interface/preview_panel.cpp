@@ -4,6 +4,7 @@
 #include "core/record_lookup.h"
 #include "interface/command_reasons.h"
 #include "interface/preview_place.h"
+#include "rules/command_gate.h"
 #include "interface/ui_manager.h"
 #include "map/map_functions.h"
 #include "platform/ui/viewing_camera.h"
@@ -12,7 +13,7 @@ namespace tf {
 
 namespace {
 
-constexpr int kGrenade = 2, kFireSupport = 8;
+constexpr int kGrenade = kGateGrenade, kFireSupport = kGateFireSupport;
 // Between the panel beside a counter and the counter or the screen's edge, in reference pixels.
 constexpr float kGap = 16;
 
@@ -66,7 +67,7 @@ void PreviewPanel::TakeAimingKeys() {
         return;
     }
     for (const auto& [key, cmd] : {std::pair<int, int>{'G', kGrenade}, {'F', kFireSupport}})
-        if (pf_.input->KeyPressed(key) && WhyNot(unit_, cmd).rfind("needs a target hex", 0) == 0) aiming_ = cmd;
+        if (pf_.input->KeyPressed(key) && WhyClosed(unit_, cmd).rfind("needs a target hex", 0) == 0) aiming_ = cmd;
 }
 
 void PreviewPanel::ShowPath() {

@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "interface/ui_manager.h"
 #include "interface/unit_lines.h"
+#include "rules/command_gate.h"
 
 namespace tf {
 
@@ -39,14 +40,10 @@ void UIManagerCS::SetActionButtons(int udx) {
     auto enable = [this](size_t i) {
         if (i < CmdButtons.size() && CmdButtons[i] && CmdButtons[i]->button) CmdButtons[i]->button->interactable = true;
     };
-    if (udx >= 0 && udx < int(GameManagerCS::Units.size())) {
-        const UnitType& u = GameManagerCS::Units[udx];
-        const bool open[] = {!u.canAtk.empty(), u.canRally,  u.canGrenade, u.canReLoad, u.canEntrench,
-                             u.canCaptureObj,   u.canMine,   u.canRecon,   u.canCallFS, u.canExfil > 0};
-        for (size_t i = 0; i < sizeof(open) / sizeof(open[0]); ++i)
-            if (open[i]) enable(i);
-    }
-    enable(10);  // End turn is always open
+    if (udx >= 0 && udx < int(GameManagerCS::Units.size()))
+        for (int cmd = kGateAttack; cmd <= kGateExfil; ++cmd)
+            if (CommandOpen(udx, cmd)) enable(size_t(cmd));
+    enable(size_t(kGateExfil) + 1);  // End turn is always open
 }
 
 }  // namespace tf

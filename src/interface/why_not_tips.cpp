@@ -1,14 +1,10 @@
 #include "interface/why_not_tips.h"
 
 #include "core/game_manager.h"
-#include "interface/command_reasons.h"
+#include "rules/command_gate.h"
 #include "interface/ui_manager.h"
 
 namespace tf {
-
-namespace {
-constexpr size_t kUnitCommands = 10;  // End Turn is always open
-}  // namespace
 
 void WhyNotTips::Update(float) {
     const auto& buttons = ui_.CmdButtons;
@@ -21,10 +17,10 @@ void WhyNotTips::Update(float) {
         for (const SceneRef& b : buttons) own_.push_back(b && b->button ? b->button->tooltip : "");
     }
     const int hot = GameManagerCS::GameStats.HotUnit;
-    for (size_t i = 0; i < buttons.size() && i < kUnitCommands; ++i) {
+    for (size_t i = 0; i < buttons.size() && i <= size_t(kGateExfil); ++i) {
         if (!buttons[i] || !buttons[i]->button) continue;
         Button& b = *buttons[i]->button;
-        const std::string why = b.interactable ? "" : WhyNot(hot, int(i));
+        const std::string why = b.interactable ? "" : WhyClosed(hot, int(i));
         b.tooltip = why.empty() ? own_[i] : own_[i] + "\nNot now: " + why;
     }
 }

@@ -1,12 +1,13 @@
 #include "core/game_manager.h"
 #include "core/record_lookup.h"
+#include "rules/command_gate.h"
 #include "rules/action_manager.h"
 
 namespace tf {
 
 void ActionManagerCS::CaptureObjective(int udx) {
     ObjectiveType& obj = GameManagerCS::GameStats.VicObj;
-    if (obj.Hex == -1 || !UnitAt(udx)) return;
+    if (obj.Hex == -1 || !CommandOpen(udx, kGateCapture)) return;
     const int side = GameManagerCS::Units[udx].Side;
     if (side != 1 && side != 2) return;
 

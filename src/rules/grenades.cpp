@@ -2,13 +2,14 @@
 
 #include "core/game_manager.h"
 #include "core/record_lookup.h"
+#include "rules/command_gate.h"
 #include "rules/action_manager.h"
 
 namespace tf {
 
 void ActionManagerCS::TossGrenade(int udx) {
     // Without a grenade left there is nothing to throw, and the count must not go below zero.
-    if (!UnitAt(udx) || GameManagerCS::Units[udx].Grenades < 1) return;
+    if (!UnitAt(udx) || GameManagerCS::Units[udx].Grenades < 1 || !CommandOpen(udx, kGateGrenade)) return;
     const int target = GameManagerCS::GameStats.ActHex;
     if (!CheckActionCost(udx, "GRN", true)) return;
 

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/record_lookup.h"
 #include "map/map_functions.h"
+#include "rules/command_gate.h"
 #include "rules/action_manager.h"
 
 namespace tf {
@@ -15,7 +16,7 @@ constexpr float kFuseSeconds = 1.0f;
 }  // namespace
 
 void ActionManagerCS::PlaceMine(int udx) {
-    if (!UnitAt(udx) || GameManagerCS::Units[udx].Mine < 1) return;
+    if (!UnitAt(udx) || GameManagerCS::Units[udx].Mine < 1 || !CommandOpen(udx, kGateMine)) return;
     const int hex = MapFunctions::GetStep(kNorth, GameManagerCS::Units[udx].Cell);
     // At the northern edge there is nowhere to lay it; the unit keeps its mine.
     if (!HexAt(hex)) return;
