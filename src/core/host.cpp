@@ -9,6 +9,9 @@
 #include "interface/ui_manager.h"
 #include "opponent/ai_manager.h"
 #include "platform/file_prefs.h"
+#include "platform/folder_storage.h"
+#include "platform/memory_storage.h"
+#include "platform/store_files.h"
 #include "rules/action_manager.h"
 #include "storage/io_manager.h"
 
@@ -36,6 +39,10 @@ Host::Host(HostOptions opts) : seed_(opts.seed ? *opts.seed : SeededRandom::Syst
         resume_ = std::make_unique<MemoryPrefStore>();
     else if (opts.resumeSlot)
         resume_ = std::make_unique<FilePrefStore>(ResumePath(opts.prefsPath));
+    if (opts.resumeSlot && opts.prefsPath.empty())
+        saves_ = std::make_unique<MemoryStorage>();
+    else if (opts.resumeSlot)
+        saves_ = std::make_unique<FolderStorage>(SavesFolder(opts.prefsPath));
     tween_ = std::make_unique<Tweener>(*clock_);
     if (opts.resumeSlot && opts.prefsPath.empty())
         records_ = std::make_unique<MemoryPrefStore>();
@@ -50,6 +57,8 @@ Host::Host(HostOptions opts) : seed_(opts.seed ? *opts.seed : SeededRandom::Syst
     pf_.cosmetic = cosmetic_.get();
     pf_.prefs = prefs_.get();
     pf_.resume = resume_.get();
+    pf_.saves = saves_.get();
+    pf_.wall = &wall_;
     pf_.audio = &audio_;
     pf_.input = &input_;
     pf_.app = &app_;
@@ -66,6 +75,16 @@ Host::~Host() {
     scene_.reset();
     if (Platform::HasCurrent() && &Platform::Current() == &pf_) Platform::SetCurrent(nullptr);
 }
+
+namespace {
+std::string FolderBeside(const std::string& prefsPath, const char* leaf) {
+    const std::string dir = store_files::DirOf(prefsPath);
+    return dir.empty() ? leaf : dir == "/" ? std::string("/") + leaf : dir + "/" + leaf;
+}
+}  // namespace
+
+std::string Host::SavesFolder(const std::string& prefsPath) { return FolderBeside(prefsPath, "saves"); }
+std::string Host::ExportsFolder(const std::string& prefsPath) { return FolderBeside(prefsPath, "exports"); }
 
 void Host::SetRandom(std::unique_ptr<Random> r) {
     random_ = std::move(r);

@@ -71,6 +71,13 @@ public:
     // The battle records' file for a preference file.
     static std::string RecordsPath(const std::string& prefsPath) { return prefsPath + ".records"; }
     PrefStore* Records() { return records_.get(); }
+    // The saves' folder beside a preference file, and the folder exported files go to.
+    static std::string SavesFolder(const std::string& prefsPath);
+    static std::string ExportsFolder(const std::string& prefsPath);
+    // The saves' store: in memory, or the saves' folder for a preference file; none without a resume slot.
+    TextStorage* Saves() { return saves_.get(); }
+    // The date and time the game sees, fixed until a test moves it.
+    FixedWallClock& Wall() { return wall_; }
     Input& GetInput() { return input_; }
     headless::RecordingAudio& GetAudio() { return audio_; }
     headless::RecordingApp& GetApp() { return app_; }
@@ -88,6 +95,8 @@ private:
     std::unique_ptr<PrefStore> prefs_;
     std::unique_ptr<PrefStore> resume_;
     std::unique_ptr<PrefStore> records_;
+    std::unique_ptr<TextStorage> saves_;
+    FixedWallClock wall_;
     std::unique_ptr<Tweener> tween_;
     Input input_;
     headless::RecordingAudio audio_;

@@ -58,7 +58,10 @@ void GameManagerCS::AI_Pulse() {
 void GameManagerCS::PlrPulse(bool trnMsg) {
     auto& gs = GameStats;
     // Kept before assist can act, so a resumed battle starts the turn afresh.
-    if (resumeDue) IO().SaveResume();
+    if (resumeDue) {
+        IO().SaveResume();
+        IO().Autosave();
+    }
     resumeDue = false;
     if (gs.AssistOn) {
         AI_Assist();

@@ -30,6 +30,7 @@ void UIManagerCS::StartBattle() {
     Game().MoveCameraToUnit(GameManagerCS::GameStats.HotUnit);
     IO().SaveResume();
     recorder.Started();
+    IO().Autosave();
 }
 
 }  // namespace tf

@@ -8,10 +8,12 @@
 
 #include "platform/clock.h"
 #include "platform/prefs.h"
+#include "platform/text_prefs.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/tween.h"
+#include "platform/wall_clock.h"
 
 namespace tf {
 
@@ -31,6 +33,9 @@ public:
     std::function<void(uint64_t)> reseed;
     uint64_t seed = 0;      // the first battle's seed (--seed, or from the system)
     int battlesBegun = 0;
+    // The player's saves, one whole value each; none where nothing is kept (the simulator).
+    TextStorage* saves = nullptr;
+    WallClock* wall = nullptr;   // the date and time, for stamping saves
     Audio* audio = nullptr;
     Input* input = nullptr;
     AppServices* app = nullptr;

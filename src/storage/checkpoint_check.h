@@ -24,4 +24,7 @@ struct CheckPoint {
 // units standing on them.
 bool ReadCheckPoint(const PrefStore& prefs, CheckPoint& out);
 
+// The running battle's checkpoint keys, set in `prefs` (no commit).
+void WriteCheckPoint(PrefStore& prefs);
+
 }  // namespace tf::checkpoint

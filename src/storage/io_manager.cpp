@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "interface/ui_manager.h"
+#include "storage/save_shelf.h"
 
 namespace tf {
 
@@ -17,5 +18,18 @@ void IOManagerCS::LinkManagers() {
 }
 
 void IOManagerCS::Start() { LinkManagers(); }
+
+saves::Shelf* IOManagerCS::Shelf() {
+    if (!pf_.saves || !pf_.wall) return nullptr;
+    if (!shelf_) shelf_ = std::make_shared<saves::Shelf>(*pf_.saves, *pf_.wall);
+    return shelf_.get();
+}
+
+void IOManagerCS::Autosave() {
+    saves::Shelf* shelf = Shelf();
+    if (!shelf) return;
+    const saves::Outcome out = shelf->Autosave();
+    if (!out.ok && ui_) ui_->AddToReport("Autosave: " + out.message, false);
+}
 
 }  // namespace tf

@@ -1,6 +1,7 @@
 #pragma once
 // Checkpoint and stored settings over the preference store.
 
+#include <memory>
 #include <string>
 
 #include "core/records.h"
@@ -10,6 +11,9 @@ namespace tf {
 
 class GameManagerCS;
 class UIManagerCS;
+namespace saves {
+class Shelf;
+}
 
 class IOManagerCS : public Component {
 public:
@@ -45,6 +49,14 @@ public:
     bool LoadResume();
     void ClearResume();
 
+    // The player's saves; null where none are kept (the simulator).
+    saves::Shelf* Shelf();
+    // The save under the key into play, through the checkpoint's checks; false, with nothing
+    // changed and `why` said, for a save that is missing, damaged or of another version.
+    bool LoadSave(const std::string& key, std::string& why);
+    // At the start of each player turn; nothing without a shelf.
+    void Autosave();
+
     // Single values under a key of the caller's, each committed at once.
     void SaveInt(const std::string& key, int v);
     int LoadInt(const std::string& key);
@@ -65,6 +77,7 @@ private:
     bool LoadFrom(const PrefStore& store);
 
     Platform& pf_;
+    std::shared_ptr<saves::Shelf> shelf_;
     GameManagerCS* gm_ = nullptr;
     UIManagerCS* ui_ = nullptr;
 };

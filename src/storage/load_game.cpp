@@ -4,6 +4,7 @@
 #include "storage/checkpoint_check.h"
 #include "storage/checkpoint_keys.h"
 #include "storage/io_manager.h"
+#include "storage/save_shelf.h"
 
 namespace tf {
 
@@ -110,6 +111,17 @@ bool IOManagerCS::LoadResume() {
     if (!pf_.resume) return false;
     pf_.resume->Reread();
     return LoadFrom(*pf_.resume);
+}
+
+bool IOManagerCS::LoadSave(const std::string& key, std::string& why) {
+    saves::Shelf* shelf = Shelf();
+    if (!shelf) return false;
+    const saves::Opening opened = shelf->Read(key);
+    why = saves::RefusalText(opened.result);
+    if (opened.result != saves::Opened::Ok) return false;
+    if (LoadFrom(opened.store)) return true;
+    why = saves::RefusalText(saves::Opened::Damaged);
+    return false;
 }
 
 bool IOManagerCS::LoadFrom(const PrefStore& store) {

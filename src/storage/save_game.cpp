@@ -5,9 +5,8 @@
 
 namespace tf {
 
+namespace checkpoint {
 namespace {
-
-using namespace checkpoint;
 
 void WriteStats(PrefStore& prefs, const GameStatsClass& gs) {
     for (const StatsField& f : StatsFields()) {
@@ -52,6 +51,8 @@ void WriteUnits(PrefStore& prefs, const std::vector<UnitType>& units) {
     for (size_t udx = 0; udx < units.size(); ++udx) WriteUnit(prefs, int(udx), units[udx]);
 }
 
+}  // namespace
+
 void WriteCheckPoint(PrefStore& prefs) {
     const GameStatsClass& gs = GameManagerCS::GameStats;
     prefs.SetString(kMarkerKey, kMarkerValue);
@@ -61,6 +62,12 @@ void WriteCheckPoint(PrefStore& prefs) {
     WriteMap(prefs, GameManagerCS::Map);
     WriteUnits(prefs, GameManagerCS::Units);
 }
+
+}  // namespace checkpoint
+
+namespace {
+
+using namespace checkpoint;
 
 bool ReadsBack() {
     MemoryPrefStore trial;
