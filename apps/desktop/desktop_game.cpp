@@ -12,6 +12,7 @@
 #include "interface/ui_manager.h"
 #include "platform/al/openal_audio.h"
 #include "platform/file_prefs.h"
+#include "platform/wall_clock.h"
 #include "platform/gl/renderer.h"
 #include "platform/glfw/desktop_services.h"
 #include "platform/session/game_session.h"
@@ -32,7 +33,10 @@ int RunDesktop(const LaunchOptions& opts) {
     // The pictures and sounds are made while the window opens.
     content::PaintAhead ahead;
     // The store comes first: it says where the window stood when the player last quit.
-    Host host(HostOptions{opts.seed, opts.prefsPath.empty() ? FilePrefStore::DefaultPath() : opts.prefsPath});
+    const std::string prefsPath = opts.prefsPath.empty() ? FilePrefStore::DefaultPath() : opts.prefsPath;
+    Host host(HostOptions{opts.seed, prefsPath});
+    SystemWallClock wall;
+    host.Pf().wall = &wall;
     const PrefStore* const stores[] = {&host.Prefs(), host.Pf().resume};
     for (const PrefStore* store : stores)
         if (store && !store->LoadWarning().empty()) std::cerr << "tanglefire: " << store->LoadWarning() << "\n";
@@ -40,6 +44,7 @@ int RunDesktop(const LaunchOptions& opts) {
     const WindowRequest request{opts.width, opts.height, opts.sizeGiven};
     Window window;
     DesktopServices services(&window);
+    services.SetExportFolder(Host::ExportsFolder(prefsPath));
     host.Pf().app = &services;
     const std::unique_ptr<Audio> audio = MakeOpenALAudio();
     host.Pf().audio = audio.get();
@@ -68,6 +73,7 @@ int RunDesktop(const LaunchOptions& opts) {
         return 1;
     }
     GameSession session(opts, window, renderer, host, services);
+    if (!opts.openFile.empty()) session.ImportPath(opts.openFile);
     session.Run();
     session.WriteState();
     // Every write of the checkpoint commits on its own, so this commit carries nothing half-done.

@@ -171,6 +171,11 @@ void BuildStartScreen(Builder& b, UIManagerCS& ui) {
     Builder::OnClick(button("Btn_About", "About", 3, true), [&ui] { ui.ShowAbout(); });
     Builder::OnClick(button("Btn_Help", "Help", 4, true), [&ui] { ui.OnLoadHelp(); });
     Builder::OnClick(button("Btn_Quit", "Quit", 5, true), [&ui] { ui.AskQuit(); });
+    // Beside the title, clear of the row of buttons.
+    SceneRef saves = b.Short(b.Adapt(b.Btn("Btn_Saves", p, "Saves", Layout{900, 30, 160, 64, TopLeft, 28}),
+                                     Layout{504, 14, 160, 74, TopLeft, 28}),
+                             Layout{1056, 6, 160, 60, TopLeft, 28});
+    Builder::OnClick(saves, [&ui] { ui.ShowSaves(); });
 }
 
 // A question over everything else. Its shade is an invisible picture across the whole screen, so a
@@ -224,7 +229,14 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
     Builder::OnClick(button("Btn_Save", "Save", 0), [&ui] { ui.SaveCheckPoint(); });
     ui.PauseLoadBtn = button("PauseLoadBtn", "Load", 1, false);
     Builder::OnClick(ui.PauseLoadBtn, [&ui] { ui.LoadCheckPoint(); });
-    Builder::OnClick(button("Btn_SettingsHelp", "Help", 2), [&ui] { ui.OnLoadHelp(); });
+    // Help shares its row with the Saves screen.
+    SceneRef help = button("Btn_SettingsHelp", "Help", 2);
+    Builder::OnClick(help, [&ui] { ui.OnLoadHelp(); });
+    b.adapt.Set(help, ui::LayoutSet{Layout{60, 180, 285, 60, TopLeft, 28}, Layout{24, 200, 228, 76, TopLeft, 28},
+                                    Layout{24, 196, 312, 80, TopLeft, 28}});
+    SceneRef saves = b.Btn("Btn_SettingsSaves", g, "Saves", Layout{355, 180, 285, 60, TopLeft, 28});
+    b.Adapt(saves, Layout{260, 200, 228, 76, TopLeft, 28}, Layout{352, 196, 312, 80, TopLeft, 28});
+    Builder::OnClick(saves, [&ui] { ui.ShowSaves(); });
     // Labelled from the stored setting once the game has read it.
     ui.SoundBtn = button("Btn_Sound", "Sound: On", 3);
     Builder::OnClick(ui.SoundBtn, [&ui] { ui.ToggleSound(); });

@@ -33,6 +33,7 @@ void BuildScene(Platform& pf) {
     BuildMapScene(pf, gm, ui);
     BuildInterfaceScene(pf, gm, ui);
     BuildInsightScene(pf, ui);
+    BuildSavesScene(pf, ui);
     BuildAmbientScene(pf, gm, ui);
     DressScene(pf, gm, ui);
 }

@@ -18,6 +18,8 @@ void BuildMapScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui);
 void BuildInterfaceScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui);
 // The previews and the battle log; after the interface, whose screen layouts they join.
 void BuildInsightScene(Platform& pf, UIManagerCS& ui);
+// The Saves screen; after the interface, whose screen layouts it joins and whose questions stand over it.
+void BuildSavesScene(Platform& pf, UIManagerCS& ui);
 void BuildAmbientScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui);
 // Last: pictures, opacity and clean-up of the models the parts above made.
 void DressScene(Platform& pf, GameManagerCS& gm, UIManagerCS& ui);

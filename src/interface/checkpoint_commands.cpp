@@ -20,6 +20,12 @@ void UIManagerCS::LoadCheckPoint() {
     if (IO().LoadGame()) ResumeLoadedBattle();
 }
 
+bool UIManagerCS::LoadSaved(const std::string& key, std::string& why) {
+    if (!IO().LoadSave(key, why)) return false;
+    ResumeLoadedBattle();
+    return true;
+}
+
 void UIManagerCS::ContinueBattle() {
     if (IO().LoadResume()) ResumeLoadedBattle();
 }

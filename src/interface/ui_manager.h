@@ -18,6 +18,7 @@ class GameManagerCS;
 class ActionManagerCS;
 class AIManagerCS;
 class IOManagerCS;
+class SavesScreen;
 
 class UIManagerCS : public Component, public BattleView {
 public:
@@ -155,6 +156,17 @@ public:
     SceneRef ConfirmBox;
     // Quit during a battle asks once; elsewhere it quits.
     void AskQuit();
+    // A question over everything; onYes runs only on Yes. `onNo`, where given, is the step Cancel
+    // takes; the labels name the two answers.
+    void Ask(const std::string& question, std::function<void()> onYes, bool mayStopAsking,
+             std::function<void()> onNo = nullptr, const char* yesLabel = "Yes", const char* noLabel = "Cancel");
+    // The Saves screen (null before the scene is built).
+    SavesScreen* SavesPanel = nullptr;
+    void ShowSaves();
+    // The save under the key into play in place of whatever runs; false, with `why`, when refused.
+    bool LoadSaved(const std::string& key, std::string& why);
+    // A file brought in from outside (dropped on the window or page, opened, picked).
+    void ImportFile(const std::string& fileName, const std::string& bytes);
     // End Turn asks while points are left and a unit could still act, unless told not to ask again.
     void AskEndTurn();
     void ConfirmYes();
@@ -250,9 +262,6 @@ private:
     void DoExfiltrate();
     void DoEndTurn();
     void ResumeLoadedBattle();
-    // `onNo`, where given, is the step Cancel takes; the labels name the two answers.
-    void Ask(const std::string& question, std::function<void()> onYes, bool mayStopAsking,
-             std::function<void()> onNo = nullptr, const char* yesLabel = "Yes", const char* noLabel = "Cancel");
     void Answer(bool yes);
 
     bool endTurnPressed_ = false;

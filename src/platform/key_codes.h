@@ -9,6 +9,7 @@ constexpr int Equal = 61;  // the unshifted '+' key
 constexpr int Escape = 256;
 constexpr int Enter = 257;
 constexpr int Tab = 258;
+constexpr int Backspace = 259;
 constexpr int Right = 262;
 constexpr int Left = 263;
 constexpr int Down = 264;

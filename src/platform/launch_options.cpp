@@ -24,7 +24,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 }  // namespace
 
 std::string LaunchUsage() {
-    return "usage: tanglefire [--version] [--seed N] [--prefs PATH] [--size WxH] [--frame-stats] [--smoke FRAMES [--shot PNG] [--smoke-pan]] "
+    return "usage: tanglefire [--version] [--seed N] [--prefs PATH] [--open FILE] [--size WxH] [--frame-stats] [--smoke FRAMES [--shot PNG] [--smoke-pan]] "
            "[--state-file PATH] [--start-battle [--mission M] [--jungle D] [--us-troops T] [--vc-troops T] "
            "[--us-fire F] [--vc-fire F] [--vc-morale L] [--quality Q]] (the set-up flags take tanglefire-sim's ranges)";
 }
@@ -40,6 +40,7 @@ std::string LaunchHelp() {
            "  --seed N         replay a battle: the same seed and the same commands give the same battle (" +
            kSeedAllowed + ")\n" +
            "  --prefs PATH     keep the settings and the checkpoint in this file instead of the data folder\n"
+           "  --open FILE      import this exported save into the first empty slot of the Saves screen\n"
            "  --size WxH       open the window at this size, from " + std::to_string(kMinSide) + "x" +
            std::to_string(kMinSide) + " to " + std::to_string(kMaxWidth) + "x" + std::to_string(kMaxHeight) + "\n" +
            "  --frame-stats    print frame times when the window closes\n"
@@ -85,9 +86,9 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string>& args) {
                 r.error = std::string("--seed takes ") + kSeedAllowed + ", not " + Quoted(value);
             o.seed = s;
             ++i;
-        } else if (a == "--prefs" || a == "--shot" || a == "--state-file") {
+        } else if (a == "--prefs" || a == "--shot" || a == "--state-file" || a == "--open") {
             if (need("a file path") && value.empty()) r.error = a + " needs a file path";
-            (a == "--prefs" ? o.prefsPath : a == "--shot" ? o.shotPath : o.stateFile) = value;
+            (a == "--prefs" ? o.prefsPath : a == "--shot" ? o.shotPath : a == "--open" ? o.openFile : o.stateFile) = value;
             ++i;
         } else if (a == "--smoke") {
             if (need("a frame count") && !ParseInt(value, 1, kMaxSmokeFrames, o.smokeFrames))

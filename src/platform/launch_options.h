@@ -18,6 +18,7 @@ struct LaunchOptions {
     bool smokePan = false;         // with smoke frames of a battle begun at once: the camera sweeps the map
     std::string shotPath = "smoke.png";
     std::string stateFile;         // written on exit: a one-line summary of the battle
+    std::string openFile;          // a file to import at start
     int width = 1280, height = 720;
     bool sizeGiven = false;        // --size named it: it wins over the size stored at the last quit
     bool help = false;

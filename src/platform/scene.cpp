@@ -140,6 +140,7 @@ std::shared_ptr<SceneObject> Scene::CopyTree(const SceneObject& src) {
     dst->button = copy(src.button);
     dst->dropdown = copy(src.dropdown);
     dst->slider = copy(src.slider);
+    dst->field = copy(src.field);
     dst->camera = copy(src.camera);
     dst->animator = copy(src.animator);
     dst->layout = copy(src.layout);

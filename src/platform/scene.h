@@ -75,6 +75,10 @@ struct Image {
     bool shown = true;
     // False lets presses through to whatever lies beneath, as for a card that only informs.
     bool catchesPointer = true;
+    // A picture the game draws itself, in place of a named one: `cellColumns` columns of coloured
+    // cells, row by row, every odd column half a cell lower (a hex map's columns).
+    std::vector<Colour> cells;
+    int cellColumns = 0;
 };
 
 struct Button {
@@ -114,6 +118,16 @@ struct Slider {
     bool Set(float v);
 };
 
+// A line of text the player types into while it is being edited; the widget layer then takes the
+// keyboard for it. Enter hands the text to onDone, Escape to onCancel.
+struct TextField {
+    std::string text;
+    bool editing = false;
+    size_t maxChars = 40;
+    std::function<void(const std::string&)> onDone;
+    std::function<void()> onCancel;
+};
+
 struct CameraPart {
     float fov = 60;
     bool enabled = true;
@@ -151,6 +165,7 @@ public:
     std::unique_ptr<Button> button;
     std::unique_ptr<Dropdown> dropdown;
     std::unique_ptr<Slider> slider;
+    std::unique_ptr<TextField> field;
     std::unique_ptr<CameraPart> camera;
     std::unique_ptr<Animator> animator;
     std::unique_ptr<Layout> layout;

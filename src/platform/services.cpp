@@ -15,6 +15,7 @@ void Input::ClearFrame() {
     wheel = 0;
     longPress = false;
     keysPressed.clear();
+    typed.clear();
 }
 
 }  // namespace tf

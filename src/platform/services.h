@@ -40,6 +40,7 @@ struct Input {
     std::vector<Touch> touches;
     std::vector<int> keysPressed;  // key codes that went down this frame (GLFW numbering)
     std::vector<int> keysDown;     // key codes held now; kept from frame to frame
+    std::string typed;             // the characters typed this frame, UTF-8
     bool keysTaken = false;        // an open list or text field has the keyboard this frame
     bool touchSupported = false;
     bool isWeb = false;
@@ -72,6 +73,15 @@ public:
     // Where the last screenshot asked for is saved; empty before any.
     virtual std::string LastScreenshot() const { return ""; }
     virtual void SetCursor(const std::string& name) = 0;
+    // Hands the player a file: the desktop writes it into its exports folder, the browser
+    // downloads it. `where` then says where to find it; false, with `where` saying why, when not.
+    virtual bool ExportFile(const std::string& fileName, const std::string& bytes, std::string& where) {
+        where = "this version of the game has nowhere to put it";
+        return false;
+    }
+    // Lets the player pick a file to import, which then arrives through the game's import; false
+    // where there is no picker.
+    virtual bool PickImportFile() { return false; }
 };
 
 class DevLog {
@@ -118,6 +128,15 @@ public:
         ++manualsOpened;
         return true;
     }
+    bool ExportFile(const std::string& fileName, const std::string& bytes, std::string& where) override {
+        exports.push_back({fileName, bytes});
+        where = "exports/" + fileName;
+        return true;
+    }
+    struct Exported {
+        std::string fileName, bytes;
+    };
+    std::vector<Exported> exports;
     bool quitRequested = false;
     int manualsOpened = 0;
     std::vector<std::string> urls;

@@ -67,7 +67,29 @@ struct Painter {
         q.Frame(r, Edge(), enabled ? kLook.edge : kLook.edgeOff);
     }
 
+    // Flat-topped hexes in columns, odd columns half a cell down.
+    void Cells(const ui::Rect& r, const Image& img) {
+        const int cols = img.cellColumns;
+        const int rows = int(img.cells.size()) / cols;
+        if (rows <= 0) return;
+        const float cw = r.w / cols, ch = r.h / (rows + 0.5f);
+        for (int i = 0; i < rows * cols; ++i) {
+            const int row = i / cols, col = i % cols;
+            const float y = r.y + (row + (col % 2 ? 0.5f : 0.0f)) * ch;
+            q.Fill({std::floor(r.x + col * cw), std::floor(y), std::ceil(cw), std::ceil(ch)}, img.cells[i]);
+        }
+        q.Frame(r, Edge(), kLook.panelEdge);
+    }
+
+    void FieldPart(const ui::Rect& r, const SceneObject& o) {
+        const TextField& t = *o.field;
+        q.Fill(r, kLook.listRow);
+        q.Frame(r, Edge(), t.editing ? kLook.tipEdge : kLook.edge);
+        Words(Face(o), t.text + (t.editing ? "|" : ""), r, Align::Left, kLook.label, 12 * f.scale);
+    }
+
     void Picture(const ui::Widget& w, const Image& img) {
+        if (img.shown && img.cellColumns > 0) return Cells(w.rect, img);
         if (!img.shown || img.picture.empty()) return;
         if (img.picture == "panel") return Panel(w);
         Show(w.rect, img.picture);
@@ -187,6 +209,7 @@ struct Painter {
         if (o.button) ButtonPart(w.rect, o);
         if (o.dropdown) DropdownPart(w.rect, o);
         if (o.slider) SliderPart(w.rect, o);
+        if (o.field) FieldPart(w.rect, o);
         // A drop-down's caption element is drawn by the drop-down itself, from its value.
         const bool caption = o.Parent() && o.Parent()->dropdown;
         if (o.text && !caption) {

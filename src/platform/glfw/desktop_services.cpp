@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
+#include "platform/folder_storage.h"
 #include "platform/glfw/window.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -106,6 +109,19 @@ bool WritePng(const std::string& file, int w, int h, std::vector<unsigned char> 
     if (w <= 0 || h <= 0 || rgba.size() < size_t(w) * h * 4) return false;
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     return stbi_write_png(file.c_str(), w, h, 4, rgba.data(), w * 4) != 0;
+}
+
+bool DesktopServices::ExportFile(const std::string& fileName, const std::string& bytes, std::string& where) {
+    if (exports_.empty()) return AppServices::ExportFile(fileName, bytes, where);
+    FolderStorage folder(exports_);
+    const size_t dot = fileName.find_last_of('.');
+    const std::string stem = fileName.substr(0, dot), ext = dot == std::string::npos ? "" : fileName.substr(dot);
+    std::string name = fileName, there;
+    for (int n = 2; folder.Read(name, there) && there != bytes; ++n) name = stem + "-" + std::to_string(n) + ext;
+    where = folder.Where(name);
+    if (folder.Write(name, bytes)) return true;
+    where = "the folder " + exports_ + " could not be written (" + std::strerror(errno) + ")";
+    return false;
 }
 
 }  // namespace tf::desktop

@@ -29,6 +29,9 @@ public:
     bool Screenshot(const std::string& file, int scale) override;
     std::string LastScreenshot() const override { return shots_.empty() ? last_ : shots_.back().file; }
     void SetCursor(const std::string& name) override;
+    // Into the exports folder, never over another file of that name with other contents.
+    bool ExportFile(const std::string& fileName, const std::string& bytes, std::string& where) override;
+    void SetExportFolder(const std::string& folder) { exports_ = folder; }
 
     bool QuitRequested() const override { return quit_; }
     std::vector<ShotRequest> TakeShots() override;
@@ -48,6 +51,7 @@ private:
     std::vector<ShotRequest> shots_;
     std::vector<pid_t> children_;
     std::string last_;  // the last screenshot written
+    std::string exports_;
 };
 
 // Where a screenshot named `file` goes: as given when it names a folder or the current folder is

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tf::desktop {
@@ -95,6 +96,8 @@ bool Window::Open(const Placement& place, const std::string& title, std::string&
     glfwSetMouseButtonCallback(win_, OnMouseButton);
     glfwSetScrollCallback(win_, OnScroll);
     glfwSetKeyCallback(win_, OnKey);
+    glfwSetCharCallback(win_, OnChar);
+    glfwSetDropCallback(win_, OnDrop);
     wait_ = MakeWaitCursor();
     Place(g, areas);
     return true;
@@ -138,6 +141,36 @@ void Window::OnKey(GLFWwindow* w, int key, int, int action, int) {
     // GLFW releases every held key when the window loses focus, so none stays stuck down.
     if (action == GLFW_RELEASE && it != held.end()) held.erase(it);
 }
+
+void Window::OnChar(GLFWwindow* w, unsigned int cp) {
+    auto* self = static_cast<Window*>(glfwGetWindowUserPointer(w));
+    if (!self || !self->filling_ || cp < 0x20 || cp == 0x7f || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return;
+    std::string& out = self->filling_->typed;
+    if (cp < 0x80) {
+        out += char(cp);
+    } else if (cp < 0x800) {
+        out += char(0xC0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += char(0xE0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xF0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3F));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+}
+
+void Window::OnDrop(GLFWwindow* w, int count, const char** paths) {
+    auto* self = static_cast<Window*>(glfwGetWindowUserPointer(w));
+    if (!self) return;
+    for (int i = 0; i < count; ++i)
+        if (paths[i]) self->dropped_.push_back(paths[i]);
+}
+
+std::vector<std::string> Window::TakeDroppedFiles() { return std::exchange(dropped_, {}); }
 
 void Window::Poll(Input& in) {
     filling_ = &in;

@@ -41,6 +41,7 @@ public:
     float WindowToFramebuffer() const override;
     double RefreshHz() const override;
     void SetWaitCursor(bool wait);
+    std::vector<std::string> TakeDroppedFiles() override;
     GLFWwindow* Handle() const { return win_; }
 
 private:
@@ -60,6 +61,9 @@ private:
     static void OnMouseButton(GLFWwindow* w, int button, int action, int mods);
     static void OnScroll(GLFWwindow* w, double dx, double dy);
     static void OnKey(GLFWwindow* w, int key, int scancode, int action, int mods);
+    static void OnChar(GLFWwindow* w, unsigned int codepoint);
+    static void OnDrop(GLFWwindow* w, int count, const char** paths);
+    std::vector<std::string> dropped_;
 };
 
 }  // namespace tf::desktop

@@ -7,6 +7,8 @@
 
 #include "core/game_manager.h"
 #include "core/host.h"
+#include "interface/ui_manager.h"
+#include "platform/outside_file.h"
 #include "interface/graphics_choices.h"
 #include "platform/frame_pacing.h"
 #include "platform/gl/renderer.h"
@@ -69,10 +71,19 @@ bool GameSession::SaveShot(const std::string& file, int scale) {
     return ok;
 }
 
+void GameSession::ImportPath(const std::string& path) {
+    std::string name, bytes, why;
+    if (ReadOutsideFile(path, name, bytes, why))
+        host_.UI().ImportFile(name, bytes);
+    else
+        host_.UI().AddToReport(why, false);
+}
+
 bool GameSession::Frame(float dt) {
     const double cpu0 = opts_.frameStats ? ThreadCpuMs() : 0;
     Input& in = host_.GetInput();
     surface_.Poll(in);
+    for (const std::string& path : surface_.TakeDroppedFiles()) ImportPath(path);
     Scene& scene = host_.GetScene();
     widgets_.Update(scene, in, dt);
     hexes_.Update(host_.Game(), scene, in);

@@ -36,6 +36,8 @@ public:
     WindowView View();
     std::string State() { return StateSummary(host_, View()); }
     void WriteState();
+    // A file from outside into the game's saves; the player is told how it went.
+    void ImportPath(const std::string& path);
     int Frames() const { return frames_; }
     // Whether the battery saver has the next frames drawn at half rate.
     bool HalfRate() const;

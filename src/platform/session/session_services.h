@@ -22,6 +22,8 @@ public:
     virtual float WindowToFramebuffer() const = 0;
     // The display's refresh rate, which the frame loop keeps to where it has no vsync.
     virtual double RefreshHz() const { return 60; }
+    // Paths of the files dropped on the surface since the last call.
+    virtual std::vector<std::string> TakeDroppedFiles() { return {}; }
 };
 
 struct ShotRequest {

@@ -1,5 +1,7 @@
 #include "platform/ui/widgets.h"
 
+#include "platform/key_codes.h"
+
 namespace tf::ui {
 
 namespace {
@@ -29,7 +31,50 @@ bool CatchesPointer(const SceneObject& obj) {
     return (obj.image && obj.image->shown && obj.image->catchesPointer) || IsControl(obj);
 }
 
-bool IsControl(const SceneObject& obj) { return obj.button || obj.dropdown || obj.slider; }
+bool IsControl(const SceneObject& obj) { return obj.button || obj.dropdown || obj.slider || obj.field; }
+
+namespace {
+
+void DropLastCharacter(std::string& s) {
+    while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80) s.pop_back();
+    if (!s.empty()) s.pop_back();
+}
+
+size_t Characters(const std::string& s) {
+    size_t n = 0;
+    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+}  // namespace
+
+bool WidgetLayer::UpdateEditing(Input& input) {
+    TextField* f = nullptr;
+    for (const Widget& w : widgets_)
+        if (w.obj->field && w.obj->field->editing) f = w.obj->field.get();
+    if (!f) return false;
+    input.keysTaken = true;
+    for (size_t i = 0; i < input.typed.size();) {
+        size_t n = 1;
+        while (i + n < input.typed.size() && (static_cast<unsigned char>(input.typed[i + n]) & 0xC0) == 0x80) ++n;
+        if (Characters(f->text) < f->maxChars) f->text += input.typed.substr(i, n);
+        i += n;
+    }
+    for (int key : input.keysPressed) {
+        if (key == keys::Backspace) DropLastCharacter(f->text);
+        if (key == keys::Enter || key == keys::KeypadEnter || key == keys::Escape) {
+            f->editing = false;
+            // The handlers may destroy the field.
+            if (key == keys::Escape) {
+                if (auto cancel = f->onCancel) cancel();
+            } else if (auto done = f->onDone) {
+                done(f->text);
+            }
+            break;
+        }
+    }
+    return true;
+}
 
 void WidgetLayer::Close() { open_ = nullptr; }
 
@@ -41,6 +86,7 @@ void WidgetLayer::Update(Scene& scene, Input& input, float realSeconds) {
     if (open && (!open->ActiveInHierarchy() || !open->dropdown || !open->dropdown->interactable)) Close();
     // An open list is the one thing the keyboard may be meant for; the map and shortcuts stay still.
     input.keysTaken = bool(open_);
+    UpdateEditing(input);
     if (open_) {
         // While a list is open it takes every press: a press off the list just closes it.
         hovered_ = nullptr;

@@ -61,6 +61,8 @@ private:
     SliderInput sliders_;
 
     void UpdateOpenList(Input& input);
+    // Typing into the text field being edited, if one is shown; true when there is one.
+    bool UpdateEditing(Input& input);
     void Close();
 };
 
