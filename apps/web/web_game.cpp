@@ -18,6 +18,7 @@
 #include "platform/gl/renderer.h"
 #include "platform/prefixed_storage.h"
 #include "platform/scene.h"
+#include "platform/wall_clock.h"
 #include "platform/session/game_session.h"
 #include "platform/web/local_storage.h"
 #include "platform/web/web_services.h"
@@ -45,6 +46,9 @@ struct WebGame {
     // The battle records, kept as they are played.
     PrefixedStorage recordStorage{storage, "records."};
     std::unique_ptr<TextPrefStore> records;
+    // The saves, a key each.
+    PrefixedStorage savesStorage{storage, "saves."};
+    SystemWallClock wall;
     std::unique_ptr<Host> host;
     WebServices services;
     std::unique_ptr<Audio> audio;
@@ -116,6 +120,35 @@ EM_JS(void, tf_page_hooks, (), {
     window.addEventListener("storage", function(e) {
         if (e.key === null || e.key.startsWith("tanglefire:")) _tf_store_changed();
     });
+    // Files picked or dropped on the page go to the Saves screen's import, one at a time.
+    window.tfImportFiles = function(files) {
+        Array.prototype.forEach.call(files || [], function(file) {
+            file.arrayBuffer().then(function(buf) {
+                var bytes = new Uint8Array(buf);
+                var p = _malloc(bytes.length + 1);
+                HEAPU8.set(bytes, p);
+                var n = lengthBytesUTF8(file.name) + 1;
+                var name = _malloc(n);
+                stringToUTF8(file.name, name, n);
+                _tf_import_file(name, p, bytes.length);
+                _free(name);
+                _free(p);
+            });
+        });
+    };
+    window.addEventListener("dragover", function(e) { e.preventDefault(); });
+    window.addEventListener("drop", function(e) {
+        e.preventDefault();
+        if (e.dataTransfer) window.tfImportFiles(e.dataTransfer.files);
+    });
+    // Asked once, on the first save: whether the browser may clear the page's storage when short of room.
+    window.tfAskPersist = function() {
+        if (window.tfPersistAsked) return;
+        window.tfPersistAsked = true;
+        if (!navigator.storage || !navigator.storage.persist) return _tf_persist_answer(0);
+        navigator.storage.persist().then(function(kept) { _tf_persist_answer(kept ? 1 : 0); },
+                                         function() { _tf_persist_answer(0); });
+    };
 });
 
 void OneFrame() {
@@ -146,6 +179,8 @@ int RunWeb() {
     host.Pf().resume = game->resume.get();
     game->records = std::make_unique<TextPrefStore>(game->recordStorage);
     host.Pf().records = game->records.get();
+    host.Pf().saves = &game->savesStorage;
+    host.Pf().wall = &game->wall;
     if (!game->prefs->LoadWarning().empty()) emscripten_log(EM_LOG_WARN, "tanglefire: %s", game->prefs->LoadWarning().c_str());
     host.Pf().app = &game->services;
     game->audio = MakeOpenALAudio();
@@ -192,6 +227,18 @@ EMSCRIPTEN_KEEPALIVE void tf_store_changed() {
     if (!game || !game->host) return;
     tf::UIManagerCS& ui = game->host->UI();
     if (ui.GameStart && ui.GameStart->activeSelf()) ui.OfferStoredBattles();
+}
+
+EMSCRIPTEN_KEEPALIVE void tf_import_file(const char* name, const char* bytes, int n) {
+    using tf::web::game;
+    if (game && game->host && n >= 0) game->host->UI().ImportFile(name ? name : "", std::string(bytes, size_t(n)));
+}
+
+EMSCRIPTEN_KEEPALIVE void tf_persist_answer(int kept) {
+    using tf::web::game;
+    if (!game || !game->host || kept) return;
+    game->host->UI().NoteSaves(
+        "This browser may clear its saves when it runs short of room: export the ones you want to keep.");
 }
 
 EMSCRIPTEN_KEEPALIVE void tf_resume_audio() {

@@ -173,7 +173,7 @@ void BuildStartScreen(Builder& b, UIManagerCS& ui) {
     Builder::OnClick(button("Btn_Quit", "Quit", 5, true), [&ui] { ui.AskQuit(); });
     // Beside the title, clear of the row of buttons.
     SceneRef saves = b.Short(b.Adapt(b.Btn("Btn_Saves", p, "Saves", Layout{900, 30, 160, 64, TopLeft, 28}),
-                                     Layout{504, 14, 160, 74, TopLeft, 28}),
+                                     Layout{540, 14, 124, 74, TopLeft, 28}),
                              Layout{1056, 6, 160, 60, TopLeft, 28});
     Builder::OnClick(saves, [&ui] { ui.ShowSaves(); });
 }

@@ -164,6 +164,7 @@ void SavesScreen::SaveHere() {
         saves::Shelf* s = Shelf();
         if (!s) return;
         const saves::Outcome out = s->SaveInto(slot, name);
+        if (out.ok && pf_.app) pf_.app->AfterSave();
         Refresh();
         if (out.ok) SelectKey(out.key);
         Say(out.message);
@@ -256,7 +257,11 @@ void SavesScreen::Import(const std::string& fileName, const std::string& bytes) 
     saves::Shelf* shelf = Shelf();
     if (!shelf) return;
     const saves::Outcome out = shelf->Import(bytes);
-    const std::string line = fileName + ": " + out.message;
+    if (out.ok && pf_.app) pf_.app->AfterSave();
+    Tell(fileName + ": " + out.message, out.key);
+}
+
+void SavesScreen::Tell(const std::string& line, const std::string& select) {
     const bool onStart = ui_.GameStart && ui_.GameStart->activeSelf();
     const bool inSettings = ui_.GameSettings && ui_.GameSettings->activeSelf();
     if (!IsOpen() && !onStart && !inSettings) {
@@ -265,13 +270,17 @@ void SavesScreen::Import(const std::string& fileName, const std::string& bytes) 
     }
     if (!IsOpen()) Open();
     Refresh();
-    if (out.ok) SelectKey(out.key);
+    if (!select.empty()) SelectKey(select);
     Say(line);
     Show();
 }
 
 void UIManagerCS::ShowSaves() {
     if (SavesPanel && !IsAsking()) SavesPanel->Open();
+}
+
+void UIManagerCS::NoteSaves(const std::string& line) {
+    if (SavesPanel) SavesPanel->Tell(line);
 }
 
 void UIManagerCS::ImportFile(const std::string& fileName, const std::string& bytes) {

@@ -46,6 +46,9 @@ public:
     // A file brought in from outside: read and checked, then kept in the first empty slot.
     // The screen says what happened if it is open or can be opened, the report line otherwise.
     void Import(const std::string& fileName, const std::string& bytes);
+    // A line for the player about the saves: on this screen if it is open or can be opened (the
+    // start screen or settings panel is up), else in the report line; `select` chooses a save.
+    void Tell(const std::string& line, const std::string& select = "");
 
     const std::vector<saves::Entry>& Entries() const { return entries_; }
     int Selected() const { return selected_; }

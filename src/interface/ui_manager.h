@@ -167,6 +167,7 @@ public:
     bool LoadSaved(const std::string& key, std::string& why);
     // A file brought in from outside (dropped on the window or page, opened, picked).
     void ImportFile(const std::string& fileName, const std::string& bytes);
+    void NoteSaves(const std::string& line);
     // End Turn asks while points are left and a unit could still act, unless told not to ask again.
     void AskEndTurn();
     void ConfirmYes();

@@ -84,6 +84,12 @@ std::string ShownText(Host& host, const char* name) {
     return o && o->text && o->ActiveInHierarchy() ? o->text->text : std::string();
 }
 
+json SaveRows(Host& host) {
+    json rows = json::array();
+    for (int r = 1; r <= 6; ++r) rows.push_back(ShownText(host, ("Txt_SaveRow" + std::to_string(r)).c_str()));
+    return rows;
+}
+
 // The hex a marker stands on while it shows, else -1.
 int MarkedCell(const SceneObject* marker) {
     if (!marker || !marker->ActiveInHierarchy()) return -1;
@@ -139,6 +145,9 @@ std::string StateSummary(Host& host, const WindowView& view) {
         {"preview", ShownText(host, "Txt_Preview")},
         {"card", ShownText(host, "Txt_Card")},
         {"log", ShownText(host, "Txt_Log")},
+        // The Saves screen's line on the last command, and its rows.
+        {"saves", ShownText(host, "Txt_SavesStatus")},
+        {"saveRows", SaveRows(host)},
         {"tip", view.tip ? *view.tip : std::string()},
         {"list", OpenList(view)},
         // The hex the preview says a shot would strike, and the one the last shot was aimed at.

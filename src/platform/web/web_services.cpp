@@ -46,6 +46,45 @@ EM_JS(int, tf_download_png, (const char* name, const unsigned char* rgba, int w,
     }
 });
 
+EM_JS(int, tf_download_file, (const char* name, const char* bytes, int n), {
+    try {
+        var blob = new Blob([HEAPU8.slice(bytes, bytes + n)], {type: "application/octet-stream"});
+        var a = document.createElement("a");
+        a.href = URL.createObjectURL(blob);
+        a.download = UTF8ToString(name);
+        document.body.appendChild(a);
+        a.click();
+        a.remove();
+        setTimeout(function() { URL.revokeObjectURL(a.href); }, 10000);
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+
+// The page's file picker; the file chosen arrives as a dropped one does (the page's tfImportFiles).
+EM_JS(int, tf_pick_file, (), {
+    try {
+        var input = document.createElement("input");
+        input.type = "file";
+        input.accept = ".tfsave";
+        input.style.display = "none";
+        input.addEventListener("change", function() {
+            if (window.tfImportFiles) window.tfImportFiles(input.files);
+            input.remove();
+        });
+        document.body.appendChild(input);
+        input.click();
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+
+EM_JS(void, tf_ask_persist, (), {
+    if (window.tfAskPersist) window.tfAskPersist();
+});
+
 EM_JS(void, tf_set_cursor, (int wait), {
     var c = document.getElementById("canvas");
     if (c) c.style.cursor = wait ? "wait" : "";
@@ -77,5 +116,18 @@ bool WebServices::KeepShot(const std::string& file, int w, int h, std::vector<un
 }
 
 void WebServices::SetCursor(const std::string& name) { tf_set_cursor(name.find("wait") != std::string::npos); }
+
+bool WebServices::ExportFile(const std::string& fileName, const std::string& bytes, std::string& where) {
+    if (!tf_download_file(fileName.c_str(), bytes.data(), int(bytes.size()))) {
+        where = "the browser refused the download";
+        return false;
+    }
+    where = "your browser's downloads as " + fileName;
+    return true;
+}
+
+bool WebServices::PickImportFile() { return tf_pick_file() != 0; }
+
+void WebServices::AfterSave() { tf_ask_persist(); }
 
 }  // namespace tf::web

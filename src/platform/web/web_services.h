@@ -16,6 +16,11 @@ public:
     bool OpenManual() override;
     bool Screenshot(const std::string& file, int scale) override;
     void SetCursor(const std::string& name) override;
+    // A download of the file; the browser puts it with the player's downloads.
+    bool ExportFile(const std::string& fileName, const std::string& bytes, std::string& where) override;
+    bool PickImportFile() override;
+    // Asks the browser, once, to keep the page's storage; the answer comes back through the page.
+    void AfterSave() override;
 
     bool QuitRequested() const override { return quit_; }
     std::vector<desktop::ShotRequest> TakeShots() override;
