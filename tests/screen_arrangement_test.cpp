@@ -235,11 +235,13 @@ TEST(ScreenArrangement, TheHexCardKeepsClearOfTheHints) {
 
 TEST(ScreenArrangement, OverlaysFitTheScreenAndTheirContents) {
     Screens s;
-    for (const char* name : {"GameSettings", "GameAbout", "BattleOver", "ConfirmBox"}) {
+    for (const char* name : {"GameSettings", "GameAbout", "BattleOver", "ConfirmBox", "SavesScreen"}) {
         s.Obj(name).SetActive(true);
         for (Size size : Sizes()) {
             s.Show(size);
-            const std::string shown = name == std::string("ConfirmBox") ? "UIPnl_Confirm" : name;
+            const std::string shown = name == std::string("ConfirmBox")    ? "UIPnl_Confirm"
+                                      : name == std::string("SavesScreen") ? "UIPnl_Saves"
+                                                                           : name;
             s.ExpectApart({shown}, Name(size));
             s.ExpectTidy(s.Obj(shown), Name(size));
         }
@@ -257,7 +259,7 @@ TEST(ScreenArrangement, EveryTextReadsAndInTheHandEveryControlTakesAFinger) {
     s.host.UI().StartBattle();
     s.host.Advance(0.2f);
     const char* battle[] = {"UIPnl_GameInfo", "UIPnl_Unit", "UIPnl_Commands", "UIPnl_Stepping", "UIPnl_Map"};
-    const char* overlays[] = {"GameSettings", "GameAbout", "BattleOver", "TurnFader", "ConfirmBox"};
+    const char* overlays[] = {"GameSettings", "GameAbout", "BattleOver", "TurnFader", "ConfirmBox", "SavesScreen"};
     for (Size size : Sizes()) {
         s.Show(size);
         for (const char* name : battle) s.ExpectReadable(s.Obj(name), "battle " + Name(size));
@@ -268,6 +270,8 @@ TEST(ScreenArrangement, EveryTextReadsAndInTheHandEveryControlTakesAFinger) {
             s.ExpectReadable(o, Name(size));
             if (name == std::string("ConfirmBox"))
                 s.ExpectApart({"UIPnl_Confirm"}, Name(size));
+            else if (name == std::string("SavesScreen"))
+                s.ExpectApart({"UIPnl_Saves"}, Name(size));
             else if (name != std::string("TurnFader"))
                 s.ExpectApart({name}, Name(size));
             o.SetActive(was);

@@ -109,12 +109,12 @@ void BuildStartScreen(Builder& b, UIManagerCS& ui) {
     // On a short screen the selectors stand in two columns below the mission and report lines.
     b.Adapt(ui.GameStart, Layout{0, 82, 1240, 540, Centre}, Layout{0, -10, 688, 1080, Centre});
     const SceneRef& p = ui.GameStart;
-    b.Short(b.Adapt(b.Text("Txt_Title", p, "Tanglefire: VietNam", Layout{40, 30, 1020, 70, TopLeft, 48}),
-                    Layout{24, 16, 640, 64, TopLeft, 48}),
-            Layout{24, 8, 1192, 58, TopLeft, 48});
+    b.Short(b.Adapt(b.Text("Txt_Title", p, "Tanglefire: VietNam", Layout{40, 30, 840, 70, TopLeft, 48}),
+                    Layout{24, 16, 510, 64, TopLeft, 48}),
+            Layout{24, 8, 1020, 58, TopLeft, 48});
     b.Short(b.Adapt(b.Text("Txt_SitRep", p, "", Layout{40, 110, 1020, 90, TopLeft, 24}),
                     Layout{24, 84, 640, 120, TopLeft, 24}),
-            Layout{24, 66, 1192, 62, TopLeft, 24});
+            Layout{24, 66, 1020, 62, TopLeft, 24});
     // Label column on the left, selectors on the right, one row each.
     struct Row {
         const char* label;
@@ -173,8 +173,8 @@ void BuildStartScreen(Builder& b, UIManagerCS& ui) {
     Builder::OnClick(button("Btn_Quit", "Quit", 5, true), [&ui] { ui.AskQuit(); });
     // Beside the title, clear of the row of buttons.
     SceneRef saves = b.Short(b.Adapt(b.Btn("Btn_Saves", p, "Saves", Layout{900, 30, 160, 64, TopLeft, 28}),
-                                     Layout{540, 14, 124, 74, TopLeft, 28}),
-                             Layout{1056, 6, 160, 60, TopLeft, 28});
+                                     Layout{540, 2, 124, 80, TopLeft, 28}),
+                             Layout{1056, 8, 160, 96, TopLeft, 28});
     Builder::OnClick(saves, [&ui] { ui.ShowSaves(); });
 }
 
@@ -232,10 +232,10 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
     // Help shares its row with the Saves screen.
     SceneRef help = button("Btn_SettingsHelp", "Help", 2);
     Builder::OnClick(help, [&ui] { ui.OnLoadHelp(); });
-    b.adapt.Set(help, ui::LayoutSet{Layout{60, 180, 285, 60, TopLeft, 28}, Layout{24, 200, 228, 76, TopLeft, 28},
+    b.adapt.Set(help, ui::LayoutSet{Layout{60, 180, 285, 60, TopLeft, 28}, Layout{24, 112, 228, 76, TopLeft, 28},
                                     Layout{24, 196, 312, 80, TopLeft, 28}});
     SceneRef saves = b.Btn("Btn_SettingsSaves", g, "Saves", Layout{355, 180, 285, 60, TopLeft, 28});
-    b.Adapt(saves, Layout{260, 200, 228, 76, TopLeft, 28}, Layout{352, 196, 312, 80, TopLeft, 28});
+    b.Adapt(saves, Layout{260, 112, 228, 76, TopLeft, 28}, Layout{352, 196, 312, 80, TopLeft, 28});
     Builder::OnClick(saves, [&ui] { ui.ShowSaves(); });
     // Labelled from the stored setting once the game has read it.
     ui.SoundBtn = button("Btn_Sound", "Sound: On", 3);

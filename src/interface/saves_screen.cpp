@@ -280,7 +280,10 @@ void UIManagerCS::ShowSaves() {
 }
 
 void UIManagerCS::NoteSaves(const std::string& line) {
-    if (SavesPanel) SavesPanel->Tell(line);
+    if (!SavesPanel) return;
+    // Below what the screen said of the save that raised it.
+    const std::string said = SavesPanel->IsOpen() ? SavesPanel->Status() : "";
+    SavesPanel->Tell(said.empty() ? line : said + "\n" + line);
 }
 
 void UIManagerCS::ImportFile(const std::string& fileName, const std::string& bytes) {
