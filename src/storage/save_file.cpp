@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/version.h"
 #include "platform/file_prefs.h"
 
 namespace tf::saves {
@@ -58,6 +59,7 @@ std::string Compose(const std::string& name, int64_t when) {
     store.SetInt(kFormatKey, kFormat);
     store.SetString(kNameKey, CleanName(name));
     store.SetString(kWhenKey, std::to_string(when));
+    store.SetString(kGameKey, VersionLine());
     return FilePrefStore::Serialize(store);
 }
 

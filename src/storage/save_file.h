@@ -19,6 +19,9 @@ inline constexpr const char* kFormatKey = "SAVE_Format";
 inline constexpr int kFormat = 1;
 inline constexpr const char* kNameKey = "SAVE_Name";
 inline constexpr const char* kWhenKey = "SAVE_When";  // seconds since 1970 UTC, as text
+// The game and rules versions that wrote it, for the player and later readers; a save of the same
+// format loads whichever version wrote it.
+inline constexpr const char* kGameKey = "SAVE_Game";
 inline constexpr size_t kMaxNameChars = 40;
 
 // The running battle as a save's bytes; empty when the battle would not read back.
