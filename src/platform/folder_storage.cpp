@@ -34,6 +34,8 @@ void FolderStorage::Remove(const std::string& key) {
     if (PlainName(key)) ::unlink(Where(key).c_str());
 }
 
+std::shared_ptr<void> FolderStorage::Hold() { return std::make_shared<store_files::SaveLock>(folder_ + "/shelf"); }
+
 std::vector<std::string> FolderStorage::Keys() {
     std::vector<std::string> out;
     DIR* d = ::opendir(folder_.c_str());

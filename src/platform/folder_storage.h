@@ -28,6 +28,8 @@ public:
     // The plain names of the regular files in the folder, no temporary file among them.
     std::vector<std::string> Keys() override;
     std::string Where(const std::string& key) const override { return folder_ + "/" + key; }
+    // The store's own lock on a file of the folder, once the folder is there.
+    std::shared_ptr<void> Hold() override;
     const std::string& Folder() const { return folder_; }
 
 private:

@@ -24,6 +24,7 @@ public:
         return mine;
     }
     std::string Where(const std::string& key) const override { return inner_.Where(prefix_ + key); }
+    std::shared_ptr<void> Hold() override { return inner_.Hold(); }
 
 private:
     TextStorage& inner_;

@@ -5,6 +5,7 @@
 // other's keys, and a write the backend refuses (storage full or blocked) leaves the previous
 // commit whole.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     virtual std::vector<std::string> Keys() = 0;
     // The key as the player would find it in the storage.
     virtual std::string Where(const std::string& key) const { return key; }
+    // While the value lives no other copy of the game changes the storage through a hold of its
+    // own, so a read and the write it leads to are one step; null where there is no such lock.
+    virtual std::shared_ptr<void> Hold() { return nullptr; }
 };
 
 class TextPrefStore : public PrefStore {

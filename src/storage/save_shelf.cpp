@@ -98,12 +98,14 @@ Outcome Shelf::Write(const std::string& key, const std::string& bytes, const std
 }
 
 Outcome Shelf::SaveInto(int slot, const std::string& name) {
+    const std::shared_ptr<void> held = storage_.Hold();
     if (slot < 1 || slot > kSlots) return {false, "There is no such slot.", ""};
     const std::string clean = CleanName(name);
     return Write(SlotKey(slot), Compose(clean, clock_.Now()), "Saved as \"" + clean + "\".");
 }
 
 Outcome Shelf::Autosave() {
+    const std::shared_ptr<void> held = storage_.Hold();
     const std::vector<long> autos = AutosaveNumbers();
     const long next = autos.empty() ? 1 : autos.back() + 1;
     const std::string name = "Autosave, turn " + std::to_string(GameManagerCS::GameStats.CurTurn);
@@ -115,6 +117,7 @@ Outcome Shelf::Autosave() {
 }
 
 Outcome Shelf::Rename(const std::string& key, const std::string& name) {
+    const std::shared_ptr<void> held = storage_.Hold();
     const Opening o = Read(key);
     if (o.result != Opened::Ok) return {false, RefusalText(o.result), ""};
     const std::string clean = CleanName(name);
@@ -122,6 +125,7 @@ Outcome Shelf::Rename(const std::string& key, const std::string& name) {
 }
 
 Outcome Shelf::Delete(const std::string& key) {
+    const std::shared_ptr<void> held = storage_.Hold();
     std::string bytes;
     if (!storage_.Read(key, bytes)) return {false, "There is no save there.", ""};
     storage_.Remove(key);
@@ -129,6 +133,7 @@ Outcome Shelf::Delete(const std::string& key) {
 }
 
 Outcome Shelf::Import(const std::string& bytes) {
+    const std::shared_ptr<void> held = storage_.Hold();
     const Opening o = Open(bytes);
     if (o.result != Opened::Ok) return {false, RefusalText(o.result) + " Nothing was changed.", ""};
     const std::vector<std::string> keys = storage_.Keys();
