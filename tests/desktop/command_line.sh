@@ -39,3 +39,17 @@ holds "$out/warned.txt" "the warning does not read as it should" \
 if grep -q "tanglefire: tanglefire:" "$out/warned.txt"; then echo "the game's name came twice"; exit 1; fi
 [ -f "$out/prefs.corrupt.1" ] || { echo "the damaged file was not kept"; exit 1; }
 echo "command line: all refused as they should be"
+
+# --open FILE: an exported save goes into the first empty slot as it is; a damaged one changes
+# nothing, and the game says why in its state.
+mkdir -p "$out/made" "$out/opened"
+in_window "$game" --start-battle --smoke 30 --shot "$out/made.png" --prefs "$out/made/prefs" 2>/dev/null
+made=$(ls "$out/made/saves/"auto-*.tfsave | head -1)
+[ -f "$made" ] || { echo "the battle's start made no autosave:"; ls -R "$out/made"; exit 1; }
+sed 's/^i\tGS_CRT\t[0-9]*$/i\tGS_CRT\tx/' "$made" >"$out/damaged.tfsave"
+in_window "$game" --smoke 5 --shot "$out/opened.png" --prefs "$out/opened/prefs" --open "$out/damaged.tfsave" \
+  --state-file "$out/opened/state.json" 2>/dev/null
+if ls "$out/opened/saves/"*.tfsave >/dev/null 2>&1; then echo "a damaged file was kept:"; ls "$out/opened/saves"; exit 1; fi
+holds "$out/opened/state.json" "the refusal was not said" "damaged.tfsave: This save is damaged and cannot be loaded. Nothing was changed."
+in_window "$game" --smoke 5 --shot "$out/opened.png" --prefs "$out/opened/prefs" --open "$made" 2>/dev/null
+cmp "$made" "$out/opened/saves/slot-01.tfsave" || { echo "the opened save was not kept as it was"; exit 1; }
