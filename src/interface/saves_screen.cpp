@@ -190,6 +190,10 @@ void SavesScreen::Load() {
 void SavesScreen::StartRename() {
     const saves::Entry* e = Chosen();
     if (!e || e->empty || !nameField || !nameField->field) return;
+    // A finger has no keyboard until the system's own question brings one.
+    std::string typed;
+    if (pf_.input && pf_.input->fingerPointer && pf_.app && pf_.app->AskText("Name of the save", e->summary.name, typed))
+        return FinishRename(typed);
     TextField& f = *nameField->field;
     f.text = e->summary.name;
     f.maxChars = saves::kMaxNameChars;

@@ -82,6 +82,9 @@ public:
     // Lets the player pick a file to import, which then arrives through the game's import; false
     // where there is no picker.
     virtual bool PickImportFile() { return false; }
+    // Asks for a line of text with the system's own question (a touch screen's keyboard comes with
+    // it); false where there is none, or when the player cancelled.
+    virtual bool AskText(const std::string& question, const std::string& current, std::string& answer) { return false; }
     // A save was written: where the store may be cleared behind the player's back (a browser),
     // the first call asks for it to be kept.
     virtual void AfterSave() {}

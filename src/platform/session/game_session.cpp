@@ -7,11 +7,11 @@
 
 #include "core/game_manager.h"
 #include "core/host.h"
-#include "interface/ui_manager.h"
-#include "platform/outside_file.h"
 #include "interface/graphics_choices.h"
+#include "interface/ui_manager.h"
 #include "platform/frame_pacing.h"
 #include "platform/gl/renderer.h"
+#include "platform/outside_file.h"
 #include "platform/projection.h"
 #include "platform/ui/viewing_camera.h"
 

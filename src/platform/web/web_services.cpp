@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/url_check.h"
 
@@ -81,6 +82,16 @@ EM_JS(int, tf_pick_file, (), {
     }
 });
 
+// The answer as a malloc'd string, or null when cancelled.
+EM_JS(char*, tf_prompt, (const char* question, const char* current), {
+    var v = window.prompt(UTF8ToString(question), UTF8ToString(current));
+    if (v === null) return 0;
+    var n = lengthBytesUTF8(v) + 1;
+    var p = _malloc(n);
+    stringToUTF8(v, p, n);
+    return p;
+});
+
 EM_JS(void, tf_ask_persist, (), {
     if (window.tfAskPersist) window.tfAskPersist();
 });
@@ -127,6 +138,14 @@ bool WebServices::ExportFile(const std::string& fileName, const std::string& byt
 }
 
 bool WebServices::PickImportFile() { return tf_pick_file() != 0; }
+
+bool WebServices::AskText(const std::string& question, const std::string& current, std::string& answer) {
+    char* typed = tf_prompt(question.c_str(), current.c_str());
+    if (!typed) return false;
+    answer = typed;
+    std::free(typed);
+    return true;
+}
 
 void WebServices::AfterSave() { tf_ask_persist(); }
 

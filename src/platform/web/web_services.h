@@ -19,6 +19,8 @@ public:
     // A download of the file; the browser puts it with the player's downloads.
     bool ExportFile(const std::string& fileName, const std::string& bytes, std::string& where) override;
     bool PickImportFile() override;
+    // The page's prompt.
+    bool AskText(const std::string& question, const std::string& current, std::string& answer) override;
     // Asks the browser, once, to keep the page's storage; the answer comes back through the page.
     void AfterSave() override;
 

@@ -42,7 +42,9 @@ EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void* user) {
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* user) {
     // Shortcuts of the browser itself stay the browser's.
     if (e->ctrlKey || e->metaKey || e->altKey) return EM_FALSE;
-    return Self(user)->Key(e->code, type == EMSCRIPTEN_EVENT_KEYDOWN, e->repeat) ? EM_TRUE : EM_FALSE;
+    const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
+    const bool typed = down && Self(user)->Typed(e->key);
+    return Self(user)->Key(e->code, down, e->repeat) || typed ? EM_TRUE : EM_FALSE;
 }
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
@@ -145,6 +147,16 @@ bool WebWindow::Key(const std::string& code, bool down, bool repeat) {
     return true;
 }
 
+// The page names a key that types a character by that character alone; other keys have longer names.
+bool WebWindow::Typed(const std::string& key) {
+    if (key.empty()) return false;
+    const unsigned char lead = static_cast<unsigned char>(key[0]);
+    const size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (n == 0 || key.size() != n || (n == 1 && (lead < 0x20 || lead == 0x7f))) return false;
+    typed_ += key;
+    return true;
+}
+
 void WebWindow::Finger(ui::TouchPointer::Kind kind, int id, double x, double y) {
     fingerPointer_ = touchScreen_ = true;
     fingers_.Add(kind, id, float(x * ratio_), float(y * ratio_));
@@ -179,6 +191,8 @@ void WebWindow::Poll(Input& in) {
     in.keysPressed.insert(in.keysPressed.end(), keysPressed_.begin(), keysPressed_.end());
     keysPressed_.clear();
     in.keysDown = keysDown_;
+    in.typed += typed_;
+    typed_.clear();
     // Fingers, while they are on the glass, own the pointer.
     const double now = emscripten_get_now();
     // A slow frame counts at most a tenth of a second toward a long press: the page's touch events

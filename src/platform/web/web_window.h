@@ -30,6 +30,8 @@ public:
     void Wheel(double dy);
     // False for a key the game has no number for, which the browser then keeps.
     bool Key(const std::string& code, bool down, bool repeat);
+    // A key's name as the page gives it; true when it types a character, which is kept for the frame.
+    bool Typed(const std::string& key);
     void Finger(ui::TouchPointer::Kind kind, int id, double x, double y);
     void LostFocus();
 
@@ -42,6 +44,7 @@ private:
     bool pressed_[3] = {false, false, false}, released_[3] = {false, false, false};
     float wheel_ = 0;
     std::vector<int> keysPressed_, keysDown_;
+    std::string typed_;
     ui::TouchPointer fingers_;
     bool fingerPointer_ = false;
     bool touchScreen_ = false;
