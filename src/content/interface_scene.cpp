@@ -265,8 +265,8 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
             Layout{24, 464, 952, 112, TopLeft, 24}, Layout{24, 1080, 640, 160, TopLeft, 24});
     g->SetActive(false);
 
-    ui.BattleOver = b.Panel("BattleOver", SceneRef(), Layout{0, 0, 1000, 620, Centre});
-    b.Adapt(ui.BattleOver, Layout{0, 0, 1000, 640, Centre}, Layout{0, 0, 688, 620, Centre});
+    ui.BattleOver = b.Panel("BattleOver", SceneRef(), Layout{0, 0, 1000, 660, Centre});
+    b.Adapt(ui.BattleOver, Layout{0, 0, 1000, 690, Centre}, Layout{0, 0, 688, 720, Centre});
     const SceneRef& o = ui.BattleOver;
     b.Adapt(b.Text("Txt_AAR_Title", o, "After Action Report", Layout{40, 30, 920, 60, TopLeft, 40}),
             Layout{40, 20, 920, 60, TopLeft, 40}, Layout{24, 24, 640, 60, TopLeft, 40});
@@ -279,8 +279,11 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
         y += 70;
         ny += 80;
     }
-    SceneRef back = b.Btn("Btn_AAR_Close", o, "Continue", Layout{410, 520, 180, 56, TopLeft, 28});
-    b.Adapt(back, Layout{410, 540, 180, 80, TopLeft, 28}, Layout{244, 520, 200, 80, TopLeft, 28});
+    // Up to two lines under the objective.
+    b.Adapt(b.Text("Txt_AAR_Luck", o, "", Layout{60, y, 880, 90, TopLeft, 28}), Layout{60, ny - 10, 880, 90, TopLeft, 28},
+            Layout{24, ny, 640, 110, TopLeft, 28});
+    SceneRef back = b.Btn("Btn_AAR_Close", o, "Continue", Layout{410, 580, 180, 56, TopLeft, 28});
+    b.Adapt(back, Layout{410, 590, 180, 80, TopLeft, 28}, Layout{244, 620, 200, 80, TopLeft, 28});
     back->button->onClick = [&ui] { ui.ShowGameStartScreen(); };
     o->SetActive(false);
 

@@ -35,6 +35,7 @@ void GameManagerCS::InitGame() {
     gs.Contact = 0;
     gs.VictoryPts[1] = 0;
     gs.VictoryPts[2] = 0;
+    gs.Tally = {};
 
     gs.MrlBrkPt[1] = 33;
     gs.MrlBrkPt[2] = BaseBreakPoint(gs.Morale[2]) + rng.Range(-5, 5);

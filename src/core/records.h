@@ -21,6 +21,17 @@ struct ObjectiveType {
     SceneRef GmeObj;
 };
 
+// What each unit did in a battle and how lucky each side's aimed fire was, for the after-action
+// report: counted as the attacks resolve, never read by the rules.
+struct UnitTally {
+    int shots = 0, hits = 0, kills = 0, grenades = 0, pinned = 0, panicked = 0;
+};
+struct BattleTally {
+    std::vector<UnitTally> units;           // by unit index
+    std::array<double, 3> expectedKills{};  // per firing side: the sum of each aimed shot's odds to eliminate
+    SideArray actualKills{};                // per firing side: aimed shots that eliminated
+};
+
 struct GameStatsClass {
     bool DEV_ShowUnits = false;
     bool DEV_ShowObjects = false;
@@ -65,6 +76,7 @@ struct GameStatsClass {
     std::vector<int> ASUntLst;
     bool MveSndOn = false;
     bool AssistOn = false;
+    BattleTally Tally;
 };
 
 struct UnitType {

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "ambient/cursor.h"
 #include "core/game_manager.h"
 #include "core/general_functions.h"
@@ -44,6 +46,36 @@ std::string ObjectiveText(ActionManagerCS& act) {
     return head;
 }
 
+std::string Tenths(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    return buf;
+}
+
+std::string LuckText(const BattleTally& t) {
+    return "Luck, aimed fire: US " + std::to_string(t.actualKills[1]) + " eliminated (" + Tenths(t.expectedKills[1]) +
+           " expected), NVA-VC " + std::to_string(t.actualKills[2]) + " (" + Tenths(t.expectedKills[2]) + " expected)";
+}
+
+std::string Times(int n, const char* one) { return std::to_string(n) + " " + one + (n == 1 ? "" : "s"); }
+
+std::string EndedAs(const UnitType& u) {
+    switch (u.Status) {
+        case kReady: return "ready";
+        case kPanicked: return "panicked";
+        case kPinned: return "pinned";
+        case kEliminated: return "eliminated";
+        default: return "left the map";
+    }
+}
+
+// One line of what a platoon unit did, for the battle log.
+std::string UnitLine(const UnitType& u, const UnitTally& t) {
+    return u.Name + ": " + Times(t.shots, "shot") + ", " + Times(t.hits, "hit") + ", " + std::to_string(t.kills) +
+           " eliminated, " + Times(t.grenades, "grenade") + ", pinned " + std::to_string(t.pinned) + ", panicked " +
+           std::to_string(t.panicked) + "; " + EndedAs(u) + " at the end";
+}
+
 }  // namespace
 
 void UIManagerCS::EndBattle() {
@@ -59,6 +91,14 @@ void UIManagerCS::EndBattle() {
     SetNamedText(s, "Txt_AAR_USLosses", "US: " + LossText(AI(), 1));
     SetNamedText(s, "Txt_AAR_VCLosses", "NVA-VC: " + LossText(AI(), 2));
     SetNamedText(s, "Txt_AAR_ObjStatus", ObjectiveText(Actions()));
+    SetNamedText(s, "Txt_AAR_Luck", LuckText(gs.Tally));
+    // What each unit of the platoon did goes to the end of the battle log.
+    KeepLine("After action, by unit:");
+    for (int u = 0; u < int(GameManagerCS::Units.size()); ++u) {
+        const UnitType& unit = GameManagerCS::Units[u];
+        if (unit.Side != 1) continue;
+        KeepLine(UnitLine(unit, u < int(gs.Tally.units.size()) ? gs.Tally.units[u] : UnitTally{}));
+    }
 }
 
 }  // namespace tf

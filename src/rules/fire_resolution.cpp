@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/record_lookup.h"
 #include "rules/action_manager.h"
+#include "rules/battle_tally.h"
 #include "rules/shot_odds.h"
 
 namespace tf {
@@ -16,6 +17,7 @@ int ActionManagerCS::AttackResults(int udx, int trgHex, const std::string& typ) 
     const int tgt = hex.Unit;
 
     if (tgt < 0) {
+        if (UnitAt(udx)) TallyAttack(udx, -1, typ, nullptr, ShotResult::NoEffect);
         if (kind.hitsEmpty) {
             int n = 0;
             if (hex.BoobyTrap >= 1) {
@@ -44,6 +46,7 @@ int ActionManagerCS::AttackResults(int udx, int trgHex, const std::string& typ) 
         n = terms.secondary + DestroyIPInHex(typ, trgHex);
     }
     const ShotResult result = OutcomeOf(terms, rd, ra);
+    TallyAttack(udx, tgt, typ, &terms, result);
 
     if (result == ShotResult::Eliminate) {
         UI().AddToReport(tgtName + " Eliminated", true);

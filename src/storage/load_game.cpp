@@ -143,6 +143,9 @@ bool IOManagerCS::LoadFrom(const PrefStore& store) {
     TakeStats(cp.stats, gs);
     // The stored history replaces the running one; appending would repeat it on every load.
     gs.RptTxt = cp.report;
+    // The counts are not kept with the battle: the report then counts from the load, and never
+    // twice what the battle left behind.
+    gs.Tally = {};
     TakeObjective(cp.stats.VicObj, gs.VicObj);
 
     RebuildMap(cp.map);
