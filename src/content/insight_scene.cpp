@@ -97,19 +97,30 @@ SceneRef ButtonIn(Scene& s, const std::string& name, const SceneRef& parent, con
     return b;
 }
 
+// A button filling a panel of its own beside the map, at `at` on each screen; hidden until shown.
+SceneRef PanelledButton(Scene& s, ui::AdaptiveLayouts& adapt, const char* panel, const char* name, const char* label,
+                        const ui::LayoutSet& at, float fontOnSmallScreens) {
+    SceneRef p = s.Create(panel);
+    p->layout = std::make_unique<Layout>(at.wide);
+    adapt.Add(p, at);
+    const Layout btnAt{0, 0, at.wide.w, at.wide.h, TopLeft, 20};
+    SceneRef b = ButtonIn(s, name, p, label, btnAt);
+    const auto fill = [&](const Layout& l) { return Layout{0, 0, l.w, l.h, TopLeft, fontOnSmallScreens}; };
+    adapt.Add(b, ui::LayoutSet{btnAt, fill(at.shortScreen), fill(at.narrow)});
+    p->SetActive(false);
+    return p;
+}
+
 void BuildLog(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
     Scene& s = pf.Scn();
     // The button stands under the map buttons.
-    const Layout openerAt{20, 170, 190, 70, TopRight};
-    SceneRef opener = s.Create("UIPnl_LogButton");
-    opener->layout = std::make_unique<Layout>(openerAt);
     // On a short screen above the stepping buttons.
-    adapt.Add(opener, ui::LayoutSet{openerAt, Layout{322, 188, 160, 80, BottomRight}, Layout{16, 244, 168, 84, TopRight}});
-    const Layout btnAt{0, 0, 190, 70, TopLeft, 20};
-    SceneRef open = ButtonIn(s, "Btn_Log", opener, "Log", btnAt);
-    adapt.Add(open, ui::LayoutSet{btnAt, Layout{0, 0, 160, 80, TopLeft, 24}, Layout{0, 0, 168, 84, TopLeft, 24}});
+    SceneRef opener = PanelledButton(s, adapt, "UIPnl_LogButton", "Btn_Log", "Log",
+                                     ui::LayoutSet{Layout{20, 170, 190, 70, TopRight}, Layout{322, 188, 160, 80, BottomRight},
+                                                   Layout{16, 244, 168, 84, TopRight}},
+                                     24);
+    SceneRef open = opener->Children().front();
     open->button->tooltip = "Battle log [L]";
-    opener->SetActive(false);
 
     // Over the middle of the map; the whole height of a narrow screen, in large type.
     const Layout wide{0, 0, 1040, 700, Centre};
@@ -156,20 +167,17 @@ void BuildLog(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
 // The Hex numbers switch beside the log's button, shown with it.
 void BuildHexNumbers(Platform& pf, ui::AdaptiveLayouts& adapt) {
     Scene& s = pf.Scn();
-    const Layout wide{220, 170, 190, 70, TopRight};
-    SceneRef p = s.Create("UIPnl_HexNumbers");
-    p->layout = std::make_unique<Layout>(wide);
-    adapt.Add(p, ui::LayoutSet{wide, Layout{492, 188, 160, 80, BottomRight}, Layout{16, 336, 168, 84, TopRight}});
-    const Layout btnAt{0, 0, 190, 70, TopLeft, 20};
-    SceneRef b = ButtonIn(s, "Btn_HexNumbers", p, "Hex numbers: Off", btnAt);
-    adapt.Add(b, ui::LayoutSet{btnAt, Layout{0, 0, 160, 80, TopLeft, 20}, Layout{0, 0, 168, 84, TopLeft, 20}});
+    SceneRef p = PanelledButton(s, adapt, "UIPnl_HexNumbers", "Btn_HexNumbers", "Hex numbers: Off",
+                                ui::LayoutSet{Layout{220, 170, 190, 70, TopRight}, Layout{492, 188, 160, 80, BottomRight},
+                                              Layout{16, 336, 168, 84, TopRight}},
+                                20);
+    SceneRef b = p->Children().front();
     b->button->tooltip = "Each hex's number on the map, as the log names hexes [H]";
     auto& setting = s.Create("HexNumbers")->AddComponent<HexNumbersSetting>(pf);
     setting.button = b;
     setting.panel = p;
     if (SceneObject* log = s.Find("UIPnl_LogButton")) setting.beside = log->Ref();
     b->button->onClick = [&setting] { setting.Toggle(); };
-    p->SetActive(false);
 }
 
 // A setting's button in the settings panel, labelled and stepped by a keeper of its own.
