@@ -55,6 +55,30 @@ TEST(BattleRecord, ABattlePlaysAgainFromItsRecordAtAnotherQuality) {
     }
 }
 
+// Keys act inside a frame, before the routines that come due in it; the record must put them there.
+TEST(BattleRecord, InputsGivenInsideAFrameAsKeysArePlayAgainInTheirPlace) {
+    for (int mission : {0, 5}) {
+        SCOPED_TRACE(mission);
+        sim::SimArgs a;
+        a.mission = mission;
+        sim::BattleRunner runner(a, 60 + mission);
+        runner.SetUp();
+        Host& host = runner.GetHost();
+        int actedIn = -1;
+        host.GetClock().OnFrame([&](float) {
+            if (GameManagerCS::GameStats.Status != kStatusActive || host.Game().pulseCount == actedIn) return;
+            actedIn = host.Game().pulseCount;
+            sim::InputPlay(host);
+        });
+        for (int f = 0; f < 60 * 3600 && GameManagerCS::GameStats.Status != kStatusOver; ++f) host.Frame(1.0f / 30);
+        const BattleRecord rec = host.UI().recorder.Record();
+        ASSERT_TRUE(rec.ended);
+        const ReplayResult r = Replay(rec);
+        EXPECT_TRUE(r.Ok()) << r.error;
+        EXPECT_EQ(r.end, rec.end);
+    }
+}
+
 // A fixed short record whose lines the damage cases below change one at a time.
 std::string Sample() {
     return "tanglefire-record 1\ngame 1.0.0\nrules 2\nsetup 1 2 0 1 2 2 2\nseed 77\nquality 0\n"

@@ -54,7 +54,11 @@ int BattleRecorder::Pulse() const { return ui_.Game().pulseCount - pulseBase_; }
 void BattleRecorder::Input(const PlayerInput& in) {
     if (!on_) return;
     const double began = Pulse() == 0 ? startTime_ : ui_.Game().pulseBegan;
-    const double seconds = std::max(0.0, ui_.Pf().Time().TimeExact() - began);
+    // An input in a frame's callbacks (a key) acts before the frame's due routines: it is played
+    // again at the end of the frame before, where those have not yet come due.
+    const Clock& clock = ui_.Pf().Time();
+    const double now = clock.TimeExact() - (clock.InFrameCallbacks() ? clock.DeltaTime() : 0.0);
+    const double seconds = std::max(0.0, now - began);
     record_.inputs.push_back({Pulse(), static_cast<int64_t>(std::floor(seconds * 1e6)), in});
     Keep();
 }

@@ -104,13 +104,20 @@ void Clock::Step(float dt) {
     // Callbacks may add or remove callbacks: run a snapshot of the ids.
     std::vector<int> ids;
     for (auto& [id, fn] : frameFns_) ids.push_back(id);
-    for (int id : ids) {
-        auto it = frameFns_.find(id);
-        if (it != frameFns_.end()) {
-            auto fn = it->second;  // the callback may remove itself
-            fn(dt);
+    inCallbacks_ = true;
+    try {
+        for (int id : ids) {
+            auto it = frameFns_.find(id);
+            if (it != frameFns_.end()) {
+                auto fn = it->second;  // the callback may remove itself
+                fn(dt);
+            }
         }
+    } catch (...) {
+        inCallbacks_ = false;
+        throw;
     }
+    inCallbacks_ = false;
     uint64_t next = 0;
     while (true) {
         auto it = waiting_.lower_bound(next);

@@ -99,6 +99,10 @@ public:
     // Frames of FrameSeconds until at least `seconds` have passed.
     void Advance(float seconds);
 
+    // True while a frame's callbacks run, before the routines and calls that came due in it: what
+    // they do comes ahead of those, as if at the end of the frame before.
+    bool InFrameCallbacks() const { return inCallbacks_; }
+
     size_t PendingRoutines() const;
     size_t PendingCalls() const;
 
@@ -114,6 +118,7 @@ private:
     float frame_;
     float speed_ = 1;
     uint64_t frames_ = 0;
+    bool inCallbacks_ = false;
     uint64_t changes_ = 0;
     uint64_t seq_ = 0;
     int nextFrameId_ = 1;
