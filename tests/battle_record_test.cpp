@@ -237,12 +237,16 @@ TEST(BattleRecord, AKilledProcessKeepsItsRecordToTheLastInputAndItPlaysBackToTha
 }
 
 TEST(BattleRecord, TheStoreKeepsTheLatestTwentyRecords) {
-    Host host{HostOptions{5, ""}};
+    fixtures::TempDir dir;
+    Host host{HostOptions{5, dir / "prefs"}};
     host.Start();
     for (int k = 0; k < kRecordsKept + 3; ++k) {
         host.UI().StartBattle();
         host.UI().ShowGameStartScreen();
     }
+    // As the file holds them, read afresh.
+    const FilePrefStore kept(Host::RecordsPath(dir / "prefs"));
+    EXPECT_EQ(kept.Values().size(), size_t(kRecordsKept + 1));  // the records and the next slot's number
     const std::vector<int> slots = KeptRecordSlots(*host.Pf().records);
     ASSERT_EQ(slots.size(), size_t(kRecordsKept));
     EXPECT_EQ(slots.front(), kRecordsKept + 2);
