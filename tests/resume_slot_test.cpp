@@ -4,12 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "checkpoint_fixture.h"
 #include "fake_text_storage.h"
 #include "platform/prefixed_storage.h"
 #include "support/started_battle.h"
@@ -84,6 +86,49 @@ TEST(ResumeSlot, AClosedGameContinuesFromTheStartOfTheLatestTurnAndLeavesTheChec
     EXPECT_FALSE(second.Find("GameStart")->activeSelf());
     EXPECT_TRUE(second.UI().IsCmndOpen());
     EXPECT_EQ(Take(), atTurnStart);
+}
+
+int Said(Host& host, const std::string& line) {
+    const std::vector<std::string>& report = host.Report();
+    return int(std::count(report.begin(), report.end(), line));
+}
+
+// A full storage: the new battle's slot cannot be written. The older battle in it must not come
+// back by Continue as though it were the new one; the player is told once; a save that works
+// again ends the warning, and the next failure is told afresh.
+TEST(ResumeSlot, ASlotThatCannotBeSavedSaysSoOnceAndNeverBringsBackAnOlderBattle) {
+    fixtures::FakeStorage storage;
+    const std::string warning = IOManagerCS::kResumeNotKept;
+    {
+        TextPrefStore slot(storage);
+        Host first(HostOptions{36, ""});
+        first.Pf().resume = &slot;
+        first.Start();
+        ckpt::StartMission(first, 0, 0, 0);
+        GM::GameStats.CurTurn = 4;
+        ASSERT_TRUE(first.IO().SaveResume());
+        storage.full = true;
+        first.UI().ShowGameStartScreen();
+        ckpt::StartMission(first, 0, 1, 1);
+        EXPECT_EQ(Said(first, warning), 1);
+        EXPECT_FALSE(first.IO().SaveResume());
+        EXPECT_EQ(Said(first, warning), 1) << "told once, not at every turn";
+        EXPECT_EQ(storage.values.count(TextPrefStore::kKey), 0u) << "the squad battle stayed in the slot";
+        EXPECT_FALSE(first.IO().HaveResume());
+    }
+    TextPrefStore slot(storage);
+    Host again(HostOptions{37, ""});
+    again.Pf().resume = &slot;
+    again.Start();
+    EXPECT_FALSE(Open(again, "Btn_Continue")) << "Continue offers the earlier battle";
+    ckpt::StartMission(again, 0, 1, 1);
+    EXPECT_EQ(Said(again, warning), 1);
+    storage.full = false;
+    ASSERT_TRUE(again.IO().SaveResume());
+    EXPECT_TRUE(again.IO().HaveResume());
+    storage.full = true;
+    EXPECT_FALSE(again.IO().SaveResume());
+    EXPECT_EQ(Said(again, warning), 2) << "a save that worked ended the warning";
 }
 
 TEST(ResumeSlot, ItIsKeptApartFromTheCheckpoint) {

@@ -44,7 +44,10 @@ public:
     // The resume slot: the battle as it stood when the player's latest turn began, in the
     // checkpoint's format but a store of its own, so the player's checkpoint is never touched.
     // Each save replaces the whole slot in one commit. Without a slot (the simulator) they do nothing.
+    // A save that fails says so once and empties the slot, so Continue never brings back an
+    // older battle in this one's place.
     bool SaveResume();
+    static constexpr const char* kResumeNotKept = "Battle could not be kept for Continue...";
     bool HaveResume();
     bool LoadResume();
     void ClearResume();
@@ -75,11 +78,13 @@ public:
 
 private:
     bool LoadFrom(const PrefStore& store);
+    void ResumeNotKept();
 
     Platform& pf_;
     std::shared_ptr<saves::Shelf> shelf_;
     GameManagerCS* gm_ = nullptr;
     UIManagerCS* ui_ = nullptr;
+    bool resumeLost_ = false;  // a slot save failed and none has worked since
 };
 
 }  // namespace tf

@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "interface/ui_manager.h"
 #include "storage/checkpoint_check.h"
 #include "storage/checkpoint_keys.h"
 #include "storage/io_manager.h"
@@ -93,7 +94,22 @@ bool IOManagerCS::SaveResume() {
     if (!pf_.resume || !ReadsBack()) return false;
     pf_.resume->DeleteAll();
     WriteCheckPoint(*pf_.resume);
-    return pf_.resume->Save();
+    if (pf_.resume->Save()) {
+        resumeLost_ = false;
+        return true;
+    }
+    ResumeNotKept();
+    return false;
+}
+
+// What the slot still holds is an older battle: it goes (a removal needs no room) rather than come
+// back by Continue as though it were this one. The player hears of it once until a save works.
+void IOManagerCS::ResumeNotKept() {
+    pf_.resume->DeleteAll();
+    pf_.resume->Discard();
+    if (resumeLost_) return;
+    resumeLost_ = true;
+    if (ui_) ui_->AddToReport(kResumeNotKept, false);
 }
 
 void IOManagerCS::ClearResume() {
