@@ -203,14 +203,20 @@ TEST(OpponentMode, SwitchesTheInterfaceOver) {
     EXPECT_EQ(b.host.Find("Txt_Cmnd")->text->text, "// Bravo Co 1st Plt Cmnd Pts:5");
 }
 
-TEST(ReportLog, ScreenshotKeySavesTheScreenAtTwiceItsSize) {
+// The key only asks: "saved" is said when the platform reports the file whole, else why it failed.
+TEST(ReportLog, ScreenshotKeyAsksForTheScreenAndSaysWhatBecameOfIt) {
     Log log;
+    const size_t said = log.host.Report().size();
     log.host.GetInput().keysPressed.push_back(83);
     log.Frame();
     EXPECT_EQ(log.host.GetApp().screenshots, std::vector<std::string>{"nam.png"});
-    EXPECT_EQ(log.host.Report().back(), "Screenshot saved to nam.png");
+    EXPECT_EQ(log.host.Report().size(), said) << "nothing is said before the file is written";
     log.Frame();
     EXPECT_EQ(log.host.GetApp().screenshots.size(), 1u);
+    log.host.UI().ScreenshotKept("nam-2.png", "No space left on device");
+    EXPECT_EQ(log.Line(), "// Screenshot could not be saved to nam-2.png: No space left on device");
+    log.host.UI().ScreenshotKept("nam-3.png", "");
+    EXPECT_EQ(log.Line(), "// Screenshot saved to nam-3.png");
 }
 
 // The battle's opening lines wait a second each, the first of them empty: the saved screenshot
@@ -222,8 +228,7 @@ TEST(ReportLog, TheScreenshotIsSaidAtOnceAndTheWaitingLinesFollow) {
     ASSERT_EQ(log.Line(), "// ") << "the battle's first line, with its title and mission still to come";
     const std::vector<std::string> waiting = GM::GameStats.RptQue;
     ASSERT_FALSE(waiting.empty());
-    log.host.GetInput().keysPressed.push_back(83);
-    log.Frame();
+    log.host.UI().ScreenshotKept("nam.png", "");
     EXPECT_EQ(log.Line(), "// Screenshot saved to nam.png");
     EXPECT_EQ(GM::GameStats.RptQue, waiting);
     log.host.Advance(1.1f);

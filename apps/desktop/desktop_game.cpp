@@ -27,13 +27,23 @@ namespace {
 constexpr const char* kTitle = "Tanglefire: VietNam";
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
+// A state file written over the store would cost the player every setting and the checkpoint.
+bool StateFileIsTheStore(const LaunchOptions& opts, const std::string& prefsPath) {
+    return !opts.stateFile.empty() && (store_files::SameFile(opts.stateFile, prefsPath) ||
+                                       store_files::SameFile(opts.stateFile, Host::ResumePath(prefsPath)));
+}
+
 }  // namespace
 
 int RunDesktop(const LaunchOptions& opts) {
+    const std::string prefsPath = opts.prefsPath.empty() ? FilePrefStore::DefaultPath() : opts.prefsPath;
+    if (StateFileIsTheStore(opts, prefsPath)) {
+        std::cerr << "tanglefire: --state-file must not name the preference store " << prefsPath << "\n";
+        return 2;
+    }
     // The pictures and sounds are made while the window opens.
     content::PaintAhead ahead;
     // The store comes first: it says where the window stood when the player last quit.
-    const std::string prefsPath = opts.prefsPath.empty() ? FilePrefStore::DefaultPath() : opts.prefsPath;
     Host host(HostOptions{opts.seed, prefsPath});
     SystemWallClock wall;
     host.Pf().wall = &wall;
@@ -80,7 +90,7 @@ int RunDesktop(const LaunchOptions& opts) {
     StoreWindowGeometry(host.Prefs(), window.Geometry());
     if (!host.Prefs().Save()) std::cerr << "tanglefire: cannot remember the window's size and place\n";
     if (opts.frameStats) std::cout << session.Stats().Summary() << "\n";
-    return 0;
+    return session.ShotFailed() ? 1 : 0;
 }
 
 }  // namespace tf::desktop

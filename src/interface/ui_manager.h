@@ -117,6 +117,8 @@ public:
     void AddToReport(const std::string& text, bool add) override;
     // A line that answers the player's own key, shown at once ahead of the battle's waiting lines.
     void ReportAtOnce(const std::string& text);
+    // What became of a screenshot asked for: `why` it failed, or empty once the file is whole.
+    void ScreenshotKept(const std::string& file, const std::string& why);
     void CheckReport();
     // The battle's report history (GameStats.RptTxt): lines flagged add and the turn lines go there
     // as they happen; KeepLine adds a line of the log's own.

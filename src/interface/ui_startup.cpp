@@ -40,10 +40,14 @@ void UIManagerCS::Start() {
 }
 
 void UIManagerCS::Update(float dt) {
-    if (pf_.input && pf_.app && pf_.input->KeyPressed(kScreenshotKey) && pf_.app->Screenshot("nam.png", kScreenshotScale))
-        ReportAtOnce("Screenshot saved to " + pf_.app->LastScreenshot());
+    // Said once the file is whole: the platform answers through ScreenshotKept.
+    if (pf_.input && pf_.app && pf_.input->KeyPressed(kScreenshotKey)) pf_.app->Screenshot("nam.png", kScreenshotScale);
     HandleShortcuts();
     CheckReport();
+}
+
+void UIManagerCS::ScreenshotKept(const std::string& file, const std::string& why) {
+    ReportAtOnce(why.empty() ? "Screenshot saved to " + file : "Screenshot could not be saved to " + file + ": " + why);
 }
 
 }  // namespace tf

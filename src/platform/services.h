@@ -70,8 +70,6 @@ public:
     // Opens the "How to play" manual shipped with the game; false where there is none.
     virtual bool OpenManual() { return false; }
     virtual bool Screenshot(const std::string& file, int scale) = 0;
-    // Where the last screenshot asked for is saved; empty before any.
-    virtual std::string LastScreenshot() const { return ""; }
     virtual void SetCursor(const std::string& name) = 0;
     // Hands the player a file: the desktop writes it into its exports folder, the browser
     // downloads it. `where` then says where to find it; false, with `where` saying why, when not.
@@ -128,7 +126,6 @@ public:
         screenshots.push_back(file);
         return true;
     }
-    std::string LastScreenshot() const override { return screenshots.empty() ? "" : screenshots.back(); }
     void SetCursor(const std::string& name) override { cursor = name; }
     bool OpenManual() override {
         ++manualsOpened;

@@ -195,13 +195,18 @@ bool MoveAside(const std::string& path, int kept, std::string& aside) {
     return true;
 }
 
-bool ReplaceFile(const std::string& path, const std::string& data) {
+bool ReplaceFile(const std::string& path, const std::string& data, unsigned mode, bool durable) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        errno = EEXIST;
+        return false;
+    }
     if (!MakeDirs(DirOf(path))) return false;
     std::string tmp = path + kTempMark + "XXXXXX";
     // O_CREAT | O_EXCL with mode 0600: a link or file already at the name makes it pick another.
     const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+    bool ok = (mode == 0600 || ::fchmod(fd, mode_t(mode)) == 0) && WriteAll(fd, data) && (!durable || ::fsync(fd) == 0);
     ok = ::close(fd) == 0 && ok;
     if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
     if (!ok) {
@@ -210,8 +215,15 @@ bool ReplaceFile(const std::string& path, const std::string& data) {
         errno = saved;
         return false;
     }
-    SyncFolder(FolderOrDot(path));
+    if (durable) SyncFolder(FolderOrDot(path));
     return true;
+}
+
+bool SameFile(std::string a, std::string b) {
+    if (!FollowLinks(a) || !FollowLinks(b)) return false;
+    if (a == b) return true;
+    struct stat sa, sb;
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 void RemoveStaleTemps(const std::string& path) {

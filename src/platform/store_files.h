@@ -23,9 +23,14 @@ Read ReadRegular(const std::string& path, size_t maxBytes, std::string& out);
 // but the `kept` newest. False, with the file where it was, when it could not move.
 bool MoveAside(const std::string& path, int kept, std::string& aside);
 
-// Writes `data` into a fresh owner-only file beside `path`, created exclusively, then renames it
-// over `path`. False, with `path` as it was, on any failure.
-bool ReplaceFile(const std::string& path, const std::string& data);
+// Writes `data` into a fresh file beside `path`, created exclusively with `mode`, then renames it
+// over `path`; `durable` makes it survive a power cut too. Whatever stands at `path` that is not a
+// plain file (a link, a device, a folder) is refused with errno EEXIST. False, with `path` as it
+// was and no temporary file left, on any failure.
+bool ReplaceFile(const std::string& path, const std::string& data, unsigned mode = 0600, bool durable = true);
+
+// The two paths name one file, through links or not, whether or not it exists yet.
+bool SameFile(std::string a, std::string b);
 
 // Temporary files an interrupted ReplaceFile left beside `path`: only names ReplaceFile alone
 // makes, on plain owner-only files of this user, older than any save still running could be. The

@@ -27,6 +27,18 @@ refused --size 16384x16384
 refused "$long"
 refused --seed "$long"
 refused --start-battle --mission "$long"
+# A state file over the store or its resume slot would cost the player every setting.
+refused --prefs p --state-file p
+refused --prefs p --state-file p.resume
+
+# A screenshot that cannot be written is said to have failed, and the run says so by its status.
+printf 'a file, not a folder' >"$out/not-a-folder"
+status=0
+in_window "$game" --smoke 3 --shot "$out/not-a-folder/shot.png" --prefs "$out/shot_prefs" 2>"$out/shot_failed.txt" ||
+  status=$?
+[ "$status" -ne 0 ] || { echo "a screenshot that failed gave status 0"; exit 1; }
+holds "$out/shot_failed.txt" "the failed screenshot was not reported" \
+  "^tanglefire: cannot save the screenshot $out/not-a-folder/shot.png (Not a directory)"
 
 # A damaged store: set aside, and said once, with the game's name once.
 printf 'tanglefire-prefs 1\ni\tTF_GQ\t2\n' >"$out/prefs"

@@ -12,6 +12,7 @@
 
 #include "platform/folder_storage.h"
 #include "platform/glfw/window.h"
+#include "platform/store_files.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
@@ -21,6 +22,8 @@ extern char** environ;
 namespace tf::desktop {
 
 namespace {
+void AppendBytes(void* to, void* data, int size) { static_cast<std::string*>(to)->append(static_cast<char*>(data), size_t(size)); }
+
 bool WritableFolder(const std::string& dir) {
     struct stat st;
     return !dir.empty() && stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && access(dir.c_str(), W_OK) == 0;
@@ -95,7 +98,6 @@ bool DesktopServices::Screenshot(const std::string& file, int scale) {
 }
 
 std::vector<ShotRequest> DesktopServices::TakeShots() {
-    if (!shots_.empty()) last_ = shots_.back().file;
     std::vector<ShotRequest> out;
     out.swap(shots_);
     return out;
@@ -105,10 +107,16 @@ void DesktopServices::SetCursor(const std::string& name) {
     if (window_) window_->SetWaitCursor(name.find("wait") != std::string::npos);
 }
 
-bool WritePng(const std::string& file, int w, int h, std::vector<unsigned char> rgba) {
+bool WritePng(const std::string& file, int w, int h, std::vector<unsigned char> rgba, std::string& why) {
+    why = "the picture could not be made";
     if (w <= 0 || h <= 0 || rgba.size() < size_t(w) * h * 4) return false;
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
-    return stbi_write_png(file.c_str(), w, h, 4, rgba.data(), w * 4) != 0;
+    std::string png;
+    if (stbi_write_png_to_func(AppendBytes, &png, w, h, 4, rgba.data(), w * 4) == 0) return false;
+    why.clear();
+    if (store_files::ReplaceFile(file, png, 0644)) return true;
+    why = errno == EEXIST ? "something that is not a plain file stands at that name" : std::strerror(errno);
+    return false;
 }
 
 bool DesktopServices::ExportFile(const std::string& fileName, const std::string& bytes, std::string& where) {

@@ -15,7 +15,9 @@ namespace tf::desktop {
 class Window;
 
 // RGBA rows top down, written opaque. False when the file cannot be written.
-bool WritePng(const std::string& file, int w, int h, std::vector<unsigned char> rgba);
+// The picture as a PNG file, there only once it is whole: written beside it and renamed into place.
+// False, with `why` for the player and nothing left behind, when it could not be.
+bool WritePng(const std::string& file, int w, int h, std::vector<unsigned char> rgba, std::string& why);
 
 class DesktopServices : public SessionServices {
 public:
@@ -27,7 +29,6 @@ public:
     bool OpenURL(const std::string& url) override;
     bool OpenManual() override;
     bool Screenshot(const std::string& file, int scale) override;
-    std::string LastScreenshot() const override { return shots_.empty() ? last_ : shots_.back().file; }
     void SetCursor(const std::string& name) override;
     // Into the exports folder, never over another file of that name with other contents.
     bool ExportFile(const std::string& fileName, const std::string& bytes, std::string& where) override;
@@ -35,8 +36,8 @@ public:
 
     bool QuitRequested() const override { return quit_; }
     std::vector<ShotRequest> TakeShots() override;
-    bool KeepShot(const std::string& file, int w, int h, std::vector<unsigned char> rgba) override {
-        return WritePng(file, w, h, std::move(rgba));
+    bool KeepShot(const std::string& file, int w, int h, std::vector<unsigned char> rgba, std::string& why) override {
+        return WritePng(file, w, h, std::move(rgba), why);
     }
     void AfterFrame() override { Reap(); }
     // Collects browsers launched earlier that have finished, so none lingers as a zombie.
@@ -50,7 +51,6 @@ private:
     bool quit_ = false;
     std::vector<ShotRequest> shots_;
     std::vector<pid_t> children_;
-    std::string last_;  // the last screenshot written
     std::string exports_;
 };
 

@@ -1,7 +1,9 @@
 #include "platform/session/game_session.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <iostream>
 #include <thread>
 
@@ -58,16 +60,18 @@ WindowView GameSession::View() {
 
 void GameSession::WriteState() {
     if (!opts_.stateFile.empty() && !WriteStateFile(opts_.stateFile, host_, View()))
-        std::cerr << "tanglefire: cannot write the state file " << opts_.stateFile << "\n";
+        std::cerr << "tanglefire: cannot write the state file " << opts_.stateFile << " (" << std::strerror(errno)
+                  << ")\n";
 }
 
-bool GameSession::SaveShot(const std::string& file, int scale) {
+bool GameSession::SaveShot(const std::string& file, int scale, std::string& why) {
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
+    why = "the picture could not be made";
     const bool ok = renderer_.Capture(host_.GetScene(), widgets_, surface_.FramebufferWidth(),
                                       surface_.FramebufferHeight(), scale, w, h, rgba) &&
-                    services_.KeepShot(file, w, h, std::move(rgba));
-    if (!ok) std::cerr << "tanglefire: cannot save the screenshot " << file << "\n";
+                    services_.KeepShot(file, w, h, std::move(rgba), why);
+    if (!ok) std::cerr << "tanglefire: cannot save the screenshot " << file << " (" << why << ")\n";
     return ok;
 }
 
@@ -101,12 +105,14 @@ bool GameSession::Frame(float dt) {
         stats_.AddDraws(drawn.drawCalls, drawn.triangles, drawn.textureBinds);
         stats_.Add(ThreadCpuMs() - cpu0);
     }
-    for (const ShotRequest& s : services_.TakeShots()) SaveShot(s.file, s.scale);
+    std::string why;
+    for (const ShotRequest& s : services_.TakeShots())
+        host_.UI().ScreenshotKept(s.file, SaveShot(s.file, s.scale, why) ? "" : why);
     ++frames_;
     if (frames_ % kStateEveryFrames == 0) WriteState();
     bool more = !surface_.ShouldClose() && !services_.QuitRequested();
     if (opts_.smokeFrames > 0 && frames_ >= opts_.smokeFrames) {
-        SaveShot(opts_.shotPath, 1);
+        shotFailed_ = !SaveShot(opts_.shotPath, 1, why);
         more = false;
     }
     surface_.Swap();

@@ -42,6 +42,8 @@ public:
     // Whether the battery saver has the next frames drawn at half rate.
     bool HalfRate() const;
     const FrameStats& Stats() const { return stats_; }
+    // The screenshot the command line asked for could not be saved.
+    bool ShotFailed() const { return shotFailed_; }
 
 private:
     const LaunchOptions& opts_;
@@ -58,10 +60,12 @@ private:
     int quietFrames_ = 0;
     float lastX_ = 0, lastY_ = 0;
     static constexpr int kQuietFrames = 60;
+    bool shotFailed_ = false;
 
     void NoteActivity(const Input& in);
 
-    bool SaveShot(const std::string& file, int scale);
+    // False, with `why` for the player, when the picture could not be kept whole.
+    bool SaveShot(const std::string& file, int scale, std::string& why);
 };
 
 }  // namespace tf::desktop

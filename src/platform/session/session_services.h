@@ -35,8 +35,9 @@ class SessionServices : public AppServices {
 public:
     virtual bool QuitRequested() const = 0;
     virtual std::vector<ShotRequest> TakeShots() = 0;
-    // Hands over a captured picture (RGBA rows top down); false when it could not be kept.
-    virtual bool KeepShot(const std::string& file, int w, int h, std::vector<unsigned char> rgba) = 0;
+    // Hands over a captured picture (RGBA rows top down); false, with `why` for the player, when it
+    // could not be kept whole.
+    virtual bool KeepShot(const std::string& file, int w, int h, std::vector<unsigned char> rgba, std::string& why) = 0;
     // Once a frame, after drawing: tidy up what earlier requests left behind.
     virtual void AfterFrame() {}
 };

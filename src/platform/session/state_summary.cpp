@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +10,7 @@
 #include "interface/map_picking.h"
 #include "interface/ui_manager.h"
 #include "map/map_functions.h"
+#include "platform/store_files.h"
 
 namespace tf::desktop {
 
@@ -160,14 +159,9 @@ std::string StateSummary(Host& host, const WindowView& view) {
     return j.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+// Not durable: a reader wants the latest whole line, and a power cut loses nothing of the player's.
 bool WriteStateFile(const std::string& path, Host& host, const WindowView& view) {
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << StateSummary(host, view) << "\n";
-        if (!out.flush()) return false;
-    }
-    return std::rename(tmp.c_str(), path.c_str()) == 0;
+    return store_files::ReplaceFile(path, StateSummary(host, view) + "\n", 0644, false);
 }
 
 }  // namespace tf::desktop

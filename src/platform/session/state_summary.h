@@ -38,7 +38,8 @@ struct WindowView {
 };
 
 std::string StateSummary(Host& host, const WindowView& view);
-// Replaces the file whole, so a reader never sees half a line.
+// Replaces the file whole, so a reader never sees half a line, through the store's own safe
+// temporary file. Anything at the path but a plain file is refused; errno says why on false.
 bool WriteStateFile(const std::string& path, Host& host, const WindowView& view);
 
 }  // namespace tf::desktop

@@ -120,7 +120,8 @@ std::vector<desktop::ShotRequest> WebServices::TakeShots() {
     return out;
 }
 
-bool WebServices::KeepShot(const std::string& file, int w, int h, std::vector<unsigned char> rgba) {
+bool WebServices::KeepShot(const std::string& file, int w, int h, std::vector<unsigned char> rgba, std::string& why) {
+    why = "the browser would not take the picture";
     if (w <= 0 || h <= 0 || rgba.size() < size_t(w) * h * 4) return false;
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     return tf_download_png(file.c_str(), rgba.data(), w, h) != 0;

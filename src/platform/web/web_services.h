@@ -26,7 +26,7 @@ public:
 
     bool QuitRequested() const override { return quit_; }
     std::vector<desktop::ShotRequest> TakeShots() override;
-    bool KeepShot(const std::string& file, int w, int h, std::vector<unsigned char> rgba) override;
+    bool KeepShot(const std::string& file, int w, int h, std::vector<unsigned char> rgba, std::string& why) override;
 
 private:
     bool quit_ = false;
