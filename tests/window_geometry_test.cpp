@@ -76,6 +76,17 @@ TEST(WindowGeometry, ACommandLineSizeWinsOverTheStoredOne) {
                    "larger than the screen");
 }
 
+// A monitor at the far edge of the coordinates: centring on it stays within them.
+TEST(WindowGeometry, AMonitorNearTheEdgeOfTheCoordinatesCentresWithoutOverflowing) {
+    const std::vector<ScreenArea> far = {{INT_MAX - 100, INT_MAX - 50, 1920, 1080}};
+    const WindowGeometry g = ChooseWindowGeometry(std::nullopt, far, kDefault);
+    EXPECT_EQ(g.x, INT_MAX);
+    EXPECT_EQ(g.y, INT_MAX);
+    EXPECT_EQ(g.w, 1280);
+    const std::vector<ScreenArea> wide = {{INT_MAX - 3000, 0, 1920, 1080}};
+    EXPECT_EQ(ChooseWindowGeometry(std::nullopt, wide, kDefault).x, INT_MAX - 3000 + 320);
+}
+
 TEST(WindowGeometry, WithoutMonitorsOnlyTheSizeIsChosen) {
     const WindowGeometry g = ChooseWindowGeometry(WindowGeometry{100, 80, 1600, 900, false}, {}, kDefault);
     EXPECT_FALSE(g.positioned);

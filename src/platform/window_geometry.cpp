@@ -1,6 +1,7 @@
 #include "platform/window_geometry.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace tf {
 
@@ -19,13 +20,20 @@ bool Reachable(long long x, long long y, long long w, const ScreenArea& m) {
 
 bool Fits(int w, int h, const ScreenArea& m) { return w <= m.w && h <= m.h; }
 
+// `origin` moved on by half of what `side` leaves of `room`, in 64 bits: a monitor may stand
+// anywhere, up to the edge of an int.
+int CentredOn(int origin, int room, int side) {
+    const long long at = (long long)origin + std::max(0LL, ((long long)room - side) / 2);
+    return int(std::min<long long>(at, INT_MAX));
+}
+
 // Centred on the monitor; a window larger than it keeps its top-left corner on it.
 WindowGeometry Centred(int w, int h, const ScreenArea& m) {
     WindowGeometry g;
     g.w = w;
     g.h = h;
-    g.x = m.x + std::max(0, (m.w - w) / 2);
-    g.y = m.y + std::max(0, (m.h - h) / 2);
+    g.x = CentredOn(m.x, m.w, w);
+    g.y = CentredOn(m.y, m.h, h);
     return g;
 }
 
