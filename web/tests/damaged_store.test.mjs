@@ -1,6 +1,6 @@
 // A stored value the game cannot read is copied aside under a key of its own and the start
-// screen says where; a NUL inside a stored text survives a reload and the start-up save; and a
-// damaged value too large to copy into what is left of the quota stays where it is.
+// screen says where; a NUL or a lone surrogate inside a stored text survives a reload and the
+// start-up save; and a damaged value too large to copy into what is left of the quota stays where it is.
 import assert from 'node:assert/strict';
 import { describe } from 'node:test';
 
@@ -39,13 +39,17 @@ describe('a stored value that cannot be read', () => {
     assert.equal(await get(page, `${STORE}.corrupt.1`), 'tanglefire-prefs 1\ni\tTF_GQ\t2\n');
   });
 
-  step('a NUL inside a stored text survives the reload and the start-up save', async () => {
-    await put(page, STORE, 'tanglefire-prefs 1\ni\tTF_GQ\t0\ns\tTF_Note\tbefore\u0000after\nend\t2\n');
+  step('a NUL and lone surrogates inside stored texts survive the reload and the start-up save', async () => {
+    const texts = [
+      's\tTF_Note\tbefore\u0000after\n',
+      's\tTF_Lone\ta high \uD800 alone, a low \uDC00 alone, a pair \uD83D\uDE00 and a high at the end \uDBFF\n',
+    ];
+    await put(page, STORE, `tanglefire-prefs 1\ni\tTF_GQ\t0\n${texts.join('')}end\t3\n`);
     const s = await reloadGame(page);
     assert.equal(s.lastReport, 'Tanglefire: VietNam', 'read as a whole store, no warning');
     const stored = await get(page, STORE);
     assert.match(stored, /\ni\tTF_SND\t1\n/, 'the start-up save rewrote the store');
-    assert.ok(stored.includes('s\tTF_Note\tbefore\u0000after\n'), JSON.stringify(stored));
+    for (const text of texts) assert.ok(stored.includes(text), JSON.stringify(stored));
     assert.match(stored, /\ni\tTF_GQ\t0\n/);
   });
 

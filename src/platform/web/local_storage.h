@@ -1,6 +1,6 @@
 #pragma once
 // The browser's localStorage under the game's own key prefix. Values pass whole, NUL characters
-// included, as UTF-8 on the game's side.
+// and lone surrogates included, as UTF-8 on the game's side (a lone surrogate as its three bytes).
 
 #include "platform/text_prefs.h"
 
