@@ -87,6 +87,28 @@ TEST(WindowGeometry, AMonitorNearTheEdgeOfTheCoordinatesCentresWithoutOverflowin
     EXPECT_EQ(ChooseWindowGeometry(std::nullopt, wide, kDefault).x, INT_MAX - 3000 + 320);
 }
 
+// The framebuffer stays within the least of the driver's limits and the command line's bound; the
+// window within what that framebuffer allows at the screen's pixel ratio.
+TEST(WindowGeometry, TheDrawnSizeKeepsToTheDriversLeastLimit) {
+    struct Case {
+        const char* what;
+        std::initializer_list<int> limits;
+        float ratio;
+        int drawable, window;
+    } cases[] = {
+        {"a software driver", {16384, 16384, 8192, 16384}, 1.0f, 8192, 8192},
+        {"a large GPU", {32768, 32768, 32768, 32768}, 1.0f, kMaxWindowSide, kMaxWindowSide},
+        {"high DPI", {16384, 16384, 16384, 16384}, 2.0f, 16384, 8192},
+        {"a driver reporting nothing", {0, 0, -1, 0}, 1.0f, kMaxWindowSide, kMaxWindowSide},
+        {"no ratio known yet", {4096, 4096, 4096, 4096}, 0.0f, 4096, 4096},
+    };
+    for (const Case& c : cases) {
+        const int drawable = DrawableSide(c.limits);
+        EXPECT_EQ(drawable, c.drawable) << c.what;
+        EXPECT_EQ(WindowSideFor(drawable, c.ratio), c.window) << c.what;
+    }
+}
+
 TEST(WindowGeometry, WithoutMonitorsOnlyTheSizeIsChosen) {
     const WindowGeometry g = ChooseWindowGeometry(WindowGeometry{100, 80, 1600, 900, false}, {}, kDefault);
     EXPECT_FALSE(g.positioned);

@@ -59,6 +59,18 @@ void StoreWindowGeometry(PrefStore& prefs, const WindowGeometry& g) {
     prefs.SetInt(kWinMaxKey, g.maximised ? 1 : 0);
 }
 
+int DrawableSide(std::initializer_list<int> driverLimits) {
+    int most = kMaxWindowSide;
+    for (int limit : driverLimits)
+        if (limit > 0) most = std::min(most, limit);
+    return most;
+}
+
+int WindowSideFor(int drawable, float fbPerWindow) {
+    if (!(fbPerWindow > 0)) return drawable;
+    return std::max(1, int(double(drawable) / double(fbPerWindow)));
+}
+
 WindowGeometry ChooseWindowGeometry(const std::optional<WindowGeometry>& stored,
                                     const std::vector<ScreenArea>& monitors, const WindowRequest& req) {
     std::vector<ScreenArea> areas;

@@ -2,6 +2,7 @@
 // Where the desktop window opens: the size and place it had when the player last quit, while that
 // still makes sense on the monitors there are now; else the default size, centred.
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,13 @@ struct WindowRequest {
     int w = 1280, h = 720;   // the default size, or the command line's
     bool sizeGiven = false;  // the command line named the size: it wins over the stored one
 };
+
+// The longest side of a framebuffer the driver can draw into, from the limits it reports (a limit
+// of 0 or less is not reported), and never more than the command line allows.
+int DrawableSide(std::initializer_list<int> driverLimits);
+// The longest window side, in window coordinates, whose framebuffer stays within `drawable` at
+// `fbPerWindow` framebuffer pixels to the window coordinate.
+int WindowSideFor(int drawable, float fbPerWindow);
 
 // `monitors` lists the primary monitor first.
 WindowGeometry ChooseWindowGeometry(const std::optional<WindowGeometry>& stored,

@@ -100,7 +100,31 @@ bool Window::Open(const Placement& place, const std::string& title, std::string&
     glfwSetDropCallback(win_, OnDrop);
     wait_ = MakeWaitCursor();
     Place(g, areas);
+    drawable_ = DriverSide();
+    const int most = WindowSideFor(drawable_, WindowToFramebuffer());
+    glfwSetWindowSizeLimits(win_, GLFW_DONT_CARE, GLFW_DONT_CARE, most, most);
     return true;
+}
+
+int Window::DriverSide() {
+    GLint viewport[2] = {0, 0}, renderbuffer = 0, texture = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+    return DrawableSide({viewport[0], viewport[1], renderbuffer, texture});
+}
+
+// Without a window manager to keep to the size limits, the window may still be made larger than
+// can be drawn: it is sized back, and until the window system has done so only the part that can
+// be drawn is drawn.
+void Window::KeepDrawable() {
+    int fbW = 0, fbH = 0, winW = 0, winH = 0;
+    glfwGetFramebufferSize(win_, &fbW, &fbH);
+    if (fbW <= drawable_ && fbH <= drawable_) return;
+    glfwGetWindowSize(win_, &winW, &winH);
+    const int most = WindowSideFor(drawable_, WindowToFramebuffer());
+    glfwSetWindowSizeLimits(win_, GLFW_DONT_CARE, GLFW_DONT_CARE, most, most);
+    glfwSetWindowSize(win_, std::min(winW, most), std::min(winH, most));
 }
 
 // A window larger than the context can draw to is refused at once rather than left blank.
@@ -176,6 +200,7 @@ void Window::Poll(Input& in) {
     filling_ = &in;
     glfwPollEvents();
     filling_ = nullptr;
+    KeepDrawable();
     int fbW = 0, fbH = 0, winW = 0, winH = 0;
     glfwGetFramebufferSize(win_, &fbW, &fbH);
     glfwGetWindowSize(win_, &winW, &winH);
@@ -185,8 +210,8 @@ void Window::Poll(Input& in) {
     in.pointerX = float(winW > 0 ? cx * fbW / winW : cx);
     in.pointerY = float(winH > 0 ? cy * fbH / winH : cy);
     for (int b = 0; b < 3; ++b) in.mouseDown[b] = glfwGetMouseButton(win_, b) == GLFW_PRESS;
-    in.screenW = fbW;
-    in.screenH = fbH;
+    in.screenW = std::min(fbW, drawable_);
+    in.screenH = std::min(fbH, drawable_);
     in.pixelRatio = winW > 0 && fbW > 0 ? float(fbW) / winW : 1.0f;
     in.touchSupported = false;
     in.isWeb = false;
@@ -203,13 +228,13 @@ double Window::RefreshHz() const {
 int Window::FramebufferWidth() const {
     int w = 0, h = 0;
     glfwGetFramebufferSize(win_, &w, &h);
-    return w;
+    return std::min(w, drawable_);
 }
 
 int Window::FramebufferHeight() const {
     int w = 0, h = 0;
     glfwGetFramebufferSize(win_, &w, &h);
-    return h;
+    return std::min(h, drawable_);
 }
 
 float Window::WindowToFramebuffer() const {

@@ -46,11 +46,15 @@ public:
 
 private:
     bool Drawable(std::string& error) const;
+    // The driver's limits, read once the context is current.
+    static int DriverSide();
+    void KeepDrawable();
     GLFWwindow* win_ = nullptr;
     GLFWcursor* wait_ = nullptr;
     Input* filling_ = nullptr;
     bool glfwUp_ = false;
     int samples_ = 0;
+    int drawable_ = kMaxWindowSide;  // the longest framebuffer side drawn
     WindowGeometry restored_;
 
     static std::vector<ScreenArea> MonitorAreas();
