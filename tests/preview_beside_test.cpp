@@ -195,13 +195,13 @@ TEST(PreviewBeside, ItNeverStandsOverTheOpenLog) {
     }
 }
 
-TEST(PreviewBeside, OnPhonesAndShortScreensItStaysInItsPanel) {
+TEST(PreviewBeside, OnShortScreensItStaysInItsPanel) {
     const std::vector<Rect> own = OwnPlaces();
     Beside b;
     ASSERT_GE(b.shooter, 0);
     for (size_t i = 0; i < std::size(kSizes); ++i) {
         const Size& s = kSizes[i];
-        if (s.wide) continue;
+        if (s.wide || s.h > s.w) continue;
         b.Show(s);
         for (const Spot& spot : kSpots) {
             b.PutTargetAt(spot.fx * s.FbW(), spot.fy * s.FbH());
@@ -209,6 +209,41 @@ TEST(PreviewBeside, OnPhonesAndShortScreensItStaysInItsPanel) {
             ExpectSamePlace(b.At("UIPnl_Preview"), own[i], std::string(spot.name) + ", " + s.Name());
             EXPECT_TRUE(ui::CatchesPointer(b.Panel())) << s.Name();
         }
+    }
+}
+
+// On a tall upright phone the preview spans the map's strip at its foot or its head, whichever
+// leaves the shooter and its target in view, clear of every panel. (A phone as squat as 16:9 has
+// too short a strip beside the first battle's hints for both.)
+TEST(PreviewBeside, UprightItLeavesTheShooterAndTheTargetInView) {
+    Beside b;
+    ASSERT_GE(b.shooter, 0);
+    for (const Size& s : kSizes) {
+        if (s.h <= 2 * s.w) continue;
+        b.Show(s);
+        int shown = 0;
+        for (const Spot& spot : kSpots) {
+            b.PutTargetAt(spot.fx * s.FbW(), spot.fy * s.FbH());
+            const std::string what = std::string(spot.name) + ", " + s.Name();
+            ASSERT_TRUE(b.Panel().ActiveInHierarchy()) << what;
+            const Rect p = b.At("UIPnl_Preview");
+            EXPECT_TRUE(Inside(p, Rect{0, 0, float(s.FbW()), float(s.FbH())})) << what;
+            for (const char* name : kClearOf)
+                if (b.host.Find(name)->ActiveInHierarchy()) EXPECT_FALSE(Overlap(p, b.At(name))) << name << ", " << what;
+            const Rect target = b.Counter();
+            const Vec3 v = WorldToViewport(b.View(), GM::Units[b.shooter].UntObj->WorldPosition());
+            const float sx = v.x * s.FbW(), sy = (1 - v.y) * s.FbH();
+            bool open = true;
+            for (const char* name : kClearOf)
+                if (b.host.Find(name)->ActiveInHierarchy() &&
+                    (Overlap(b.At(name), target) || b.At(name).Contains(sx, sy)))
+                    open = false;
+            if (!open) continue;
+            ++shown;
+            EXPECT_FALSE(Overlap(p, target)) << "over the target, " << what;
+            EXPECT_FALSE(p.Contains(sx, sy)) << "over the shooter, " << what;
+        }
+        EXPECT_GE(shown, 2) << "spots with both on open map, " << s.Name();
     }
 }
 

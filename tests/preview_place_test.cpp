@@ -49,5 +49,45 @@ TEST(PreviewPlace, StandsOnTheSideWithRoomAndSlidesClearOfPanels) {
     }
 }
 
+// An upright 400 x 1000 screen: panels above to 200 and below from 800, a strip of map between.
+TEST(PreviewPlace, UprightItTakesTheStripsFootOrHeadWhicheverLeavesTheActionInView) {
+    const std::vector<Rect> panels = {{0, 0, 400, 200}, {0, 800, 400, 200}, {0, 0, 400, 1000}};  // the last: an overlay
+    const Rect unitPanel{0, 800, 400, 120};
+    struct Strip {
+        const char* what;
+        std::vector<Rect> keep;
+        std::optional<Rect> fallback;
+        Rect want;
+    };
+    const Strip cases[] = {
+        {"nothing to keep: the foot", {}, unitPanel, {50, 690, 300, 100}},
+        {"the unit at the foot: the head", {{180, 700, 40, 40}}, unitPanel, {50, 210, 300, 100}},
+        {"the unit at the head: the foot", {{180, 230, 40, 40}}, unitPanel, {50, 690, 300, 100}},
+        {"a path from foot to head: over the unit panel", {{180, 700, 40, 40}, {180, 230, 40, 40}}, unitPanel,
+         {50, 800, 300, 100}},
+        {"a path from foot to head, no panel to cover: the foot, covering as few",
+         {{180, 700, 40, 40}, {180, 230, 40, 40}, {100, 220, 40, 40}}, std::nullopt, {50, 690, 300, 100}},
+    };
+    for (const Strip& c : cases) {
+        const Rect r = ui::PlaceInStrip(300, 100, panels, c.keep, 400, 1000, 10, c.fallback);
+        EXPECT_FLOAT_EQ(r.x, c.want.x) << c.what;
+        EXPECT_FLOAT_EQ(r.y, c.want.y) << c.what;
+        EXPECT_FLOAT_EQ(r.h, c.want.h) << c.what;
+    }
+    EXPECT_FLOAT_EQ(ui::PlaceInStrip(300, 150, panels, {{180, 700, 40, 40}, {180, 230, 40, 40}}, 400, 1000, 10, unitPanel).h,
+                    120)
+        << "cut to the panel it covers";
+}
+
+TEST(PreviewPlace, WrappedLinesCountEachLineAndItsWrapsGenerously) {
+    struct Lines {
+        const char* text;
+        int want;  // at 20 letters a line: 240 wide in type of 20, 0.6 of the size a letter
+    };
+    const Lines cases[] = {{"", 1}, {"short", 1}, {"one\ntwo\n\nfour", 4}, {"twenty-one letters..", 1},
+                           {"twenty-one letters...", 2}, {"a line of forty-five letters, wrapped thrice.", 3}};
+    for (const Lines& c : cases) EXPECT_EQ(ui::WrappedLines(c.text, 240, 20), c.want) << c.text;
+}
+
 }  // namespace
 }  // namespace tf

@@ -334,6 +334,24 @@ TEST(ScreenArrangement, InTheHandTheSelectedUnitIsNeverLeftUnderAPanel) {
     }
 }
 
+// The tallest run of screen rows across which the shown battle panels cover at most a quarter of
+// the width: the strip where the map is seen and played.
+float MapStrip(Screens& s, const std::vector<std::string>& panels) {
+    const float W = s.size.FbW(), H = s.size.FbH();
+    std::vector<Rect> shown;
+    for (const std::string& p : panels)
+        if (s.Obj(p).ActiveInHierarchy()) shown.push_back(s.At(p));
+    float best = 0, run = 0;
+    for (float y = 0; y < H; ++y) {
+        float covered = 0;
+        for (const Rect& r : shown)
+            if (y + 0.5f >= r.y && y + 0.5f < r.y + r.h) covered += r.w;
+        run = covered <= W / 4 ? run + 1 : 0;
+        best = std::max(best, run);
+    }
+    return best;
+}
+
 // A press and release at the middle of a shown button, as the pointer gives them.
 void Press(Screens& s, const std::string& name) {
     ASSERT_TRUE(s.Obj(name).ActiveInHierarchy()) << name;
@@ -389,6 +407,27 @@ TEST(ScreenArrangement, UprightTheUnitPanelAndCommandsFoldAwayForTheMap) {
         Press(s, "Btn_Fold");
         EXPECT_TRUE(s.Obj("UIPnl_Unit").activeSelf()) << Name(size);
         EXPECT_TRUE(s.Obj("UIPnl_Commands").activeSelf()) << Name(size);
+    }
+}
+
+// A tall upright phone gives the map at least half its height, with its panels shown or folded
+// away (once the first battle's hints are put away).
+TEST(ScreenArrangement, UprightTheMapHasHalfTheHeight) {
+    const std::vector<std::string> panels = {"UIPnl_GameInfo", "UIPnl_Unit", "UIPnl_Commands", "UIPnl_Stepping",
+                                             "UIPnl_Map",      "UIPnl_LogButton", "Txt_Report", "Txt_BtlNam"};
+    for (Size size : Sizes()) {
+        if (size.h <= 2 * size.w) continue;
+        Screens s;
+        s.Show(size);
+        s.host.UI().StartBattle();
+        s.host.Advance(0.2f);
+        s.Show(size);
+        s.Obj("UIPnl_Hints").SetActive(false);
+        s.Obj("UIPnl_LogButton").SetActive(true);
+        EXPECT_GE(MapStrip(s, panels), 0.5f * size.FbH()) << "unfolded, " << Name(size);
+        Press(s, "Btn_Fold");
+        ASSERT_FALSE(s.Obj("UIPnl_Unit").activeSelf()) << Name(size);
+        EXPECT_GE(MapStrip(s, panels), 0.5f * size.FbH()) << "folded, " << Name(size);
     }
 }
 

@@ -57,7 +57,7 @@ void BuildPreview(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
     const Layout wide{20, 190, 560, 300, BottomRight};
     SceneRef p = PanelAt(s, "UIPnl_Preview", wide);
     // On a short screen above the unit panel.
-    adapt.Add(p, ui::LayoutSet{wide, Layout{12, 250, 560, 220, BottomLeft}, Layout{16, 584, 688, 250, BottomLeft}});
+    adapt.Add(p, ui::LayoutSet{wide, Layout{12, 250, 560, 220, BottomLeft}, Layout{16, 554, 688, 250, BottomLeft}});
     const Layout lines{16, 12, 528, 276, TopLeft, 20};
     SceneRef t = TextIn(s, "Txt_Preview", p, lines);
     adapt.Add(t, ui::LayoutSet{lines, Layout{16, 10, 528, 200, TopLeft, 24}, Layout{12, 8, 664, 234, TopLeft, 24}});
@@ -117,7 +117,7 @@ void BuildLog(Platform& pf, UIManagerCS& ui, ui::AdaptiveLayouts& adapt) {
     // On a short screen above the stepping buttons.
     SceneRef opener = PanelledButton(s, adapt, "UIPnl_LogButton", "Btn_Log", "Log",
                                      ui::LayoutSet{Layout{20, 170, 190, 70, TopRight}, Layout{322, 188, 160, 80, BottomRight},
-                                                   Layout{16, 244, 168, 84, TopRight}},
+                                                   Layout{16, 232, 168, 80, TopRight}},
                                      24);
     SceneRef open = opener->Children().front();
     open->button->tooltip = "Battle log [L]";
@@ -169,7 +169,7 @@ void BuildHexNumbers(Platform& pf, ui::AdaptiveLayouts& adapt) {
     Scene& s = pf.Scn();
     SceneRef p = PanelledButton(s, adapt, "UIPnl_HexNumbers", "Btn_HexNumbers", "Hex numbers: Off",
                                 ui::LayoutSet{Layout{220, 170, 190, 70, TopRight}, Layout{492, 188, 160, 80, BottomRight},
-                                              Layout{16, 336, 168, 84, TopRight}},
+                                              Layout{16, 320, 168, 80, TopRight}},
                                 20);
     SceneRef b = p->Children().front();
     b->button->tooltip = "Each hex's number on the map, as the log names hexes [H]";
@@ -264,7 +264,7 @@ void BuildHints(Platform& pf, ui::AdaptiveLayouts& adapt) {
     const Layout wide{20, 250, 600, 120, TopRight};
     SceneRef p = PanelAt(s, "UIPnl_Hints", wide);
     // On a short screen in the gap between the game panel's edge and the command column.
-    adapt.Add(p, ui::LayoutSet{wide, Layout{580, 190, 374, 150, TopLeft}, Layout{16, 244, 500, 170, TopLeft}});
+    adapt.Add(p, ui::LayoutSet{wide, Layout{580, 190, 374, 150, TopLeft}, Layout{16, 232, 500, 170, TopLeft}});
     const Layout lines{14, 8, 420, 104, TopLeft, 20};
     SceneRef t = TextIn(s, "Txt_Hint", p, lines);
     adapt.Add(t, ui::LayoutSet{lines, Layout{12, 8, 226, 134, TopLeft, 20}, Layout{12, 8, 300, 154, TopLeft, 24}});
@@ -287,13 +287,16 @@ void BuildHexCard(Platform& pf, ui::AdaptiveLayouts& adapt) {
     SceneRef p = PanelAt(s, "UIPnl_Card", wide);
     // It only informs: a press on the map it covers is for the hex beneath.
     p->image->catchesPointer = false;
-    adapt.Add(p, ui::LayoutSet{wide, Layout{12, 186, 556, 500, TopLeft}, Layout{16, 424, 688, 520, TopLeft}});
+    adapt.Add(p, ui::LayoutSet{wide, Layout{12, 186, 556, 500, TopLeft}, Layout{16, 424, 688, 420, TopLeft}});
     const Layout lines{14, 10, 592, 320, TopLeft, 20};
     SceneRef t = TextIn(s, "Txt_Card", p, lines);
-    adapt.Add(t, ui::LayoutSet{lines, Layout{14, 10, 528, 480, TopLeft, 22}, Layout{14, 10, 660, 500, TopLeft, 24}});
+    adapt.Add(t, ui::LayoutSet{lines, Layout{14, 10, 528, 480, TopLeft, 22}, Layout{14, 8, 660, 404, TopLeft, 24}});
     auto& card = s.Create("HexCard")->AddComponent<HexCard>(pf);
     card.panel = p;
     card.text = t;
+    card.clearOf = {"UIPnl_GameInfo", "UIPnl_Unit", "UIPnl_Commands", "UIPnl_Stepping", "UIPnl_Map",
+                    "Txt_Report",     "Txt_BtlNam", "UIPnl_Hints",    "UIPnl_LogButton"};
+    card.marks = {"PathMarks", "AimMarker", "ActHexMarker"};
     p->SetActive(false);
 }
 

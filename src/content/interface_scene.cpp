@@ -295,19 +295,20 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
 void BuildGameInfoPanel(Builder& b, UIManagerCS& ui) {
     // On a narrow screen it shares the top edge with the map buttons, the lines beside the picture.
     SceneRef p = b.Panel("UIPnl_GameInfo", SceneRef(), Layout{20, 20, 620, 260, TopLeft});
-    b.Adapt(p, Layout{12, 12, 540, 166, TopLeft}, Layout{16, 58, 512, 178, TopLeft});
+    b.Adapt(p, Layout{12, 12, 540, 166, TopLeft}, Layout{16, 52, 512, 150, TopLeft});
     ui.MsnIcon = b.Node("Img_Mission", p, Layout{10, 10, 110, 110, TopLeft});
     b.Adapt(ui.MsnIcon, Layout{10, 10, 76, 76, TopLeft}, Layout{12, 12, 88, 88, TopLeft});
     ui.MsnIcon->image = std::make_unique<Image>();
     ui.MsnIcons = {"msn_default", "msn_huey", "msn_tunnel"};
     ui.MsnIcon->image->picture = ui.MsnIcons[0];
     const char* lines[] = {"Txt_Cmnd", "Txt_Turn", "Txt_Score", "Txt_FireSupport"};
-    float y = 130, ny = 14;
+    float y = 130, sy = 6, ny = 4;
     for (const char* name : lines) {
-        b.Adapt(b.Text(name, p, "", Layout{20, y, 580, 30, TopLeft, 22}), Layout{96, ny - 8, 436, 36, TopLeft, 24},
+        b.Adapt(b.Text(name, p, "", Layout{20, y, 580, 30, TopLeft, 22}), Layout{96, sy, 436, 36, TopLeft, 24},
                 Layout{112, ny, 392, 34, TopLeft, 24});
         y += 30;
-        ny += 38;
+        sy += 38;
+        ny += 35;
     }
     ui.UIPnls.push_back(p);
 }
@@ -316,15 +317,17 @@ void BuildUnitPanel(Builder& b, GameManagerCS& gm, UIManagerCS& ui) {
     // On a narrower screen the command row takes the bottom edge and the unit panel stands above it.
     SceneRef p = b.Panel("UIPnl_Unit", SceneRef(), Layout{20, 20, 620, 300, BottomLeft});
     // On a short screen it keeps to the bottom-left corner, its lines as on a narrow one.
-    b.Adapt(p, Layout{12, 12, 688, 230, BottomLeft}, Layout{16, 350, 688, 224, BottomLeft});
+    b.Adapt(p, Layout{12, 12, 688, 230, BottomLeft}, Layout{16, 332, 688, 216, BottomLeft});
     // The ammunition line is our own, below the others.
     const char* lines[] = {"Txt_UnitNam", "Txt_UnitCls", "Txt_UnitSts", "Txt_UnitAtk", "Txt_Xtra", "Txt_Ammo"};
-    float y = 16, ny = 4;
+    // Upright, where the map needs the height, the lines stand closer.
+    float y = 16, sy = 4, ny = 4;
     for (const char* name : lines) {
-        const Layout narrow{112, ny, 564, 26, TopLeft, 24};
-        b.Adapt(b.Text(name, p, "", Layout{150, y, 460, 30, TopLeft, 22}), narrow, narrow);
+        b.Adapt(b.Text(name, p, "", Layout{150, y, 460, 30, TopLeft, 22}), Layout{112, sy, 564, 26, TopLeft, 24},
+                Layout{112, ny, 564, 26, TopLeft, 24});
         y += 32;
-        ny += 27;
+        sy += 27;
+        ny += 26;
     }
     ui.UnitImg = b.Node("Img_Unit", p, Layout{20, 20, 110, 110, TopLeft});
     b.Adapt(ui.UnitImg, Layout{12, 12, 88, 88, TopLeft}, Layout{12, 12, 88, 88, TopLeft});
@@ -344,8 +347,8 @@ void BuildUnitPanel(Builder& b, GameManagerCS& gm, UIManagerCS& ui) {
         nx += 48;
     }
     const Layout ipInfo{12, 168, 664, 26, TopLeft, 24}, mapInfo{12, 196, 664, 26, TopLeft, 24};
-    b.Adapt(b.Text("Txt_IPInfo", p, "", Layout{20, 214, 590, 30, TopLeft, 20}), ipInfo, ipInfo);
-    b.Adapt(b.Text("Txt_MapInfo", p, "", Layout{20, 254, 590, 30, TopLeft, 20}), mapInfo, mapInfo);
+    b.Adapt(b.Text("Txt_IPInfo", p, "", Layout{20, 214, 590, 30, TopLeft, 20}), ipInfo, Layout{12, 160, 664, 26, TopLeft, 24});
+    b.Adapt(b.Text("Txt_MapInfo", p, "", Layout{20, 254, 590, 30, TopLeft, 20}), mapInfo, Layout{12, 186, 664, 26, TopLeft, 24});
     ui.UIPnls.push_back(p);
 }
 
@@ -353,7 +356,7 @@ void BuildCommandPanel(Builder& b, UIManagerCS& ui) {
     SceneRef p = b.Panel("UIPnl_Commands", SceneRef(), Layout{660, 20, 1240, 110, BottomLeft});
     // Four across on a narrow screen, above the report line, the stepping buttons beside them; on a
     // short screen a column two wide down the right edge, below the map buttons.
-    b.Adapt(p, Layout{12, 12, 298, 498, BottomRight}, Layout{16, 80, 538, 268, BottomLeft});
+    b.Adapt(p, Layout{12, 12, 298, 498, BottomRight}, Layout{16, 70, 538, 256, BottomLeft});
     // In the order the unit panel's button table gives them; off until a unit is selected.
     const char* cmds[][2] = {
         {"Btn_Attack", "Attack"},     {"Btn_Rally", "Rally"},     {"Btn_Grenade", "Grenade"},
@@ -372,7 +375,7 @@ void BuildCommandPanel(Builder& b, UIManagerCS& ui) {
     for (size_t i = 0; i < sizeof(cmds) / sizeof(cmds[0]); ++i) {
         SceneRef btn = b.Btn(cmds[i][0], p, cmds[i][1], Layout{x, 10, 100, 90, TopLeft, 18}, false);
         b.Adapt(btn, Layout{6 + 146.0f * (i % 2), 6 + 82.0f * (i / 2), 140, 76, TopLeft, 24},
-                Layout{8 + 132.0f * (i % 4), 8 + 86.0f * (i / 4), 126, 80, TopLeft, 24});
+                Layout{8 + 132.0f * (i % 4), 4 + 84.0f * (i / 4), 126, 80, TopLeft, 24});
         auto handler = handlers[i];
         Builder::OnClick(btn, [&ui, handler] { (ui.*handler)(); });
         ui.CmdButtons.push_back(btn);
@@ -381,17 +384,17 @@ void BuildCommandPanel(Builder& b, UIManagerCS& ui) {
     ui.UIPnls.push_back(p);
 
     SceneRef step = b.Panel("UIPnl_Stepping", SceneRef(), Layout{20, 340, 300, 80, BottomLeft});
-    b.Adapt(step, Layout{322, 12, 160, 164, BottomRight}, Layout{16, 80, 142, 268, BottomRight});
+    b.Adapt(step, Layout{322, 12, 160, 164, BottomRight}, Layout{16, 70, 142, 256, BottomRight});
     SceneRef next = b.Btn("Btn_NextUnit", step, "Next Unit", Layout{10, 10, 135, 60, TopLeft, 20});
-    b.Adapt(next, Layout{6, 6, 148, 74, TopLeft, 24}, Layout{8, 8, 126, 80, TopLeft, 24});
+    b.Adapt(next, Layout{6, 6, 148, 74, TopLeft, 24}, Layout{8, 4, 126, 80, TopLeft, 24});
     next->button->onClick = [&ui] { ui.Input({InputKind::NextUnit}); };
     SceneRef assist = b.Btn("Btn_Assist", step, "Assist", Layout{155, 10, 135, 60, TopLeft, 20});
-    b.Adapt(assist, Layout{6, 84, 148, 74, TopLeft, 24}, Layout{8, 94, 126, 80, TopLeft, 24});
+    b.Adapt(assist, Layout{6, 84, 148, 74, TopLeft, 24}, Layout{8, 88, 126, 80, TopLeft, 24});
     assist->button->onClick = [&ui] { ui.Input({InputKind::Assist}); };
     ui.UIPnls.push_back(step);
     // Below them on an upright screen, the button that folds the unit panel and the commands away;
     // it stays where it is when they are gone.
-    const Layout foldAt{8, 180, 126, 80, TopLeft, 24};
+    const Layout foldAt{8, 172, 126, 80, TopLeft, 24};
     SceneRef foldBtn = b.Btn("Btn_Fold", step, "Hide panels", foldAt);
     b.Adapt(foldBtn, foldAt, foldAt);
     foldBtn->button->tooltip = "Fold the unit panel and the commands away, or bring them back";
@@ -404,12 +407,12 @@ void BuildCommandPanel(Builder& b, UIManagerCS& ui) {
 
 void BuildMapPanel(Builder& b, UIManagerCS& ui) {
     SceneRef p = b.Panel("UIPnl_Map", SceneRef(), Layout{20, 20, 420, 80, TopRight});
-    b.Adapt(p, Layout{12, 12, 170, 170, TopRight}, Layout{16, 58, 168, 178, TopRight});
+    b.Adapt(p, Layout{12, 12, 170, 170, TopRight}, Layout{16, 52, 168, 172, TopRight});
     SceneRef settings = b.Btn("Btn_Settings", p, "Settings", Layout{10, 10, 190, 60, TopLeft, 20});
-    b.Adapt(settings, Layout{8, 8, 154, 74, TopLeft, 24}, Layout{8, 6, 152, 80, TopLeft, 24});
+    b.Adapt(settings, Layout{8, 8, 154, 74, TopLeft, 24}, Layout{8, 4, 152, 80, TopLeft, 24});
     Builder::OnClick(settings, [&ui] { ui.ShowSettings(); });
     SceneRef centre = b.Btn("Btn_CenterMap", p, "Centre", Layout{220, 10, 190, 60, TopLeft, 20});
-    b.Adapt(centre, Layout{8, 88, 154, 74, TopLeft, 24}, Layout{8, 92, 152, 80, TopLeft, 24});
+    b.Adapt(centre, Layout{8, 88, 154, 74, TopLeft, 24}, Layout{8, 88, 152, 80, TopLeft, 24});
     Builder::OnClick(centre, [&ui] { ui.CenterMap(); });
     ui.UIPnls.push_back(p);
 }
@@ -421,12 +424,12 @@ void BuildAlwaysShown(Builder& b, UIManagerCS& ui) {
     // On a short screen it and the report line share the top edge between the game panel and the
     // map buttons.
     b.Adapt(b.Text("Txt_BtlNam", SceneRef(), "", Layout{0, -500, 600, 40, Centre, 30}),
-            Layout{564, 12, 522, 40, TopLeft, 26}, Layout{16, 10, 688, 40, TopLeft, 28});
+            Layout{564, 12, 522, 40, TopLeft, 26}, Layout{16, 8, 688, 40, TopLeft, 28});
     // The last report line: above the command row, clear of the unit panel and the start screen;
     // on a short screen below the mission line, with room for three lines; on a narrow screen the
     // bottom edge, so the start screen has the height above it.
     ui.ReportObj = b.Text("Txt_Report", SceneRef(), "", Layout{660, 140, 1240, 40, BottomLeft, 26});
-    b.Adapt(ui.ReportObj, Layout{564, 56, 522, 106, TopLeft, 24}, Layout{16, 12, 688, 60, BottomLeft, 24});
+    b.Adapt(ui.ReportObj, Layout{564, 56, 522, 106, TopLeft, 24}, Layout{16, 10, 688, 56, BottomLeft, 24});
     // The turn banner shows only while it fades, with room for a second line when the turn ended
     // because the points ran out.
     ui.TurnFader = b.Text("TurnFader", SceneRef(), "", Layout{0, -200, 1000, 170, Centre, 64});

@@ -4,6 +4,9 @@
 
 #include "core/game_manager.h"
 #include "interface/hex_pointer.h"
+#include "interface/preview_place.h"
+#include "map/map_functions.h"
+#include "platform/ui/viewing_camera.h"
 #include "interface/map_cell.h"
 #include "interface/unit_lines.h"
 
@@ -69,10 +72,46 @@ int HexCard::CellUnder() const {
     return ui::CellUnderPointer(pf_.Scn(), in.pointerX, in.pointerY, in.screenW, in.screenH);
 }
 
+void HexCard::FindOnce() {
+    if (found_) return;
+    found_ = true;
+    for (const std::string& name : clearOf)
+        if (SceneObject* o = pf_.Scn().Find(name)) clear_.push_back(o->Ref());
+    for (const std::string& name : marks)
+        if (SceneObject* o = pf_.Scn().Find(name)) {
+            marks_.push_back(o->Ref());
+            for (const SceneRef& c : o->Children()) marks_.push_back(c);
+        }
+}
+
+void HexCard::PlaceInStrip(int cell) {
+    const Input& in = *pf_.input;
+    const SceneObject* cam = ui::ViewingCamera(pf_.Scn());
+    if (!panel || !panel->layout || !cam || !cam->camera) return;
+    if (ui::ClassOf(in.screenW, in.screenH, in.pixelRatio, in.interfaceSize) != ui::ScreenClass::Narrow) return;
+    FindOnce();
+    const float W = float(in.screenW), H = float(in.screenH);
+    const float scale = ui::Scale(in.screenW, in.screenH, in.pixelRatio, in.interfaceSize);
+    std::vector<ui::Rect> clear;
+    for (const SceneRef& o : clear_)
+        if (o && o->ActiveInHierarchy()) clear.push_back(ui::ScreenRect(*o, in.screenW, in.screenH, in.pixelRatio, in.interfaceSize));
+    std::vector<const SceneObject*> kept;
+    for (const SceneRef& m : marks_) kept.push_back(m.get());
+    const int hot = GameManagerCS::GameStats.HotUnit;
+    if (hot >= 0 && hot < int(GameManagerCS::Units.size())) kept.push_back(GameManagerCS::Units[hot].UntObj.get());
+    const CameraView view = CameraViewOf(*cam, in.screenW, in.screenH);
+    std::vector<ui::Rect> keep = ui::OnScreen(view, kept, W, H);
+    if (const auto hex = ui::CounterOnScreen(view, MapFunctions::GetHexPosVec(cell), {1, 1, 1}, W, H)) keep.push_back(*hex);
+    Layout& l = *panel->layout;
+    const ui::Rect r = ui::PlaceInStrip(l.w * scale, l.h * scale, clear, keep, W, H, 12 * scale);
+    l = Layout{r.x / scale, r.y / scale, l.w, l.h, 0, l.fontSize};
+}
+
 void HexCard::Show(int cell, const std::string& lines, bool card) {
     cell_ = cell;
     card_ = card;
     if (text && text->text) text->text->text = lines;
+    if (card) PlaceInStrip(cell);
     if (panel) panel->SetActive(true);
 }
 

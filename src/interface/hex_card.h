@@ -5,6 +5,7 @@
 // marked; the next touch or click takes the card away.
 
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -17,6 +18,9 @@ public:
     explicit HexCard(Platform& pf) : pf_(pf) {}
 
     SceneRef panel, text;
+    // Upright, the card stands across the map's strip clear of these elements, and leaves in view
+    // the selected unit, the hex it tells of and these marks (a path's steps, the marked hex).
+    std::vector<std::string> clearOf, marks;
 
     void Update(float dt) override;
     int Cell() const { return cell_; }
@@ -34,6 +38,8 @@ private:
     void Hide();
     int CellUnder() const;
     void FollowMouse(float dt);
+    void PlaceInStrip(int cell);
+    void FindOnce();
 
     Platform& pf_;
     int cell_ = -1;
@@ -41,6 +47,8 @@ private:
     float rested_ = 0;
     bool spent_ = false;
     bool card_ = false;
+    std::vector<SceneRef> clear_, marks_;
+    bool found_ = false;
 };
 
 }  // namespace tf

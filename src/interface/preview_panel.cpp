@@ -1,5 +1,7 @@
 #include "interface/preview_panel.h"
 
+#include <algorithm>
+
 #include "core/game_manager.h"
 #include "core/record_lookup.h"
 #include "interface/command_reasons.h"
@@ -118,11 +120,53 @@ std::optional<ui::Rect> PreviewPanel::Beside(int unit, float w, float h) {
     return ui::PlaceBeside(*counter, w, h, clear, W, H, gap);
 }
 
-// Beside the counter struck on a wide screen, else in its own place, as the screen's layout has it.
+// Upright, across the map's strip at its foot or its head, whichever leaves in view the selected
+// unit, the marks of its path and the unit struck.
+void PreviewPanel::PlaceInStrip(int unit) {
+    const SceneObject* cam = ui::ViewingCamera(pf_.Scn());
+    if (!cam || !cam->camera) return;
+    const Input& in = *pf_.input;
+    const float W = float(in.screenW), H = float(in.screenH);
+    std::vector<const SceneObject*> kept = {aim.get(), ui_.ActHex.get()};
+    for (int u : {GameManagerCS::GameStats.HotUnit, unit})
+        if (u >= 0 && u < int(GameManagerCS::Units.size())) kept.push_back(GameManagerCS::Units[u].UntObj.get());
+    for (const SceneRef& step : steps) kept.push_back(step.get());
+    const float scale = ui::Scale(in.screenW, in.screenH, in.pixelRatio, in.interfaceSize);
+    Layout& l = *panel->layout;
+    // As tall as its lines, so it takes no more of the strip than it must.
+    if (stripH_ <= 0) stripH_ = l.h;
+    if (text && text->layout && text->text) {
+        Layout& t = *text->layout;
+        const float lineH = t.fontSize * 1.25f;
+        t.h = std::min(stripH_ - 2 * t.y, lineH * float(ui::WrappedLines(text->text->text, t.w, t.fontSize)));
+        l.h = t.h + 2 * t.y;
+    }
+    // Where the map has no room clear of them, it covers the unit panel's top lines for a while.
+    const std::vector<ui::Rect> clear = ClearRects();
+    std::optional<ui::Rect> over;
+    for (const SceneRef& o : clear_)
+        if (o && o->name == "UIPnl_Unit" && o->ActiveInHierarchy())
+            over = ui::ScreenRect(*o, in.screenW, in.screenH, in.pixelRatio, in.interfaceSize);
+    const ui::Rect r = ui::PlaceInStrip(l.w * scale, l.h * scale, clear,
+                                        ui::OnScreen(CameraViewOf(*cam, in.screenW, in.screenH), kept, W, H), W, H,
+                                        kGap * scale, over);
+    if (text && text->layout) text->layout->h = std::min(text->layout->h, r.h / scale - 2 * text->layout->y);
+    const bool onPanel = over && r.y >= over->y - 0.5f;
+    panel->image->picture = onPanel ? "panel_solid" : "panel";
+    l = Layout{r.x / scale, r.y / scale, l.w, r.h / scale, 0, l.fontSize};
+}
+
+// Beside the counter struck on a wide screen, else in its own place, as the screen's layout has it;
+// upright, where the map's strip leaves the action in view.
 void PreviewPanel::Place(int unit) {
     if (!panel || !panel->layout || !panel->image || !pf_.input) return;
     const Input& in = *pf_.input;
-    const bool wide = ui::ClassOf(in.screenW, in.screenH, in.pixelRatio, in.interfaceSize) == ui::ScreenClass::Wide;
+    const ui::ScreenClass shape = ui::ClassOf(in.screenW, in.screenH, in.pixelRatio, in.interfaceSize);
+    const bool wide = shape == ui::ScreenClass::Wide;
+    if (shape == ui::ScreenClass::Narrow && panel->activeSelf())
+        PlaceInStrip(unit);
+    else if (panel->image->picture != "panel")
+        panel->image->picture = "panel";
     std::optional<ui::Rect> at;
     if (wide) {
         const float scale = ui::Scale(in.screenW, in.screenH, in.pixelRatio, in.interfaceSize);

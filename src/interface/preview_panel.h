@@ -38,6 +38,7 @@ private:
     void TakeAimingKeys();
     void ShowPath();
     void Place(int unit);
+    void PlaceInStrip(int unit);
     std::optional<ui::Rect> Beside(int unit, float w, float h);
     std::vector<ui::Rect> ClearRects();
     using PlaceKey = std::array<float, 21>;
@@ -52,6 +53,7 @@ private:
     uint64_t seen_ = ~uint64_t{0};  // the clock's count of changes when the panel last looked
     int aimedUnit_ = -1;
     PlaceKey placedBy_{};
+    float stripH_ = 0;  // the tallest the panel may be upright
 };
 
 }  // namespace tf

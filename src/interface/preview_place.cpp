@@ -88,4 +88,45 @@ std::optional<Rect> PlaceBeside(const Rect& t, float w, float h, const std::vect
     return std::nullopt;
 }
 
+Rect PlaceInStrip(float w, float h, const std::vector<Rect>& clear, const std::vector<Rect>& keep, float W, float H,
+                  float gap, const std::optional<Rect>& fallback) {
+    float top = 0, foot = H;
+    for (const Rect& r : clear) {
+        if (r.h >= H / 2) continue;
+        if (r.y + r.h / 2 < H / 2)
+            top = std::max(top, r.y + r.h);
+        else
+            foot = std::min(foot, r.y);
+    }
+    const float x = (W - w) / 2;
+    const Rect atFoot{x, std::max(top + gap, foot - gap - h), w, h}, atHead{x, top + gap, w, h};
+    auto covered = [&keep](const Rect& r) {
+        return std::count_if(keep.begin(), keep.end(), [&r](const Rect& k) { return Overlap(r, k); });
+    };
+    const auto head = covered(atHead), atFootCovers = covered(atFoot);
+    if (atFootCovers == 0) return atFoot;
+    if (head == 0) return atHead;
+    if (fallback) return Rect{x, fallback->y, w, std::min(h, fallback->h)};
+    return head < atFootCovers ? atHead : atFoot;
+}
+
+int WrappedLines(const std::string& text, float width, float fontSize) {
+    const size_t perLine = size_t(std::max(1.0f, std::floor(width / (0.6f * std::max(1.0f, fontSize)))));
+    int lines = 0;
+    for (size_t from = 0;;) {
+        const size_t end = std::min(text.find('\n', from), text.size());
+        lines += int(std::max<size_t>(1, (end - from + perLine - 1) / perLine));
+        if (end >= text.size()) return lines;
+        from = end + 1;
+    }
+}
+
+std::vector<Rect> OnScreen(const CameraView& view, const std::vector<const SceneObject*>& objects, float W, float H) {
+    std::vector<Rect> out;
+    for (const SceneObject* o : objects)
+        if (o && o->ActiveInHierarchy())
+            if (const std::optional<Rect> r = CounterOnScreen(view, o->WorldPosition(), o->scale, W, H)) out.push_back(*r);
+    return out;
+}
+
 }  // namespace tf::ui

@@ -92,6 +92,11 @@ struct Painter {
         if (img.shown && img.cellColumns > 0) return Cells(w.rect, img);
         if (!img.shown || img.picture.empty()) return;
         if (img.picture == "panel") return Panel(w);
+        // A panel laid over another for a while, which must not show through it.
+        if (img.picture == "panel_solid") {
+            q.Fill(w.rect, kLook.listRow);
+            return q.Frame(w.rect, Edge(), kLook.panelEdge);
+        }
         Show(w.rect, img.picture);
     }
 

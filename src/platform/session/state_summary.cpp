@@ -62,6 +62,19 @@ json Controls(const WindowView& view) {
     return out;
 }
 
+// The shown panels (pictures and panels that catch the pointer), each [x, y, w, h] in window
+// coordinates, so a session can tell how much of the window the map keeps.
+json Panels(const WindowView& view) {
+    json out = json::object();
+    if (!view.widgets) return out;
+    const float k = view.toWindow;
+    for (const ui::Widget& w : *view.widgets)
+        if (w.obj->image && ui::CatchesPointer(*w.obj) && !ui::IsControl(*w.obj))
+            out[w.obj->name] = {int(std::lround(w.rect.x * k)), int(std::lround(w.rect.y * k)), int(std::lround(w.rect.w * k)),
+                                int(std::lround(w.rect.h * k))};
+    return out;
+}
+
 // The open drop-down's list: its name, how many options and which is lit, and the shown rows
 // [index, x, y, w, h] in window coordinates; null while none is open.
 json OpenList(const WindowView& view) {
@@ -134,6 +147,7 @@ std::string StateSummary(Host& host, const WindowView& view) {
         {"units", units},
         {"moveTo", moves},
         {"controls", Controls(view)},
+        {"panels", Panels(view)},
         {"camera", Camera(host)},
         {"hovered", view.hovered ? view.hovered->name : std::string()},
         {"hexInfo", info && info->text ? info->text->text : std::string()},
