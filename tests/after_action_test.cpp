@@ -57,8 +57,8 @@ TEST(AfterAction, LossLinesCountMenNotDecoys) {
     b.Place({.side = 1, .cell = -1, .status = kLeftMap});
     b.Place({.side = 2, .cell = handbuilt::CellAt(2, 2), .wpn = kUSGeneric});  // a decoy
     b.host.UI().EndBattle();
-    EXPECT_EQ(TextOf(b.host, "Txt_AAR_USLosses"), "US: 1/3 (33%)");
-    EXPECT_EQ(TextOf(b.host, "Txt_AAR_VCLosses"), "NVA-VC: 0/0 (0%)");
+    EXPECT_EQ(TextOf(b.host, "Txt_AAR_USLosses"), "US losses: 1 of 3 units (33%)");
+    EXPECT_EQ(TextOf(b.host, "Txt_AAR_VCLosses"), "NVA-VC losses: 0 of 0 units (0%)");
 }
 
 TEST(AfterAction, ObjectiveLine) {

@@ -258,5 +258,45 @@ TEST(ColourVision, EveryBadgeStandsOutOnEveryFaceAndItsLetteringOnItsPlate) {
     }
 }
 
+// The lightness of each pixel of a plate's band (the ring outside its inner disc and inside its
+// dark rim), as a dichromat sees it.
+std::vector<double> BandLightness(const TextureImage& img, const Mat& see) {
+    std::vector<double> out;
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x) {
+            const double dx = (x + 0.5) / img.w - 0.5, dy = (y + 0.5) / img.h - 0.5;
+            const double r = std::sqrt(dx * dx + dy * dy) * 2;
+            if (r < 0.7 || r > 0.93) continue;
+            const size_t i = (size_t(y) * img.w + x) * 4;
+            out.push_back(LabOf(see * LinearOf(img.rgba[i] / 255.0, img.rgba[i + 1] / 255.0, img.rgba[i + 2] / 255.0)).l);
+        }
+    return out;
+}
+
+double Spread(const std::vector<double>& v) {
+    double mean = 0, sq = 0;
+    for (double x : v) mean += x;
+    mean /= double(std::max<size_t>(1, v.size()));
+    for (double x : v) sq += (x - mean) * (x - mean);
+    return std::sqrt(sq / double(std::max<size_t>(1, v.size())));
+}
+
+// The base plates tell who may still act: ready (green) and acted (grey) differ in lightness for
+// every kind of colour vision, and each plate has a pattern of its own on its band: ready plain,
+// acted dotted, out of command (amber) striped.
+constexpr double kPlatesLightnessApart = 20, kPatterned = 8, kPlain = 3;
+
+TEST(ColourVision, TheBasePlatesDifferInLightnessAndPattern) {
+    const TextureImage plates[] = {content::PaintBasePlate(0), content::PaintBasePlate(1), content::PaintBasePlate(2)};
+    for (const Vision& v : Visions()) {
+        SCOPED_TRACE(v.name);
+        EXPECT_GE(LabOf(v.see * MeanColour(plates[0])).l - LabOf(v.see * MeanColour(plates[1])).l, kPlatesLightnessApart)
+            << "ready / acted";
+        EXPECT_LT(Spread(BandLightness(plates[0], v.see)), kPlain) << "the ready plate's band is plain";
+        EXPECT_GE(Spread(BandLightness(plates[1], v.see)), kPatterned) << "the acted plate's band is dotted";
+        EXPECT_GE(Spread(BandLightness(plates[2], v.see)), kPatterned) << "the out-of-command plate's band is striped";
+    }
+}
+
 }  // namespace
 }  // namespace tf

@@ -22,7 +22,8 @@ TEST(Manual, ExplainsEveryTopicAndMission) {
     ASSERT_FALSE(m.empty());
     for (const char* topic : {"id=\"missions\"", "id=\"turn\"", "id=\"points\"", "id=\"command\"", "id=\"ground\"",
                               "id=\"fire\"", "id=\"blasts\"", "id=\"moving\"", "id=\"legend\"", "id=\"keys\"",
-                              "out of command", "LOS", "Press again to move", "Fire Support"})
+                              "out of command", "LOS", "Press again to move", "Fire Support", "id=\"terms\"",
+                              "FNG", "Decoy", "Pops Smoke"})
         EXPECT_NE(m.find(topic), std::string::npos) << topic;
     for (int msn = 0; msn < 7; ++msn) {
         std::string l1, l2;

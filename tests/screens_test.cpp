@@ -4,6 +4,7 @@
 #include <string>
 
 #include "command_ground.h"
+#include "core/version.h"
 #include "tanglefire.h"
 
 namespace tf {
@@ -170,6 +171,39 @@ TEST(Screens, HelpOpensTheShippedManualByDefault) {
     s.Click("Btn_Help");
     EXPECT_EQ(s.host.GetApp().manualsOpened, 1);
     EXPECT_TRUE(s.host.GetApp().urls.empty());
+}
+
+// A manual that cannot be opened still gets an answer: where it is.
+TEST(Screens, HelpWithoutTheManualSaysWhereItIs) {
+    StartScreen s;
+    s.host.GetApp().manualOpens = false;
+    s.Click("Btn_Help");
+    EXPECT_EQ(s.host.GetApp().manualsOpened, 1);
+    const std::string said = s.host.Find("Txt_Report")->text->text;
+    EXPECT_NE(said.find("could not be opened"), std::string::npos) << said;
+    EXPECT_NE(said.find("how-to-play.html"), std::string::npos) << said;
+}
+
+// About says what the game is, its version and licence, and how it is played: by keys, or by
+// finger where the player's last press was a finger's. The settings panel's help follows suit.
+TEST(Screens, AboutAndTheSettingsHelpSayHowToPlayByKeysOrByTouch) {
+    for (const bool finger : {false, true}) {
+        StartScreen s;
+        s.host.GetInput().fingerPointer = finger;
+        s.Click("Btn_About");
+        const std::string about = s.host.Find("Txt_About")->text->text;
+        for (const std::string& part : {VersionLine(), std::string("tactical wargame"), std::string("Licence:")})
+            EXPECT_NE(about.find(part), std::string::npos) << part << "\n" << about;
+        EXPECT_EQ(about.find("Enter ends the turn") != std::string::npos, !finger) << about;
+        EXPECT_EQ(about.find("pinch to zoom") != std::string::npos, finger) << about;
+        s.Click("Btn_CloseAbout");
+        s.host.UI().StartBattle();
+        s.host.Advance(0.5f);
+        s.host.UI().ShowSettings();
+        ASSERT_TRUE(s.Shown("GameSettings"));
+        const std::string help = s.host.Find("Txt_Keys")->text->text;
+        EXPECT_EQ(help.rfind(finger ? "Touch:" : "Keys:", 0), 0u) << help;
+    }
 }
 
 TEST(Screens, QuitEndsTheApplication) {

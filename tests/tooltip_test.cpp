@@ -137,6 +137,33 @@ TEST_F(Tooltips, ATouchOrAnOpenListShowsNone) {
     EXPECT_EQ(Shown(), "");
 }
 
+// A finger's tap pins a tooltip, which names no key: a touch screen has none. A mouse's rest on
+// the same button names it.
+TEST_F(Tooltips, APinnedTooltipNamesNoKeys) {
+    layer.Update(scene, input, kFrame);
+    Tooltip tip;
+    tip.Pin(*attack, 100, 40);
+    ASSERT_NE(tip.Text(), nullptr);
+    EXPECT_EQ(*tip.Text(), "Attack - 1 pt");
+    attack->button->tooltip = "Attack [A] - 2 pts\nNot now: out of ammo";
+    EXPECT_EQ(*tip.Text(), "Attack - 2 pts\nNot now: out of ammo") << "read afresh";
+    Rest(100, 40, 5);
+    EXPECT_EQ(Shown(), "Attack [A] - 2 pts\nNot now: out of ammo");
+}
+
+TEST(TooltipText, WithoutKeysDropsOnlyTheKeysInBrackets) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Rally [R]", "Rally"},
+        {"Next Unit [N or Tab]: skips units that have acted", "Next Unit: skips units that have acted"},
+        {"Battle log [L]", "Battle log"},
+        {"Volume [a note in brackets that is long]", "Volume [a note in brackets that is long]"},
+        {"Unclosed [A", "Unclosed [A"},
+        {"No keys at all", "No keys at all"},
+        {"", ""},
+    };
+    for (const auto& [tip, want] : cases) EXPECT_EQ(WithoutKeys(tip), want) << tip;
+}
+
 TEST(TooltipPlacement, BesideThePointerAndAlwaysInsideTheScreen) {
     struct Case {
         const char* what;

@@ -5,7 +5,7 @@
 #include "ambient/text_fader.h"
 #include "content/scene_builder.h"
 #include "core/game_manager.h"
-#include "core/version.h"
+#include "interface/about_text.h"
 #include "interface/graphics_choices.h"
 #include "interface/panel_fold.h"
 #include "interface/ui_manager.h"
@@ -206,7 +206,7 @@ void BuildConfirmBox(Builder& b, UIManagerCS& ui) {
 void BuildSideScreens(Builder& b, UIManagerCS& ui) {
     ui.GameAbout = b.Panel("GameAbout", SceneRef(), Layout{0, 0, 900, 600, Centre});
     b.Adapt(ui.GameAbout, Layout{0, 0, 688, 700, Centre});
-    b.Adapt(b.Text("Txt_About", ui.GameAbout, VersionLine(), Layout{40, 40, 820, 440, TopLeft, 26}),
+    b.Adapt(b.Text("Txt_About", ui.GameAbout, AboutText(false), Layout{40, 40, 820, 440, TopLeft, 26}),
             Layout{24, 24, 640, 560, TopLeft, 26});
     SceneRef closeAbout = b.Btn("Btn_CloseAbout", ui.GameAbout, "Close", Layout{360, 510, 180, 56, TopLeft, 28});
     b.Adapt(closeAbout, Layout{360, 500, 180, 80, TopLeft, 28}, Layout{244, 600, 200, 80, TopLeft, 28});
@@ -257,11 +257,7 @@ void BuildSideScreens(Builder& b, UIManagerCS& ui) {
     g->AddComponent<GraphicsButtons>(ui.Pf());
     // The keys that no button names, below Follow the action and Interface size (above them on a short
     // screen).
-    b.Adapt(b.Text("Txt_Keys", g,
-                   "Keys: arrows pan the map, + and - or PgUp and PgDn zoom, Home centres it. Enter ends the "
-                   "turn, N or Tab selects the next unit, U assists, S saves a screenshot, L opens the battle "
-                   "log, Esc resumes. Each command button shows its own key.",
-                   Layout{60, 910, 580, 120, TopLeft, 20}),
+    b.Adapt(b.Text("Txt_Keys", g, ControlsHelp(false), Layout{60, 910, 580, 120, TopLeft, 20}),
             Layout{24, 464, 952, 112, TopLeft, 24}, Layout{24, 1080, 640, 160, TopLeft, 24});
     g->SetActive(false);
 

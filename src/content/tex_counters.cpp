@@ -158,13 +158,14 @@ TextureImage PaintFaceLettering(int wpn) {
 TextureImage PaintBasePlate(int state) {
     struct PlateLook {
         Rgba band, inner;
-        bool stripes;
+        bool stripes, dots;
     };
-    // Green: ready and in command; grey: done this turn (and every enemy); amber with hazard
-    // stripes: ready but out of command.
-    const PlateLook looks[] = {{Rgb8(70, 190, 70), Rgb8(34, 92, 34), false},
-                               {Rgb8(112, 112, 108), Rgb8(64, 64, 62), false},
-                               {Rgb8(236, 150, 28), Rgb8(110, 68, 18), true}};
+    // Green and plain: ready and in command; dark grey with black dots: done this turn (and every
+    // enemy), far darker than the green, so that it reads apart without telling red from green;
+    // amber with hazard stripes: ready but out of command.
+    const PlateLook looks[] = {{Rgb8(70, 190, 70), Rgb8(34, 92, 34), false, false},
+                               {Rgb8(88, 88, 85), Rgb8(50, 50, 48), false, true},
+                               {Rgb8(236, 150, 28), Rgb8(110, 68, 18), true, false}};
     const PlateLook& p = looks[std::clamp(state, 0, 2)];
     constexpr int kSize = 128;
     Canvas c(kSize, kSize, p.band);
@@ -173,6 +174,8 @@ TextureImage PaintBasePlate(int state) {
         if (r < 0.62f) return Scaled(p.inner, 0.9f + 0.2f * (1 - r));
         Rgba col = p.band;
         if (p.stripes && std::fmod(x + y + 1000, 22) < 9) col = Rgb8(40, 30, 14);
+        const float gx = std::fmod(x, 14) - 7, gy = std::fmod(y, 14) - 7;
+        if (p.dots && gx * gx + gy * gy < 12) col = Rgb8(22, 22, 20);
         if (r > 0.97f) col = Scaled(col, 0.6f);
         return col;
     });

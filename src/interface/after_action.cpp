@@ -22,10 +22,12 @@ std::string ResultText(int score) {
     return "Results: NVA-VC Victory [ +" + std::to_string(-score) + " ]";
 }
 
+// "US losses: 6 of 9 units (66%)": the men lost, of those the side fielded.
 std::string LossText(AIManagerCS& ai, int side) {
     int counted = 0, lost = 0, active = 0;
     const int pct = ai.GetLossInfo(side, counted, lost, active);
-    return std::to_string(lost) + "/" + std::to_string(counted) + " (" + std::to_string(pct) + "%)";
+    return std::string(side == 1 ? "US" : "NVA-VC") + " losses: " + std::to_string(lost) + " of " +
+           std::to_string(counted) + (counted == 1 ? " unit (" : " units (") + std::to_string(pct) + "%)";
 }
 
 std::string ObjectiveText(ActionManagerCS& act) {
@@ -88,8 +90,8 @@ void UIManagerCS::EndBattle() {
     const int score = gs.VictoryPts[1] - gs.VictoryPts[2];
     AudioEffect(score > 0 ? "WIN" : "LOSS");
     SetNamedText(s, "Txt_AAR_MsnRes", ResultText(score));
-    SetNamedText(s, "Txt_AAR_USLosses", "US: " + LossText(AI(), 1));
-    SetNamedText(s, "Txt_AAR_VCLosses", "NVA-VC: " + LossText(AI(), 2));
+    SetNamedText(s, "Txt_AAR_USLosses", LossText(AI(), 1));
+    SetNamedText(s, "Txt_AAR_VCLosses", LossText(AI(), 2));
     SetNamedText(s, "Txt_AAR_ObjStatus", ObjectiveText(Actions()));
     SetNamedText(s, "Txt_AAR_Luck", LuckText(gs.Tally));
     // What each unit of the platoon did goes to the end of the battle log.

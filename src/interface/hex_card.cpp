@@ -47,7 +47,7 @@ std::string HexCard::LegendText(int cell) {
     if (u < 0) return "";
     static const char* const kRows[] = {
         "Green base: in command, can still act this turn",
-        "Grey base: has acted this turn, or an enemy",
+        "Grey base, dark and dotted: has acted this turn, or an enemy",
         "Amber striped base: out of command (each command costs a point more), can still act",
     };
     const int plate = PlateOf(GameManagerCS::Units[u]);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "interface/about_text.h"
 #include "interface/ui_manager.h"
 #include "storage/io_manager.h"
 
@@ -15,9 +16,17 @@ void Show(const SceneRef& obj, bool on) {
     if (obj) obj->SetActive(on);
 }
 
+void SetText(SceneObject* obj, const std::string& text) {
+    if (obj && obj->text) obj->text->text = text;
+}
+
+// The player's latest pointer input came from a finger.
+bool ByFinger(const Platform& pf) { return pf.input && pf.input->fingerPointer; }
+
 }  // namespace
 
 void UIManagerCS::ShowAbout() {
+    if (GameAbout) SetText(GameAbout->FindInTree("Txt_About"), AboutText(ByFinger(pf_)));
     Show(GameStart, false);
     Show(GameAbout, true);
 }
@@ -33,6 +42,7 @@ void UIManagerCS::ShowSettings() {
     if (!IsCmndOpen()) return;
     if (PauseLoadBtn && PauseLoadBtn->button) PauseLoadBtn->button->interactable = IO().HaveCheckPoint();
     GameManagerCS::GameStats.Status = kStatusPaused;
+    if (GameSettings) SetText(GameSettings->FindInTree("Txt_Keys"), ControlsHelp(ByFinger(pf_)));
     Show(GameSettings, true);
 }
 
@@ -51,7 +61,10 @@ void UIManagerCS::OnQuitGame() {
 void UIManagerCS::OnLoadHelp() {
     if (!pf_.app) return;
     if (ManualHost.empty()) {
-        pf_.app->OpenManual();
+        // Without it the press must still say something: where the manual is to be found.
+        if (!pf_.app->OpenManual() && ReportObj && ReportObj->text)
+            ReportObj->text->text =
+                "// The manual could not be opened: it is how-to-play.html, beside the game's program.";
         return;
     }
     std::string host = ManualHost;

@@ -129,7 +129,7 @@ public:
     void SetCursor(const std::string& name) override { cursor = name; }
     bool OpenManual() override {
         ++manualsOpened;
-        return true;
+        return manualOpens;
     }
     bool ExportFile(const std::string& fileName, const std::string& bytes, std::string& where) override {
         exports.push_back({fileName, bytes});
@@ -140,6 +140,7 @@ public:
         std::string fileName, bytes;
     };
     std::vector<Exported> exports;
+    bool manualOpens = true;  // false: as a desktop whose manual is missing
     bool quitRequested = false;
     int manualsOpened = 0;
     std::vector<std::string> urls;

@@ -110,10 +110,31 @@ void Tooltip::Update(SceneObject* hovered, float px, float py, bool pressed, flo
     }
 }
 
+std::string WithoutKeys(const std::string& tip) {
+    constexpr size_t kLongestKeys = 12;  // "[N or Tab]"; a longer bracket is the text's own
+    std::string out;
+    for (size_t i = 0; i < tip.size();) {
+        const size_t close = tip[i] == '[' ? tip.find(']', i) : std::string::npos;
+        if (close == std::string::npos || close - i > kLongestKeys || tip.find('\n', i) < close) {
+            out += tip[i++];
+            continue;
+        }
+        if (!out.empty() && out.back() == ' ') out.pop_back();
+        i = close + 1;
+    }
+    return out;
+}
+
 const std::string* Tooltip::Text() const {
     if (const SceneObject* p = pinned_.get()) {
         const std::string& t = TooltipOf(*p);
-        return p->ActiveInHierarchy() && !t.empty() ? &t : nullptr;
+        if (!p->ActiveInHierarchy() || t.empty()) return nullptr;
+        // Only a finger pins a tooltip.
+        if (t != touchSource_) {
+            touchSource_ = t;
+            touchText_ = WithoutKeys(t);
+        }
+        return &touchText_;
     }
     const SceneObject* o = over_.get();
     if (!shown_ || !o || !o->ActiveInHierarchy()) return nullptr;

@@ -34,10 +34,16 @@ public:
 
 private:
     SceneRef over_, pinned_;
+    // A pinned tooltip (a finger's) as shown, without the key letters, and the text it came from.
+    mutable std::string touchText_, touchSource_;
     float restX_ = 0, restY_ = 0, anchorX_ = 0, anchorY_ = 0;
     float rested_ = 0;
     bool shown_ = false, spent_ = false;
 };
+
+// A tooltip as a touch screen shows it: without the keys in brackets ("Attack [A] - 1 pt" reads
+// "Attack - 1 pt"), which a finger has none of.
+std::string WithoutKeys(const std::string& tip);
 
 // The tooltip of an element, or empty: buttons and sliders carry one.
 const std::string& TooltipOf(const SceneObject& obj);
