@@ -236,6 +236,39 @@ TEST_F(CardOnPhone, AMouseRestingOnACounterShowsThePlateLegend) {
     EXPECT_FALSE(CardShown()) << "a pointer gone from the window rests on no counter";
 }
 
+// In a small window the legend of a counter rested on takes no more room than its lines, clear of
+// the unit panel.
+TEST_F(CardOnPhone, InASmallWindowTheLegendKeepsClearOfTheUnitPanel) {
+    Input& in = host.GetInput();
+    in.fingerPointer = false;
+    in.screenW = 1024;
+    in.screenH = 600;
+    Frame();
+    const CameraView view = CameraViewOf(*host.Find("Main Camera"), 1024, 600);
+    bool rested = false;
+    for (const UnitType& u : GM::Units) {
+        if (u.Side != 1 || u.Status <= 0 || rested) continue;
+        const Vec3 v = WorldToViewport(view, MapFunctions::GetHexPosVec(u.Cell));
+        const float x = v.x * 1024, y = (1 - v.y) * 600;
+        if (!(v.z > 0) || ui::CellUnderPointer(host.GetScene(), x, y, 1024, 600) != u.Cell) continue;
+        bool underPanel = false;
+        for (const ui::Widget& w : widgets.Widgets())
+            if (ui::CatchesPointer(*w.obj) && w.rect.Contains(x, y)) underPanel = true;
+        if (underPanel) continue;
+        in.pointerX = x;
+        in.pointerY = y;
+        for (int i = 0; i < 20; ++i) Frame(0.05f);
+        rested = true;
+    }
+    ASSERT_TRUE(rested) << "a unit on open map";
+    ASSERT_TRUE(CardShown());
+    ASSERT_EQ(Card().rfind("Base plates:", 0), 0u) << Card();
+    const ui::Rect card = ui::ScreenRect(*host.Find("UIPnl_Card"), 1024, 600, 1, 1);
+    const ui::Rect unit = ui::ScreenRect(*host.Find("UIPnl_Unit"), 1024, 600, 1, 1);
+    EXPECT_FALSE(card.x < unit.x + unit.w && unit.x < card.x + card.w && card.y < unit.y + unit.h && unit.y < card.y + card.h)
+        << "card " << card.y << "+" << card.h << ", unit panel from " << unit.y;
+}
+
 // The legend stands over the map; a click on a hex it covers is for that hex, not lost on the card.
 TEST_F(CardOnPhone, AClickThroughThePlateLegendReachesTheHexBeneath) {
     float x = 0, y = 0;

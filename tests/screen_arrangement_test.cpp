@@ -410,6 +410,21 @@ TEST(ScreenArrangement, UprightTheUnitPanelAndCommandsFoldAwayForTheMap) {
     }
 }
 
+// The end report stands over the middle of the battle; no log button draws over it.
+TEST(ScreenArrangement, NoLogButtonStandsOverTheEndReport) {
+    Screens s;
+    s.host.UI().StartBattle();
+    s.host.Advance(0.2f);
+    GameManagerCS::GameStats.Status = kStatusOver;
+    s.host.UI().EndBattle();
+    for (Size size : Sizes()) {
+        s.Show(size);
+        ASSERT_TRUE(s.Obj("BattleOver").ActiveInHierarchy()) << Name(size);
+        const SceneObject& log = s.Obj("UIPnl_LogButton");
+        if (log.ActiveInHierarchy()) EXPECT_FALSE(Overlap(s.At(log), s.At("BattleOver"))) << Name(size);
+    }
+}
+
 // A tall upright phone gives the map at least half its height, with its panels shown or folded
 // away (once the first battle's hints are put away).
 TEST(ScreenArrangement, UprightTheMapHasHalfTheHeight) {

@@ -156,5 +156,27 @@ TEST_F(Sliders, AClosedOrHiddenSliderTakesNothing) {
     EXPECT_TRUE(changes == std::vector<float>{0.8f});
 }
 
+// A slider's words on one line where they fit, else the label above the whole value.
+TEST(SliderText, TheValueIsNeverBrokenAcrossLines) {
+    Slider s;
+    s.label = "Ambience";
+    const auto width = [](const std::string& t) { return 10.0f * float(t.size()); };  // ten pixels a letter
+    struct Case {
+        float value, room;
+        const char* want;
+    };
+    const Case cases[] = {
+        {1, 150, "Ambience: 100 %"},  // 15 letters
+        {1, 149, "Ambience\n100 %"},
+        {0.5f, 140, "Ambience: 50 %"},
+        {0, 60, "Ambience\n0 %"},
+        {1.7f, 200, "Ambience: 100 %"},  // clamped, as the track shows it
+    };
+    for (const Case& c : cases) {
+        s.value = c.value;
+        EXPECT_EQ(SliderText(s, c.room, width), c.want) << c.value << " in " << c.room;
+    }
+}
+
 }  // namespace
 }  // namespace tf::ui

@@ -107,10 +107,26 @@ void HexCard::PlaceInStrip(int cell) {
     l = Layout{r.x / scale, r.y / scale, l.w, l.h, 0, l.fontSize};
 }
 
+// As tall as its lines: the legend's few keep clear of the unit panel on a small screen.
+void HexCard::FitToText() {
+    if (!panel || !panel->layout || !text || !text->layout || !text->text || !pf_.input) return;
+    const Input& in = *pf_.input;
+    const int shape = int(ui::ClassOf(in.screenW, in.screenH, in.pixelRatio, in.interfaceSize));
+    Layout &l = *panel->layout, &t = *text->layout;
+    if (shape != fitFor_) {
+        fitFor_ = shape;
+        fullH_ = l.h;
+        fullTextH_ = t.h;
+    }
+    t.h = std::min(fullTextH_, t.fontSize * 1.25f * float(ui::WrappedLines(text->text->text, t.w, t.fontSize)));
+    l.h = std::min(fullH_, t.h + 2 * t.y);
+}
+
 void HexCard::Show(int cell, const std::string& lines, bool card) {
     cell_ = cell;
     card_ = card;
     if (text && text->text) text->text->text = lines;
+    FitToText();
     if (card) PlaceInStrip(cell);
     if (panel) panel->SetActive(true);
 }

@@ -39,6 +39,7 @@ private:
     int CellUnder() const;
     void FollowMouse(float dt);
     void PlaceInStrip(int cell);
+    void FitToText();
     void FindOnce();
 
     Platform& pf_;
@@ -49,6 +50,9 @@ private:
     bool card_ = false;
     std::vector<SceneRef> clear_, marks_;
     bool found_ = false;
+    // The card's full height and its lines' for the screen class they were read on.
+    float fullH_ = 0, fullTextH_ = 0;
+    int fitFor_ = -1;
 };
 
 }  // namespace tf

@@ -39,7 +39,10 @@ void LogPanel::Update(float) {
     const bool battle = IsBattleUnderway(status) || status == kStatusOver;
     // Painted after the settings panel, the log would show through it and take its presses.
     const bool settings = ui_.GameSettings && ui_.GameSettings->activeSelf();
-    if (opener) opener->SetActive(battle && !settings && !ui_.UIPnls.empty() && ui_.UIPnls.front()->activeSelf());
+    // The end report stands over the middle; its button would draw over it on a short screen.
+    const bool report = ui_.BattleOver && ui_.BattleOver->activeSelf();
+    if (opener)
+        opener->SetActive(battle && !settings && !report && !ui_.UIPnls.empty() && ui_.UIPnls.front()->activeSelf());
     if (settings && panel) panel->SetActive(false);
     if (battle && !settings && pf_.input && pf_.input->KeyPressed(kLogKey)) Toggle();
     if (panel && panel->activeSelf()) Show();

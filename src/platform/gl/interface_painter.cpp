@@ -143,8 +143,10 @@ struct Painter {
         q.Fill({inner.x, inner.y, inner.w * v, inner.h}, sl.interactable ? kLook.sliderFill : kLook.sliderFillOff);
         const float handle = std::max(2.0f, std::round(6 * f.scale));
         q.Fill({std::round(inner.x + inner.w * v - handle / 2), inner.y, handle, inner.h}, kLook.sliderHandle);
-        const std::string text = sl.label + ": " + std::to_string(int(std::lround(v * 100))) + " %";
-        Words(Face(o), text, r, Align::Centre, sl.interactable ? kLook.label : kLook.labelOff, 4 * f.scale, true);
+        const FontFace* face = Face(o);
+        const float pad = 4 * f.scale;
+        const std::string text = ui::SliderText(sl, r.w - 2 * pad, [face](const std::string& t) { return face ? face->Width(t) : 0.0f; });
+        Words(face, text, r, Align::Centre, sl.interactable ? kLook.label : kLook.labelOff, pad, true);
     }
 
     void OpenList() {

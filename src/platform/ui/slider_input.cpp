@@ -1,6 +1,7 @@
 #include "platform/ui/slider_input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/key_codes.h"
 #include "platform/ui/widgets.h"
@@ -28,6 +29,12 @@ void Done(Slider& s) {
 }
 
 }  // namespace
+
+std::string SliderText(const Slider& s, float room, const std::function<float(const std::string&)>& width) {
+    const std::string value = std::to_string(int(std::lround(std::clamp(s.value, 0.0f, 1.0f) * 100))) + " %";
+    const std::string line = s.label + ": " + value;
+    return width(line) <= room ? line : s.label + "\n" + value;
+}
 
 float SliderValueAt(const Rect& track, float px) {
     return track.w > 0 ? std::clamp((px - track.x) / track.w, 0.0f, 1.0f) : 0.0f;

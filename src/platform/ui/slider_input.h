@@ -3,6 +3,8 @@
 // follows the pointer or that finger until let go; the arrow keys, Home and End step the slider
 // last pressed, or else the one under the pointer. GL-free, so tests drive it.
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/scene.h"
@@ -15,6 +17,10 @@ struct Widget;
 
 // The value at a pointer's x along a slider's track: 0 at its left edge, 1 at its right.
 float SliderValueAt(const Rect& track, float px);
+
+// A slider's label and value, "Ambience: 100 %", on one line where `room` pixels take it (as
+// `width` measures), else the label above the value: the value is never broken across lines.
+std::string SliderText(const Slider& s, float room, const std::function<float(const std::string&)>& width);
 
 class SliderInput {
 public:
