@@ -118,10 +118,13 @@ void Host::Start() {
         if (obj) c->Start();
     frameId_ = clock_->OnFrame([this](float dt) {
         for (auto& [obj, c] : updaters_)
-            if (obj && obj->ActiveInHierarchy()) c->Update(dt);
+            if (obj && (watched_ || !c->showsOnly) && obj->ActiveInHierarchy()) c->Update(dt);
         // Most components (every hex cell) have no per-frame work; walk only those that do.
         updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(),
-                                       [](auto& u) { return !u.first || !u.second->wantsUpdate; }),
+                                       [this](auto& u) {
+                                           return !u.first || !u.second->wantsUpdate ||
+                                                  (!watched_ && u.second->showsOnly);
+                                       }),
                         updaters_.end());
     });
 }

@@ -48,6 +48,9 @@ public:
     // One frame of the given length after which the caller has changed nothing since the last:
     // views that follow only the battle's changes spare their work when nothing else moved it.
     void QuietFrame(float dt);
+    // Nobody looks at this host's screen from here on (a counted battle): the views that only show
+    // stop running. Battles fought through the interface's own buttons must keep them.
+    void StopWatching() { watched_ = false; }
 
     GameManagerCS& Game();
     ActionManagerCS& Actions();
@@ -105,6 +108,7 @@ private:
     Platform pf_;
     std::string prefsWarning_;
     bool started_ = false;
+    bool watched_ = true;
     int frameId_ = 0;
     std::vector<std::pair<SceneRef, Component*>> updaters_;  // the components of the built scene
     std::array<float, 10> inputPose_{};  // the input's standing state at the last frame

@@ -12,7 +12,7 @@ namespace tf {
 
 class BattleHints : public Component {
 public:
-    explicit BattleHints(Platform& pf) : pf_(pf) {}
+    explicit BattleHints(Platform& pf) : pf_(pf) { showsOnly = true; }
 
     SceneRef panel, text;
 

@@ -15,7 +15,7 @@ class UIManagerCS;
 
 class DisplayKeeper : public Component {
 public:
-    explicit DisplayKeeper(UIManagerCS& ui) : ui_(ui) {}
+    explicit DisplayKeeper(UIManagerCS& ui) : ui_(ui) { showsOnly = true; }
     void Update(float dt) override;
 
 private:

@@ -20,7 +20,7 @@ enum class ActionMark { LeftFrom = 0, Reached = 1, ActedAt = 2 };
 
 class EnemyActionMarks : public Component {
 public:
-    EnemyActionMarks(Platform& pf, UIManagerCS& ui) : pf_(pf), ui_(ui) {}
+    EnemyActionMarks(Platform& pf, UIManagerCS& ui) : pf_(pf), ui_(ui) { showsOnly = true; }
 
     static constexpr float kShownSeconds = 2.0f;  // of game time, so the game speed scales it
 

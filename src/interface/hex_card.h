@@ -15,7 +15,7 @@ class HexCard : public Component {
 public:
     static constexpr float kRestSeconds = 0.5f;  // a mouse's rest on a counter before the legend
 
-    explicit HexCard(Platform& pf) : pf_(pf) {}
+    explicit HexCard(Platform& pf) : pf_(pf) { showsOnly = true; }
 
     SceneRef panel, text;
     // Upright, the card stands across the map's strip clear of these elements, and leaves in view

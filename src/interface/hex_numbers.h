@@ -8,7 +8,7 @@ namespace tf {
 
 class HexNumbersSetting : public Component {
 public:
-    explicit HexNumbersSetting(Platform& pf) : pf_(pf) {}
+    explicit HexNumbersSetting(Platform& pf) : pf_(pf) { showsOnly = true; }
 
     static constexpr int kKey = 'H';
     SceneRef button;  // labelled with the setting; a press turns it over

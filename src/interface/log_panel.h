@@ -16,7 +16,7 @@ class UIManagerCS;
 
 class LogPanel : public Component {
 public:
-    LogPanel(Platform& pf, UIManagerCS& ui) : pf_(pf), ui_(ui) {}
+    LogPanel(Platform& pf, UIManagerCS& ui) : pf_(pf), ui_(ui) { showsOnly = true; }
 
     SceneRef panel, text, opener;  // the log's panel, its page's text, and the panel of the button that opens it
     std::size_t rows = 14;          // lines shown at once

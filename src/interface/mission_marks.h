@@ -14,7 +14,7 @@ class UIManagerCS;
 
 class MissionMarks : public Component {
 public:
-    MissionMarks(Platform&, UIManagerCS& ui) : ui_(ui) {}
+    MissionMarks(Platform&, UIManagerCS& ui) : ui_(ui) { showsOnly = true; }
 
     SceneRef objective;               // one mark
     std::vector<SceneRef> ours, theirs;  // three marks each, for the trail exits

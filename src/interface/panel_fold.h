@@ -11,7 +11,7 @@ namespace tf {
 
 class PanelFold : public Component {
 public:
-    explicit PanelFold(const Input* input) : input_(input) {}
+    explicit PanelFold(const Input* input) : input_(input) { showsOnly = true; }
 
     SceneRef button;                 // "Hide panels" / "Show panels"
     SceneRef shownWith;              // the panel the button stands in: shown while the battle is

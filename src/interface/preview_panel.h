@@ -21,7 +21,7 @@ class UIManagerCS;
 
 class PreviewPanel : public Component {
 public:
-    PreviewPanel(Platform& pf, UIManagerCS& ui) : pf_(pf), ui_(ui) {}
+    PreviewPanel(Platform& pf, UIManagerCS& ui) : pf_(pf), ui_(ui) { showsOnly = true; }
 
     SceneRef panel, text, aim;    // the panel, its lines and the marker on the unit struck
     std::vector<SceneRef> steps;  // the marks along a marked move's path

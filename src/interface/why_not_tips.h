@@ -13,7 +13,7 @@ class UIManagerCS;
 
 class WhyNotTips : public Component {
 public:
-    explicit WhyNotTips(UIManagerCS& ui) : ui_(ui) {}
+    explicit WhyNotTips(UIManagerCS& ui) : ui_(ui) { showsOnly = true; }
     void Update(float dt) override;
 
 private:

@@ -48,6 +48,8 @@ public:
     // The default does nothing, and says so: the host then stops calling it every frame.
     virtual void Update(float dt) { wantsUpdate = false; }
     bool wantsUpdate = true;
+    // It changes only what the screen shows: a host nobody watches never runs its Update.
+    bool showsOnly = false;
     SceneObject* owner = nullptr;
 };
 
