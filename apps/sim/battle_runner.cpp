@@ -12,8 +12,9 @@ namespace tf::sim {
 BattleRunner::BattleRunner(const SimArgs& choices, uint64_t seed)
     : choices_(choices), seed_(seed), host_(HostOptions{seed, "", false}) {}
 
-void BattleRunner::SetUp() {
+void BattleRunner::SetUp(bool keepRecord) {
     host_.Start();
+    host_.UI().recorder.enabled = keepRecord;
     ApplyChoices();
     host_.UI().StartBattle();
 }

@@ -28,8 +28,9 @@ public:
 
     BattleRunner(const SimArgs& choices, uint64_t seed);
 
-    // Start-up, the start-screen choices, and the battle started as the start button does.
-    void SetUp();
+    // Start-up, the start-screen choices, and the battle started as the start button does; without
+    // `keepRecord` the battle keeps no record of its inputs and turns.
+    void SetUp(bool keepRecord = true);
     BattleOutcome Fight(const PlayerMove& move = EndTurn, const PulseWatch& watch = nullptr);
     // The end-turn command: side 1 gives up its remaining points and hands on the pulse.
     static void EndTurn(Host& host);

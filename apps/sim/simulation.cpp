@@ -46,10 +46,11 @@ int RunSimulation(const SimArgs& args, std::ostream& out, std::ostream& err) {
         const uint64_t seed = firstSeed + static_cast<uint64_t>(k);  // wraps past the top, as unsigned does
         try {
             BattleRunner runner(args, seed);
-            // The autoplayer calls the rules, and nobody looks; a recorded battle is played through
-            // the interface's buttons, which the views keep.
-            if (args.recordDir.empty()) runner.GetHost().StopWatching();
-            runner.SetUp();
+            // The autoplayer calls the rules, nobody looks and no record is written; a recorded
+            // battle is played through the interface's buttons, which the views keep.
+            const bool recorded = !args.recordDir.empty();
+            if (!recorded) runner.GetHost().StopWatching();
+            runner.SetUp(recorded);
             if (args.setupOnly) {
                 if (args.json) out << JsonLine(SetupJson(args.mission, seed)) << "\n";
                 else people << SetupLine(k, seed) << "\n";

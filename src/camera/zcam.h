@@ -13,7 +13,7 @@ struct PixelPoint {
 
 class ZCam : public Component {
 public:
-    explicit ZCam(Platform& pf) : pf_(pf) {}
+    explicit ZCam(Platform& pf) : pf_(pf) { showsOnly = true; }
 
     static constexpr float PanSpeed = 20;          // scene units per full view of drag
     static constexpr float ZoomSpeedTouch = 0.1f;  // degrees of view per pixel of pinch

@@ -17,7 +17,7 @@ struct LayoutSet {
 
 class AdaptiveLayouts : public Component {
 public:
-    explicit AdaptiveLayouts(const Input* input) : input_(input) {}
+    explicit AdaptiveLayouts(const Input* input) : input_(input) { showsOnly = true; }
 
     void Add(const SceneRef& obj, const LayoutSet& set);
     // Every layout of an element added already, or added now.
