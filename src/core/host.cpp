@@ -147,7 +147,8 @@ bool Host::InputMoved() {
 // A frame the player acted in counts as a change both before and after the views run: a handler
 // run by a later component still reaches the views by the next frame.
 void Host::RunFrame(float dt) {
-    const bool acted = InputMoved();
+    // Nobody gives a host that nobody watches any input.
+    const bool acted = watched_ && InputMoved();
     if (acted) clock_->Touch();
     clock_->Step(dt);
     if (acted) clock_->Touch();

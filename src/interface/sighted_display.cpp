@@ -1,8 +1,5 @@
-#include <string>
-
 #include "core/game_manager.h"
 #include "interface/ui_manager.h"
-#include "map/map_functions.h"
 #include "map/sighted_status.h"
 
 namespace tf {
@@ -33,9 +30,7 @@ void UIManagerCS::ShowUnitSighted(int udx, bool status) {
 void UIManagerCS::ShowHexSeen(int hex) {
     const MapType& m = GameManagerCS::Map[hex];
     if (m.IP >= 0) ShowMarker(m.HexIP);
-    bool objVisible = false;
-    std::string objTxt;
-    if (MapFunctions::IsHexObjective(hex, objVisible, objTxt)) ShowMarker(GameManagerCS::GameStats.VicObj.GmeObj);
+    if (const ObjectiveType& obj = GameManagerCS::GameStats.VicObj; hex == obj.Hex) ShowMarker(obj.GmeObj);
 }
 
 void UIManagerCS::SetUnitDisplay(int udx) { Game().SetUnitDisplay(udx); }
