@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hand_built_battle.h"
+#include "platform/key_codes.h"
 
 namespace tf {
 namespace {
@@ -118,6 +119,49 @@ TEST(PlayerAssist, ACapturingUnitIsTriedFirstButNeverCaptures) {
     EXPECT_EQ(gs.ASUntLst, (std::vector<int>{taker, shooter}));
     EXPECT_EQ(gs.VicObj.Cap, 0);
     EXPECT_EQ(GM::Units[taker].Ammo, 10);
+}
+
+// Stop assist, pressed or by key, lets the pulse under way run out and gives the player the next one:
+// the second reloader is left for the player.
+TEST(PlayerAssist, StopHandsBackTheNextPulse) {
+    for (const int key : {0, int('U'), int(keys::Escape)}) {
+        AssistBattle b;
+        const int first = b.AddUS(CellAt(14, 8), 1, 0);
+        const int second = b.AddUS(CellAt(14, 12), 1, 0);
+        auto& gs = GM::GameStats;
+        b.host.UI().SetUIPnlStatus(true);
+        Button& assist = *b.host.Find("Btn_Assist")->button;
+        b.Script({4, 9, 10});  // the two units' ordering draws, then the next pulse's side: 1
+        assist.onClick();
+        ASSERT_TRUE(gs.AssistOn);
+        ASSERT_EQ(GM::Units[first].Ammo + GM::Units[second].Ammo, 10) << "one unit reloaded";
+        if (key == 0) {
+            assist.onClick();
+        } else {
+            b.host.GetInput().keysPressed = {key};
+            b.host.UI().HandleShortcuts();
+        }
+        EXPECT_FALSE(gs.AssistOn) << key;
+        b.host.Advance(1.0f);
+        EXPECT_EQ(gs.Status, "ACTIVE") << key;
+        EXPECT_EQ(gs.HotSide, 1);
+        EXPECT_EQ(GM::Units[first].Ammo + GM::Units[second].Ammo, 10) << "the other is the player's to reload";
+        EXPECT_EQ(b.rng->Remaining(), 0u);
+        EXPECT_EQ(b.host.Report().back(), "Assist stopped: the platoon's next pulse is yours.");
+    }
+}
+
+TEST(PlayerAssist, TheButtonSaysWhatAPressWouldDo) {
+    AssistBattle b;
+    b.host.UI().SetUIPnlStatus(true);
+    Button& assist = *b.host.Find("Btn_Assist")->button;
+    b.host.Advance(0.05f);
+    EXPECT_EQ(assist.label, "Assist");
+    EXPECT_NE(assist.tooltip.find("until it finds nothing to do"), std::string::npos) << assist.tooltip;
+    GM::GameStats.AssistOn = true;
+    b.host.Advance(0.05f);
+    EXPECT_EQ(assist.label, "Stop assist");
+    EXPECT_NE(assist.tooltip.find("Esc"), std::string::npos) << assist.tooltip;
 }
 
 }  // namespace

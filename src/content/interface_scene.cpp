@@ -6,6 +6,7 @@
 #include "content/scene_builder.h"
 #include "core/game_manager.h"
 #include "interface/about_text.h"
+#include "interface/assist_button.h"
 #include "interface/graphics_choices.h"
 #include "interface/panel_fold.h"
 #include "interface/ui_manager.h"
@@ -386,7 +387,11 @@ void BuildCommandPanel(Builder& b, UIManagerCS& ui) {
     next->button->onClick = [&ui] { ui.Input({InputKind::NextUnit}); };
     SceneRef assist = b.Btn("Btn_Assist", step, "Assist", Layout{155, 10, 135, 60, TopLeft, 20});
     b.Adapt(assist, Layout{6, 84, 148, 74, TopLeft, 24}, Layout{8, 88, 126, 80, TopLeft, 24});
-    assist->button->onClick = [&ui] { ui.Input({InputKind::Assist}); };
+    // One press starts assist or, while it runs, stops it: either is a player input.
+    assist->button->onClick = [&ui] {
+        ui.Input({GameManagerCS::GameStats.AssistOn ? InputKind::StopAssist : InputKind::Assist});
+    };
+    assist->AddComponent<AssistButton>(assist);
     ui.UIPnls.push_back(step);
     // Below them on an upright screen, the button that folds the unit panel and the commands away;
     // it stays where it is when they are gone.

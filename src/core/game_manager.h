@@ -73,6 +73,8 @@ public:
     void PlrPulse(bool trnMsg);
     void AI_Assist();
     void AI_AssistStart();
+    // The player takes the platoon back: a pulse already under way runs out, the next is the player's.
+    void AI_AssistStop();
     void SelectFirstUnit(int sde);
     void SelectNextUnit();
 

@@ -95,4 +95,8 @@ void GameManagerCS::AI_AssistStart() {
     if (GameStats.Status == kStatusActive && !plrPulsePending) AI_Assist();
 }
 
+void GameManagerCS::AI_AssistStop() {
+    GameStats.AssistOn = false;
+}
+
 }  // namespace tf

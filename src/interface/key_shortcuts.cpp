@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_manager.h"
 #include "interface/ui_manager.h"
 #include "platform/key_codes.h"
 
@@ -13,7 +14,10 @@ struct Shortcut {
     int key;  // key code, letters as their upper-case ASCII
     const char* button;
     const char* price;  // command points, for the tooltip
+    bool (*when)() = nullptr;  // a further condition, if any
 };
+
+bool AssistRuns() { return GameManagerCS::GameStats.AssistOn; }
 
 const Shortcut kShortcuts[] = {
     // An open question takes Enter and Esc before anything behind it.
@@ -27,8 +31,10 @@ const Shortcut kShortcuts[] = {
     {keys::Enter, "Btn_EndTurn", nullptr}, {keys::KeypadEnter, "Btn_EndTurn", nullptr},
     {'N', "Btn_NextUnit", nullptr},   {keys::Tab, "Btn_NextUnit", nullptr},
     {'U', "Btn_Assist", nullptr},     {keys::Home, "Btn_CenterMap", nullptr},
-    // Esc closes the settings panel when it is open, and only otherwise opens it.
-    {keys::Escape, "Btn_CloseSettings", nullptr}, {keys::Escape, "Btn_Settings", nullptr},
+    // Esc closes the settings panel when it is open, else stops a running assist, and only otherwise
+    // opens the panel.
+    {keys::Escape, "Btn_CloseSettings", nullptr}, {keys::Escape, "Btn_Assist", nullptr, AssistRuns},
+    {keys::Escape, "Btn_Settings", nullptr},
 };
 
 std::string KeyName(int key) {
@@ -65,7 +71,7 @@ void UIManagerCS::HandleShortcuts() {
     const std::vector<int> pressed = pf_.input->keysPressed;  // a handler may clear the frame's input
     for (int key : pressed) {
         for (const Shortcut& s : kShortcuts) {
-            if (s.key != key) continue;
+            if (s.key != key || (s.when && !s.when())) continue;
             SceneObject* obj = pf_.Scn().Find(s.button);
             if (!IsOpen(obj)) continue;
             if (auto onClick = obj->button->onClick) onClick();

@@ -23,6 +23,7 @@ constexpr Named kNames[] = {
     {InputKind::Reload, "reload"},     {InputKind::Entrench, "entrench"}, {InputKind::Capture, "capture"},
     {InputKind::Mine, "mine"},         {InputKind::Recon, "recon"},       {InputKind::FireSupport, "fire"},
     {InputKind::Exfiltrate, "exfil"},  {InputKind::EndTurn, "endturn"},   {InputKind::Assist, "assist"},
+    {InputKind::StopAssist, "stopassist"},
 };
 
 std::vector<int> FireList(int udx) {
@@ -86,6 +87,7 @@ void UIManagerCS::Apply(const PlayerInput& in) {
         case K::Exfiltrate: return DoExfiltrate();
         case K::EndTurn: return DoEndTurn();
         case K::Assist: return Game().AI_AssistStart();
+        case K::StopAssist: return StopAssist();
     }
 }
 

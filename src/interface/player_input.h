@@ -22,6 +22,7 @@ enum class InputKind {
     Exfiltrate,
     EndTurn,  // taken, after its question if one was asked
     Assist,
+    StopAssist,  // Stop assist, while assist runs
 };
 
 struct PlayerInput {

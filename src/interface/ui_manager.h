@@ -108,6 +108,8 @@ public:
     // A hex pressed on the map; the second press on a marked reachable hex moves the selected unit.
     void PressHex(int cell);
     void MoveHotUnit(int cell);
+    // Stops a running assist: the pulse under way plays out and the next is the player's.
+    void StopAssist();
     // The player may command: the battle is the player's, and no pulse a command started still waits.
     bool IsCmndOpen() const;
     // Starts the pulse routine for a player command; commands are refused until it has waited.
