@@ -1,7 +1,9 @@
 #include "sim/args.h"
 
+#include <algorithm>
 #include <charconv>
 
+#include "core/difficulty.h"
 #include "platform/command_line.h"
 
 namespace tf::sim {
@@ -42,12 +44,31 @@ std::string SetSeed(SimArgs& a, const std::string& value) {
     return "";
 }
 
+constexpr const char* kDifficultyAllowed = "Recruit, Regular, Veteran or Custom";
+
+std::string SetDifficulty(SimArgs& a, const std::string& value) {
+    const int d = FindDifficulty(value);
+    if (d < 0) return BadValue("--difficulty", value, kDifficultyAllowed);
+    a.difficulty = d;
+    return "";
+}
+
+// The difficulty's choices for the mission finally chosen, under those given by their own flags.
+void ApplyDifficultyUnder(SimArgs& a, const std::vector<int BattleChoices::*>& given) {
+    BattleChoices d = a;
+    ApplyDifficulty(d, a.difficulty);
+    for (int BattleChoices::*f : {&BattleChoices::usTroops, &BattleChoices::vcTroops, &BattleChoices::usFire,
+                                  &BattleChoices::vcFire, &BattleChoices::vcMorale})
+        if (std::find(given.begin(), given.end(), f) == given.end()) a.*f = d.*f;
+    a.vcFireGiven = a.vcFireGiven || d.vcFireGiven;
+}
+
 }  // namespace
 
 std::string Usage() {
     return "usage: tanglefire-sim [--mission M] [--jungle D] [--us-troops T] [--vc-troops T] [--us-fire F]\n"
-           "                      [--vc-fire F] [--vc-morale L] [--quality Q] [--seed S] [--battles N] [--setup-only]\n"
-           "                      [--json] [--record DIR] [--replay FILE] [--version]\n"
+           "                      [--vc-fire F] [--vc-morale L] [--difficulty NAME] [--quality Q] [--seed S]\n"
+           "                      [--battles N] [--setup-only] [--json] [--record DIR] [--replay FILE] [--version]\n"
            "  --mission M     mission type 0 to 6 (default 0)\n"
            "  --jungle D      jungle density 0 light, 1 normal, 2 dense (default 1)\n"
            "  --us-troops T   US troop level 0 squad, 1 platoon (default 0)\n"
@@ -55,6 +76,9 @@ std::string Usage() {
            "  --us-fire F     US fire support 0 to 3 (default 2)\n"
            "  --vc-fire F     NVA-VC fire support 0 to 3 (default 0; mission 3 moves it to 2)\n"
            "  --vc-morale L   NVA-VC morale 0 to 2 (default 1)\n"
+           "  --difficulty NAME  Recruit, Regular, Veteran or Custom: sets --us-troops, --vc-troops, --us-fire,\n"
+           "                  --vc-fire and --vc-morale as the start screen's Difficulty does, but for those given\n"
+           "                  by their own flags\n"
            "  --quality Q     graphics quality 0 low, 1 medium, 2 high (default 1): it sets how many trees\n"
            "                  are planted; a seed plays the same battle at every quality\n"
            "  --seed S        seed of the first battle; battle k uses S + k (default: from the system)\n"
@@ -71,6 +95,7 @@ std::string Usage() {
 
 ParseResult ParseArgs(const std::vector<std::string>& argv) {
     ParseResult r;
+    std::vector<int BattleChoices::*> given;
     for (const std::string& s : argv)
         if (s == "--help" || s == "-h" || s == "--version") {
             (s == "--version" ? r.args.version : r.args.help) = true;
@@ -91,9 +116,10 @@ ParseResult ParseArgs(const std::vector<std::string>& argv) {
         }
         const ChoiceFlag* choice = FindChoiceFlag(flag);
         const bool path = flag == "--record" || flag == "--replay";
-        if (!choice && !path && flag != "--seed" && flag != "--battles" && flag != "--quality") {
+        if (!choice && !path && flag != "--seed" && flag != "--battles" && flag != "--quality" && flag != "--difficulty") {
             r.error = "tanglefire-sim: unknown argument '" + argv[i] + "' (allowed: " + ChoiceFlagNames() +
-                      ", --quality, --seed, --battles, --setup-only, --json, --record, --replay, --help, --version)";
+                      ", --difficulty, --quality, --seed, --battles, --setup-only, --json, --record, --replay, --help, "
+                      "--version)";
             continue;
         }
         if (!inlineValue) {
@@ -104,21 +130,26 @@ ParseResult ParseArgs(const std::vector<std::string>& argv) {
                            : path                ? std::string("a path")
                            : flag == "--battles" ? "1 to " + std::to_string(kMaxBattles)
                            : flag == "--quality" ? std::string(kQualityAllowed)
+                           : flag == "--difficulty" ? std::string(kDifficultyAllowed)
                                                  : std::string(kSeedAllowed));
                 continue;
             }
             value = argv[++i];
         }
-        if (path)
+        if (path) {
             r.error = value.empty() ? "tanglefire-sim: " + flag + " needs a path"
                                     : ((flag == "--record" ? r.args.recordDir : r.args.replayFile) = value, "");
-        else if (choice)
+        } else if (choice) {
             r.error = SetChoice(r.args, *choice, value) ? "" : BadValue(flag, value, ChoiceAllowed(*choice));
-        else
-            r.error = flag == "--battles"   ? SetBattles(r.args, value)
-                      : flag == "--quality" ? SetQuality(r.args, value)
-                                            : SetSeed(r.args, value);
+            given.push_back(choice->field);
+        } else {
+            r.error = flag == "--battles"      ? SetBattles(r.args, value)
+                      : flag == "--quality"    ? SetQuality(r.args, value)
+                      : flag == "--difficulty" ? SetDifficulty(r.args, value)
+                                               : SetSeed(r.args, value);
+        }
     }
+    if (r.Ok() && r.args.difficulty >= 0) ApplyDifficultyUnder(r.args, given);
     return r;
 }
 

@@ -19,6 +19,7 @@ struct SimArgs : BattleChoices {
     std::optional<int> quality;
     std::string recordDir;   // write each battle's record here; side 1 then plays by the player's inputs
     std::string replayFile;  // play this record again instead, printing its checksums
+    int difficulty = -1;  // a named difficulty's index, -1 none: it sets the choices not given by flag
     bool setupOnly = false;
     bool json = false;
     bool help = false;

@@ -7,6 +7,8 @@
 #include "core/game_manager.h"
 #include "interface/about_text.h"
 #include "interface/assist_button.h"
+#include "core/difficulty.h"
+#include "interface/difficulty_choice.h"
 #include "interface/graphics_choices.h"
 #include "interface/panel_fold.h"
 #include "interface/ui_manager.h"
@@ -108,14 +110,14 @@ void BuildStartScreen(Builder& b, UIManagerCS& ui) {
     // Clear of the mission line above it and the report line below it.
     ui.GameStart = b.Panel("GameStart", SceneRef(), Layout{0, -60, 1100, 780, Centre});
     // On a short screen the selectors stand in two columns below the mission and report lines.
-    b.Adapt(ui.GameStart, Layout{0, 82, 1240, 540, Centre}, Layout{0, -10, 688, 1080, Centre});
+    b.Adapt(ui.GameStart, Layout{0, 82, 1240, 540, Centre}, Layout{0, -20, 688, 1100, Centre});
     const SceneRef& p = ui.GameStart;
     b.Short(b.Adapt(b.Text("Txt_Title", p, "Tanglefire: VietNam", Layout{40, 30, 840, 70, TopLeft, 48}),
                     Layout{24, 16, 510, 64, TopLeft, 48}),
-            Layout{24, 8, 1020, 58, TopLeft, 48});
+            Layout{24, 8, 590, 58, TopLeft, 48});
     b.Short(b.Adapt(b.Text("Txt_SitRep", p, "", Layout{40, 110, 1020, 90, TopLeft, 24}),
                     Layout{24, 84, 640, 120, TopLeft, 24}),
-            Layout{24, 66, 1020, 62, TopLeft, 24});
+            Layout{24, 78, 1020, 58, TopLeft, 24});
     // Label column on the left, selectors on the right, one row each.
     struct Row {
         const char* label;
@@ -127,9 +129,11 @@ void BuildStartScreen(Builder& b, UIManagerCS& ui) {
     static const std::vector<std::string> kJungle = {"Light", "Normal", "Dense"};
     static const std::vector<std::string> kMorale = {"Low", "Average", "High"};
     static const std::vector<std::string> kQuality = {"Low", "Medium", "High"};
+    static const std::vector<std::string> kDifficulty = {"Recruit", "Regular", "Veteran", "Custom"};
     // Each opens on the start-up default of what it sets.
     const Row rows[] = {
         {"Mission", "DD_Mission", &kMissions, 0, &UIManagerCS::MissionSelect},
+        {"Difficulty", "DD_Difficulty", &kDifficulty, kDifficultyRegular, &UIManagerCS::DifficultySelect},
         {"Jungle", "DD_Jungle", &kJungle, 1, &UIManagerCS::JungleDensity},
         {"US Troops", "DD_USTroopLvl", &kTroops, 0, &UIManagerCS::USTroopLevel},
         {"NVA-VC Troops", "DD_VCTroopLvl", &kTroops, 0, &UIManagerCS::VCTroopLevel},
@@ -138,28 +142,33 @@ void BuildStartScreen(Builder& b, UIManagerCS& ui) {
         {"NVA-VC Morale", "DD_VCMorale", &kMorale, 1, &UIManagerCS::VCMorale},
         {"Graphics", "DD_Quality", &kQuality, 1, &UIManagerCS::GraphicsQuality},
     };
-    float y = 220, ny = 212;
+    float y = 216, ny = 206;
     int row = 0;
     for (const Row& r : rows) {
-        const float sx = row < 4 ? 24 : 626, sy = 134 + 80.0f * (row % 4);
-        ++row;
-        b.Short(b.Adapt(b.Text(std::string("Lbl_") + r.name, p, r.label, Layout{60, y, 380, 50, TopLeft, 26}),
+        // On a short screen the difficulty stands beside the title, the others in two columns of four.
+        const bool beside = r.name == std::string("DD_Difficulty");
+        const float sx = beside ? 626 : row < 4 ? 24 : 626, sy = beside ? 2 : 138 + 80.0f * (row % 4);
+        if (!beside) ++row;
+        b.Short(b.Adapt(b.Text(std::string("Lbl_") + r.name, p, r.label, Layout{60, y, 380, 48, TopLeft, 26}),
                         Layout{24, ny, 260, 80, TopLeft, 24}),
                 Layout{sx, sy, 250, 74, TopLeft, 24});
-        SceneRef d = b.Selector(r.name, p, *r.options, r.value, Layout{460, y, 560, 50, TopLeft, 26},
+        SceneRef d = b.Selector(r.name, p, *r.options, r.value, Layout{460, y, 560, 48, TopLeft, 26},
                                 Layout{296, ny, 368, 80, TopLeft, 24});
         b.Short(d, Layout{sx + 258, sy, 332, 74, TopLeft, 24});
         auto handler = r.handler;
         Builder::Bind(d, [&ui, handler](int v) { (ui.*handler)(v); });
-        y += 58;
-        ny += 84;
+        y += 52;
+        ny += 80;
     }
+    auto& difficulty = p->AddComponent<DifficultyChoice>(b.pf);
+    difficulty.selector = p->FindInTree("DD_Difficulty")->Ref();
+    ui.Difficulty = &difficulty;
     // One row of buttons; two on a narrow screen.
     const float by = 700;
     auto button = [&](const char* name, const char* label, int i, bool open) {
         SceneRef btn = b.Btn(name, p, label, Layout{60 + 170.0f * i, by, 160, 56, TopLeft, 28}, open);
         b.Adapt(btn, Layout{24 + 200.0f * i, 456, 190, 74, TopLeft, 28},
-                Layout{24 + 217.0f * (i % 3), 888 + 88.0f * (i / 3), 206, 80, TopLeft, 28});
+                Layout{24 + 217.0f * (i % 3), 930 + 84.0f * (i / 3), 206, 80, TopLeft, 28});
         return btn;
     };
     // Open once the start screen finds an unfinished battle in the resume slot.

@@ -1,12 +1,12 @@
 #include "core/game_manager.h"
+#include "core/difficulty.h"
+#include "interface/difficulty_choice.h"
 #include "interface/ui_manager.h"
 
 namespace tf {
 
 namespace {
 
-constexpr int kUSStaticDefense = 3;
-constexpr int kDefenseVCFireSupport = 2;
 
 }  // namespace
 
@@ -22,17 +22,46 @@ void UIManagerCS::MissionSelect(int index) {
     GameManagerCS::GameStats.MissionType = index;
     SetMissionText(index);
     // The camp under attack faces the enemy's guns; another mission later leaves the choice alone.
-    if (index == kUSStaticDefense)
+    // The mission's own move is no hand change of the difficulty.
+    if (index == kDefenseMission)
         if (SceneObject* dd = s.Find("DD_VCFireSupport"))
-            if (dd->dropdown) dd->dropdown->Choose(kDefenseVCFireSupport);
+            if (dd->dropdown) {
+                missionMoving_ = true;
+                dd->dropdown->Choose(kDefenseVCFire);
+                missionMoving_ = false;
+            }
+}
+
+void UIManagerCS::SetterChanged() {
+    if (Difficulty && !missionMoving_) Difficulty->SetterChanged();
+}
+
+void UIManagerCS::DifficultySelect(int index) {
+    if (Difficulty) Difficulty->Choose(index);
 }
 
 void UIManagerCS::JungleDensity(int index) { GameManagerCS::GameStats.JungleDensity = index; }
-void UIManagerCS::USTroopLevel(int index) { GameManagerCS::GameStats.TroopLev[1] = index; }
-void UIManagerCS::VCTroopLevel(int index) { GameManagerCS::GameStats.TroopLev[2] = index; }
-void UIManagerCS::USFireSupport(int index) { GameManagerCS::GameStats.FireSupport[1] = index; }
-void UIManagerCS::VCFireSupport(int index) { GameManagerCS::GameStats.FireSupport[2] = index; }
-void UIManagerCS::VCMorale(int index) { GameManagerCS::GameStats.Morale[2] = index; }
+// Each of these five is set by a named difficulty too.
+void UIManagerCS::USTroopLevel(int index) {
+    GameManagerCS::GameStats.TroopLev[1] = index;
+    SetterChanged();
+}
+void UIManagerCS::VCTroopLevel(int index) {
+    GameManagerCS::GameStats.TroopLev[2] = index;
+    SetterChanged();
+}
+void UIManagerCS::USFireSupport(int index) {
+    GameManagerCS::GameStats.FireSupport[1] = index;
+    SetterChanged();
+}
+void UIManagerCS::VCFireSupport(int index) {
+    GameManagerCS::GameStats.FireSupport[2] = index;
+    SetterChanged();
+}
+void UIManagerCS::VCMorale(int index) {
+    GameManagerCS::GameStats.Morale[2] = index;
+    SetterChanged();
+}
 
 void UIManagerCS::GraphicsQuality(int index) {
     GameManagerCS::GameStats.Quality = index;

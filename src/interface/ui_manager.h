@@ -19,6 +19,7 @@ class ActionManagerCS;
 class AIManagerCS;
 class IOManagerCS;
 class SavesScreen;
+class DifficultyChoice;
 
 class UIManagerCS : public Component, public BattleView {
 public:
@@ -190,6 +191,10 @@ public:
     void USFireSupport(int index);
     void VCFireSupport(int index);
     void VCMorale(int index);
+    // The named difficulty, which sets the troop, fire-support and morale selectors; null in a scene
+    // without it.
+    DifficultyChoice* Difficulty = nullptr;
+    void DifficultySelect(int index);
     void GraphicsQuality(int index);
     // The settings panel's save and the load buttons; a refused load leaves every screen as it was.
     void SaveCheckPoint();
@@ -269,6 +274,10 @@ private:
     void ResumeLoadedBattle();
     void Answer(bool yes);
 
+    // One of the five set by the difficulty changed: a hand change unless the mission moved it.
+    void SetterChanged();
+
+    bool missionMoving_ = false;
     bool endTurnPressed_ = false;
     bool outOfPointsNoted_ = false;
     bool outOfPointsOnBanner_ = false;
