@@ -69,7 +69,6 @@ TEST(CommandReasons, APressOnAHexOutOfReachSaysWhy) {
         const char* why;
     };
     const Case cases[] = {
-        {"an enemy's hex it cannot fire at", 12, false, ": occupied."},
         {"a hex too far", 12, true, ": out of reach this turn."},
         {"no points left", 0, true, ": not enough command points (a move needs "},
     };
@@ -86,6 +85,50 @@ TEST(CommandReasons, APressOnAHexOutOfReachSaysWhy) {
         g.Press(hex);
         const std::string shown = g.Preview();
         EXPECT_TRUE(g.Has(shown, "Cannot move to " + MapFunctions::GetHexRowColStr(hex) + c.why)) << shown;
+    }
+}
+
+// A press on a seen enemy is about firing at it, never about moving there.
+TEST(CommandReasons, APressOnAnEnemySaysWhyTheUnitCannotFireAtIt) {
+    struct Case {
+        const char* what;
+        void (*set)(Ground&);
+        const char* why;  // empty: it can fire, and the odds show
+    };
+    const Case cases[] = {
+        {"able to fire", [](Ground&) {}, ""},
+        {"out of ammunition", [](Ground& g) { GM::Units[g.shooter].Ammo = 0; }, "out of ammo: reload first"},
+        {"after a shot", [](Ground& g) { GM::Units[g.shooter].TrnAct = true; }, "has already acted this turn"},
+        {"pinned", [](Ground& g) { GM::Units[g.shooter].Status = 3; }, "pinned: rally first"},
+        {"no points left", [](Ground&) { GM::GameStats.CurCmndPts[1] = 0; }, "not enough command points (needs "},
+        {"out of range",
+         [](Ground& g) {
+             const int range = GeneralFunctions::GetWpnRng(g.shooter), from = GM::Units[g.shooter].Cell;
+             int cell = -1;
+             for (int c = 0; c < int(GM::Map.size()) && cell < 0; ++c)
+                 if (MapFunctions::HexDist(from, c) == range + 1 && GM::Map[c].Unit < 0) cell = c;
+             g.Place(g.nearer, cell);
+             GM::Units[g.nearer].Sighted = true;
+         },
+         "out of range: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ground g;
+        GM::Units[g.shooter].Grenades = 0;
+        c.set(g);
+        const int hex = GM::Units[g.nearer].Cell;
+        ASSERT_GE(hex, 0);
+        g.host.AI().CanAttack(g.shooter, hex);  // the pointer rests on the hex before the press
+        g.Press(hex);
+        const std::string shown = g.Preview(), at = MapFunctions::GetHexRowColStr(hex);
+        EXPECT_FALSE(g.Has(shown, "Cannot move to " + at)) << shown;
+        if (*c.why) {
+            EXPECT_TRUE(g.Has(shown, "Cannot fire at " + at + ": " + c.why)) << shown;
+        } else {
+            EXPECT_TRUE(g.Has(shown, "Attack at " + at)) << shown;
+            EXPECT_FALSE(g.Has(shown, "Cannot")) << shown;
+        }
     }
 }
 

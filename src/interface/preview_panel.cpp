@@ -38,9 +38,14 @@ std::string PreviewPanel::Lines() const {
     std::string out;
     if (HexAt(gs.ActHex)) Append(out, MoveHint(u, gs.ActHex));
     const int pressed = ui_.PressedHex;
-    if (HexAt(pressed) && pressed != gs.ActHex)
+    // A press on a seen enemy is about firing at it: the odds below, or why the unit cannot fire.
+    if (HexAt(pressed) && HoldsSeenEnemy(pressed)) {
+        if (const std::string why = WhyNotFireAt(u, pressed); !why.empty())
+            Append(out, "Cannot fire at " + MapFunctions::GetHexRowColStr(pressed) + ": " + why + ".");
+    } else if (HexAt(pressed) && pressed != gs.ActHex) {
         if (const std::string why = WhyNotThere(u, pressed); !why.empty())
             Append(out, "Cannot move to " + MapFunctions::GetHexRowColStr(pressed) + ": " + why + ".");
+    }
     for (const AttackPreview& p : {PreviewAttack(u), PreviewGrenade(u), PreviewFireSupport(u)}) Append(out, PreviewText(p));
     if (aiming_ == kGrenade) Append(out, "Grenade: press a hex within 2 hexes to aim it.");
     if (aiming_ == kFireSupport) Append(out, "Fire Support: press the hex to call it on.");

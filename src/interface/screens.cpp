@@ -14,6 +14,7 @@ void Show(const SceneRef& obj, bool on) {
 
 void UIManagerCS::SetUIPnlStatus(bool state) {
     for (const SceneRef& pnl : UIPnls) Show(pnl, state);
+    if (state) KeepEndTurnMark();  // a battle begun or loaded afresh has its units again
 }
 
 void UIManagerCS::ShowGameStartScreen() {

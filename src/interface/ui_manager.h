@@ -111,6 +111,9 @@ public:
     void MoveHotUnit(int cell);
     // Stops a running assist: the pulse under way plays out and the next is the player's.
     void StopAssist();
+    // Marks End Turn while the battle is under way with no unit of the platoon left on the map, and
+    // says whether it is marked.
+    bool KeepEndTurnMark();
     // The player may command: the battle is the player's, and no pulse a command started still waits.
     bool IsCmndOpen() const;
     // Starts the pulse routine for a player command; commands are refused until it has waited.

@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <optional>
 #include <type_traits>
 
@@ -15,6 +16,7 @@ constexpr float kFireSupportDelay = 1.75f;
 constexpr float kReloadDelay = 1.0f;
 constexpr float kGrenadeDelay = 1.0f;
 constexpr float kAtOnce = 0.0f;
+constexpr std::size_t kEndTurnButton = 10;
 
 // The selected unit, when there is one the rules can act for.
 bool HotUnit(int& u) {
@@ -85,6 +87,21 @@ void UIManagerCS::DoExfiltrate() {
     int u;
     if (!IsCmndOpen() || !HotUnit(u)) return;
     Actions().Exfiltrate(u);
+    if (GameManagerCS::GameStats.HotUnit == u) return;  // it did not leave
+    // Gone from the map: its reach and selection go with it.
+    ZapMoveGrid();
+    SetHotHex(-1);
+    if (KeepEndTurnMark())
+        AddToReport("The whole platoon has left the area: only End Turn is left, and the battle ends with the turn.", false);
+}
+
+bool UIManagerCS::KeepEndTurnMark() {
+    bool anyLeft = false;
+    for (const UnitType& t : GameManagerCS::Units) anyLeft = anyLeft || (t.Side == 1 && t.Status > 0);
+    const bool only = !anyLeft && IsBattleUnderway(GameManagerCS::GameStats.Status);
+    if (CmdButtons.size() > kEndTurnButton && CmdButtons[kEndTurnButton] && CmdButtons[kEndTurnButton]->button)
+        CmdButtons[kEndTurnButton]->button->marked = only;
+    return only;
 }
 
 void UIManagerCS::DoEndTurn() {

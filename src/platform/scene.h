@@ -85,6 +85,7 @@ struct Image {
 
 struct Button {
     bool interactable = true;
+    bool marked = false;  // drawn with a heavy edge: the one step the player has left
     std::function<void()> onClick;
     std::string label;
     std::string tooltip;

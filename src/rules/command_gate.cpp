@@ -48,13 +48,23 @@ std::string WhyNotTarget(const UnitType& u, int within, const char* what) {
     return "";
 }
 
+// The first of the recon's conditions that fails; the ground left to scout is the rules' own search.
+std::string WhyNotRecon(const UnitType& u) {
+    if (u.Status > 1) return "must be Ready: rally first";
+    if (!u.InCmnd) return "out of command: only a unit in command scouts";
+    if (IsHeavyWeapon(u.Wpn)) return "a crew-served weapon does not scout";
+    const MapType* here = HexAt(u.Cell);
+    if (here && (here->IP == 1 || here->IP == 2)) return "cannot scout from a position: leave it first";
+    return "no unseen ground within reach to scout";
+}
+
 std::string WhyNotCommand(const UnitType& u, int cmd) {
     const GameStatsClass& gs = GameManagerCS::GameStats;
     switch (cmd) {
         case kGateAttack:
             if (u.Ammo < 1) return "out of ammo: reload first";
             if (u.Status == 3) return "pinned: rally first";
-            return "no enemy seen within range and sight";
+            return kNoTargetInReach;
         case kGateRally: return u.Status == 1 ? "already Ready" : "";
         case kGateGrenade:
             if (u.Grenades < 1) return "no grenades left";
@@ -71,7 +81,7 @@ std::string WhyNotCommand(const UnitType& u, int cmd) {
         case kGateMine:
             if (u.Mine < 1) return "carries no claymore";
             return "the hex to the north must be open, empty and without a mine or position";
-        case kGateRecon: return "only a Ready unit in command, out of a position, with ground to scout";
+        case kGateRecon: return WhyNotRecon(u);
         case kGateFireSupport:
             if (!u.IsHQ || !u.HasRadio) return "only a leader with a radio";
             if (u.Status == 3) return "pinned: rally first";

@@ -11,6 +11,9 @@ namespace tf {
 enum GateCommand { kGateAttack, kGateRally, kGateGrenade, kGateReload, kGateEntrench, kGateCapture,
                    kGateMine, kGateRecon, kGateFireSupport, kGateExfil, kGateMove };
 
+// Attack's reason when nothing else stands in the way: no enemy in reach.
+inline constexpr const char* kNoTargetInReach = "no enemy seen within range and sight";
+
 struct CommandAnswer {
     bool open = false;  // the rules will carry it out
     int price = 0;      // command points it costs the unit now

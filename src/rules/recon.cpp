@@ -2,6 +2,7 @@
 #include "map/map_functions.h"
 #include "map/sighted_status.h"
 #include "rules/action_manager.h"
+#include "rules/recon_finding.h"
 #include "rules/unit_selection.h"
 
 namespace tf {
@@ -48,6 +49,7 @@ Routine ActionManagerCS::ReconArea(int udx) {
     cam = s.Find("Recon Camera");
     if (cam && Pf().tween) Pf().tween->MoveTo(cam->Ref(), ViewOver(hex), kGlideSeconds);
     SetHexSightedStatus(UI(), hex, true);
+    UI().AddToReport(ReconFinding(hex), true);
     co_await Pf().Time().Wait(kViewSeconds);
 
     CheckActionCost(udx, "RCN", true);

@@ -119,6 +119,7 @@ struct Painter {
             return;
         }
         Box(r, o, b.interactable);
+        if (b.marked) q.Frame(r, 3 * Edge(), kLook.label);
         Words(Face(o), b.label, r, Align::Centre, b.interactable ? kLook.label : kLook.labelOff, 4 * f.scale, true);
     }
 
