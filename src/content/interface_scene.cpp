@@ -114,7 +114,7 @@ void BuildStartScreen(Builder& b, UIManagerCS& ui) {
     const SceneRef& p = ui.GameStart;
     b.Short(b.Adapt(b.Text("Txt_Title", p, "Tanglefire: VietNam", Layout{40, 30, 840, 70, TopLeft, 48}),
                     Layout{24, 16, 510, 64, TopLeft, 48}),
-            Layout{24, 8, 590, 58, TopLeft, 48});
+            Layout{24, 8, 580, 58, TopLeft, 48});
     b.Short(b.Adapt(b.Text("Txt_SitRep", p, "", Layout{40, 110, 1020, 90, TopLeft, 24}),
                     Layout{24, 84, 640, 120, TopLeft, 24}),
             Layout{24, 78, 1020, 58, TopLeft, 24});
@@ -145,16 +145,16 @@ void BuildStartScreen(Builder& b, UIManagerCS& ui) {
     float y = 216, ny = 206;
     int row = 0;
     for (const Row& r : rows) {
-        // On a short screen the difficulty stands beside the title, the others in two columns of four.
+        // On a short screen the difficulty stands between the title and Saves, the others in two columns of four.
         const bool beside = r.name == std::string("DD_Difficulty");
         const float sx = beside ? 626 : row < 4 ? 24 : 626, sy = beside ? 2 : 138 + 80.0f * (row % 4);
         if (!beside) ++row;
         b.Short(b.Adapt(b.Text(std::string("Lbl_") + r.name, p, r.label, Layout{60, y, 380, 48, TopLeft, 26}),
                         Layout{24, ny, 260, 80, TopLeft, 24}),
-                Layout{sx, sy, 250, 74, TopLeft, 24});
+                beside ? Layout{610, 2, 160, 74, TopLeft, 24} : Layout{sx, sy, 250, 74, TopLeft, 24});
         SceneRef d = b.Selector(r.name, p, *r.options, r.value, Layout{460, y, 560, 48, TopLeft, 26},
                                 Layout{296, ny, 368, 80, TopLeft, 24});
-        b.Short(d, Layout{sx + 258, sy, 332, 74, TopLeft, 24});
+        b.Short(d, beside ? Layout{780, 2, 268, 74, TopLeft, 24} : Layout{sx + 258, sy, 332, 74, TopLeft, 24});
         auto handler = r.handler;
         Builder::Bind(d, [&ui, handler](int v) { (ui.*handler)(v); });
         y += 52;
