@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "sim/autoplayer.h"
 #include "sim/battle_runner.h"
 #include "tanglefire.h"
 
@@ -115,6 +116,33 @@ TEST(SimBattle, KillsCountTheOtherSidesLossesAndExfilTheLeavers) {
     EXPECT_EQ(b.exfil, (SideArray{0, 1, 0}));
     EXPECT_EQ(b.turns, 1);
     EXPECT_EQ(b.endCode, 5);  // evade and escape ends when side 1 has nobody left
+}
+
+// The views only show: a battle nobody watches ends as the watched one does, though the tips of
+// its closed commands never say why.
+TEST(SimBattle, ABattleNobodyWatchesEndsAsTheWatchedOne) {
+    struct Seen {
+        BattleOutcome outcome;
+        int tipsSayingWhy = 0;
+    };
+    auto fight = [](bool watched) {
+        BattleRunner runner(Choose(3, 1, 1, true), 91);
+        if (!watched) runner.GetHost().StopWatching();
+        runner.SetUp(watched);
+        Seen seen{runner.Fight(AutoPlay)};
+        for (const SceneRef& b : runner.GetHost().UI().CmdButtons)
+            seen.tipsSayingWhy += b && b->button && b->button->tooltip.find("Not now: ") != std::string::npos;
+        return seen;
+    };
+    const Seen watched = fight(true), unwatched = fight(false);
+    ASSERT_GT(watched.outcome.endCode, 0);
+    EXPECT_EQ(unwatched.outcome.endCode, watched.outcome.endCode);
+    EXPECT_EQ(unwatched.outcome.turns, watched.outcome.turns);
+    EXPECT_EQ(unwatched.outcome.pulses, watched.outcome.pulses);
+    EXPECT_EQ(unwatched.outcome.victoryPts, watched.outcome.victoryPts);
+    EXPECT_EQ(unwatched.outcome.kills, watched.outcome.kills);
+    EXPECT_GT(watched.tipsSayingWhy, 0);
+    EXPECT_EQ(unwatched.tipsSayingWhy, 0);
 }
 
 }  // namespace tf::sim
