@@ -52,7 +52,7 @@ target_link_options(tanglefire PRIVATE
   -sENVIRONMENT=web
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
   -sALLOW_MEMORY_GROWTH=1
-  -sEXPORTED_FUNCTIONS=_main,_tf_state,_tf_resume_audio,_tf_import_file,_tf_persist_answer,_malloc,_free
+  -sEXPORTED_FUNCTIONS=_main,_tf_state,_tf_resume_audio,_tf_import_file,_tf_persist_answer,_tf_wake,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=[]
   -lopenal
   "SHELL:--embed-file ${TF_WEB_FONT}@/fonts/DejaVuSans.ttf")

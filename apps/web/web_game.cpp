@@ -3,7 +3,6 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -30,8 +29,6 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 constexpr const char* kFontPath = "/fonts/DejaVuSans.ttf";
-// A tab in the background gets no frames; coming back must not fast-forward the battle.
-constexpr double kMaxFrameSeconds = 0.1;
 
 // Everything the running game needs, alive for as long as the page is.
 struct WebGame {
@@ -56,6 +53,11 @@ struct WebGame {
     // The battle's pictures and sounds, one piece between frames once the start screen is up.
     content::PaintAhead ahead{false};
     double lastMs = 0;
+    // The rest the loop chose after the last frame (seconds; 0: none), and whether the browser's
+    // frames are stopped for it.
+    double rested = 0;
+    bool resting = false;
+    bool painted = false;  // every piece of the battle's pictures and sounds is made
     FramePacer pacer;
     std::string state;  // the last summary handed to the page
 };
@@ -112,6 +114,22 @@ EM_JS(void, tf_page_quit, (), {
     if (window.tfQuit) window.tfQuit();
 });
 
+// Asks the page to wake the game after `ms`, or at once when the player does anything, the page
+// changes size or comes back into view: until then it asks the browser for no frames.
+EM_JS(void, tf_page_rest, (double ms), {
+    if (!window.tfWakeHooked) {
+        window.tfWakeHooked = true;
+        var wake = function() { _tf_wake(); };
+        ["mousemove", "mousedown", "mouseup", "wheel", "keydown", "keyup", "touchstart", "touchmove", "touchend",
+         "touchcancel", "pointerdown", "pointerup", "click", "change", "drop", "resize", "focus", "blur", "storage"].forEach(function(t) {
+            window.addEventListener(t, wake, {capture: true, passive: true});
+        });
+        document.addEventListener("visibilitychange", wake);
+    }
+    clearTimeout(window.tfWakeTimer);
+    window.tfWakeTimer = setTimeout(function() { _tf_wake(); }, ms);
+});
+
 EM_JS(void, tf_page_hooks, (), {
     window.tfState = function() { return JSON.parse(UTF8ToString(_tf_state())); };
     // The page's first touch or click lets the sound out.
@@ -155,14 +173,22 @@ void OneFrame() {
     // The browser calls at the display's rate; the battery saver draws every other call.
     if (game->session && !game->pacer.DrawThisTick(game->session->HalfRate())) return;
     const double now = emscripten_get_now();
-    const double dt = std::clamp((now - game->lastMs) / 1000.0, 0.0, kMaxFrameSeconds);
+    const double dt = desktop::FrameRest::FrameSeconds((now - game->lastMs) / 1000.0, game->rested);
     game->lastMs = now;
     const bool more = game->session->Frame(float(dt));
     if (game->session->Frames() == 1) tf_page_ready();
-    if (game->session->Frames() > 1) game->ahead.Step();
+    if (game->session->Frames() > 1 && !game->painted) game->painted = !game->ahead.Step();
     if (!more) {
         emscripten_cancel_main_loop();
         tf_page_quit();
+        return;
+    }
+    // The pictures still to paint are made between frames, so the loop rests only once they are.
+    game->rested = game->painted ? game->session->RestSeconds() : 0;
+    if (game->rested > 0) {
+        game->resting = true;
+        emscripten_pause_main_loop();
+        tf_page_rest(game->rested * 1000);
     }
 }
 
@@ -239,6 +265,14 @@ EMSCRIPTEN_KEEPALIVE void tf_persist_answer(int kept) {
     if (!game || !game->host || kept) return;
     game->host->UI().NoteSaves(
         "This browser may clear its saves when it runs short of room: export the ones you want to keep.");
+}
+
+// The page's wake for a resting loop: the next frame comes with the browser's next one.
+EMSCRIPTEN_KEEPALIVE void tf_wake() {
+    using tf::web::game;
+    if (!game || !game->resting) return;
+    game->resting = false;
+    emscripten_resume_main_loop();
 }
 
 EMSCRIPTEN_KEEPALIVE void tf_resume_audio() {

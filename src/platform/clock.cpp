@@ -1,6 +1,8 @@
 #include "platform/clock.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tf {
 
@@ -140,6 +142,12 @@ size_t Clock::PendingRoutines() const {
     size_t n = 0;
     for (auto& [seq, w] : waiting_) n += w.routine ? 1 : 0;
     return n;
+}
+
+double Clock::NextDueIn() const {
+    double at = std::numeric_limits<double>::infinity();
+    for (auto& [seq, w] : waiting_) at = std::min(at, w.at);
+    return std::max(0.0, at - time_);
 }
 
 size_t Clock::PendingCalls() const { return waiting_.size() - PendingRoutines(); }

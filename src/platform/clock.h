@@ -105,6 +105,9 @@ public:
 
     size_t PendingRoutines() const;
     size_t PendingCalls() const;
+    // Game seconds until the earliest routine or delayed call comes due (0 when one is due at the
+    // next frame); infinity when none waits.
+    double NextDueIn() const;
 
 private:
     struct Waiter {

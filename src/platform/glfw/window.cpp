@@ -98,6 +98,8 @@ bool Window::Open(const Placement& place, const std::string& title, std::string&
     glfwSetKeyCallback(win_, OnKey);
     glfwSetCharCallback(win_, OnChar);
     glfwSetDropCallback(win_, OnDrop);
+
+    glfwSetWindowRefreshCallback(win_, OnRefresh);
     wait_ = MakeWaitCursor();
     Place(g, areas);
     drawable_ = DriverSide();
@@ -195,6 +197,23 @@ void Window::OnDrop(GLFWwindow* w, int count, const char** paths) {
 }
 
 std::vector<std::string> Window::TakeDroppedFiles() { return std::exchange(dropped_, {}); }
+
+void Window::OnRefresh(GLFWwindow* w) {
+    if (auto* self = static_cast<Window*>(glfwGetWindowUserPointer(w))) self->damaged_ = true;
+}
+
+bool Window::TakeDamage() {
+    const bool was = damaged_;
+    damaged_ = false;
+    return was;
+}
+
+// Events that wake the wait go into `in` at once; the next Poll adds whatever follows them.
+void Window::WaitForEvents(Input& in, double seconds) {
+    filling_ = &in;
+    glfwWaitEventsTimeout(seconds);
+    filling_ = nullptr;
+}
 
 void Window::Poll(Input& in) {
     filling_ = &in;

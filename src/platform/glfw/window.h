@@ -40,6 +40,8 @@ public:
     // Framebuffer pixels per window coordinate (2 on a typical high-DPI screen).
     float WindowToFramebuffer() const override;
     double RefreshHz() const override;
+    void WaitForEvents(Input& in, double seconds) override;
+    bool TakeDamage() override;
     void SetWaitCursor(bool wait);
     std::vector<std::string> TakeDroppedFiles() override;
     GLFWwindow* Handle() const { return win_; }
@@ -53,6 +55,7 @@ private:
     GLFWcursor* wait_ = nullptr;
     Input* filling_ = nullptr;
     bool glfwUp_ = false;
+    bool damaged_ = false;
     int samples_ = 0;
     int drawable_ = kMaxWindowSide;  // the longest framebuffer side drawn
     WindowGeometry restored_;
@@ -68,6 +71,7 @@ private:
     static void OnChar(GLFWwindow* w, unsigned int codepoint);
     static void OnDrop(GLFWwindow* w, int count, const char** paths);
     std::vector<std::string> dropped_;
+    static void OnRefresh(GLFWwindow* w);
 };
 
 }  // namespace tf::desktop

@@ -15,14 +15,13 @@
 #include "platform/gl/renderer.h"
 #include "platform/outside_file.h"
 #include "platform/projection.h"
+#include "platform/session/picture_digest.h"
 #include "platform/ui/viewing_camera.h"
 
 namespace tf::desktop {
 
 namespace {
 
-// A long stall (a dragged window, a debugger) must not fast-forward the battle.
-constexpr float kMaxFrameSeconds = 0.1f;
 // How often a scripted session's state file is brought up to date.
 constexpr int kStateEveryFrames = 10;
 
@@ -83,6 +82,37 @@ void GameSession::ImportPath(const std::string& path) {
         host_.UI().AddToReport(why, false);
 }
 
+void GameSurface::WaitForEvents(Input&, double seconds) {
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+// A scripted run (--smoke) draws every frame: it measures and shows the drawing.
+bool GameSession::MustDraw(bool active) {
+    const int fbW = surface_.FramebufferWidth(), fbH = surface_.FramebufferHeight();
+    const float toFb = surface_.WindowToFramebuffer();
+    uint64_t extra = uint64_t(uint32_t(fbW)) << 32 | uint32_t(fbH);
+    extra ^= uint64_t(host_.Pf().qualityLevel) << 8 ^ uint64_t(host_.Pf().renderScale * 1000) << 16 ^
+             uint64_t(toFb * 1000) << 40;
+    const bool changed = rest_.Draw(PictureDigest(host_.GetScene(), widgets_, extra), active);
+    const bool damaged = surface_.TakeDamage();
+    if (damaged) rest_.Invalidate();
+    return changed || damaged || opts_.smokeFrames > 0;
+}
+
+void GameSession::DrawFrame(double cpu0) {
+    Scene& scene = host_.GetScene();
+    renderer_.SetQualityLevel(host_.Pf().qualityLevel);
+    renderer_.SetSceneScale(SceneScaleFor(host_.Pf().renderScale, surface_.WindowToFramebuffer()));
+    renderer_.Draw(scene, widgets_, surface_.FramebufferWidth(), surface_.FramebufferHeight());
+    const gl::DrawCounts& drawn = renderer_.Counts();
+    // The frame's own work ends here: screenshots and the state file are written for a test or
+    // the player's keep, not drawn.
+    if (opts_.frameStats) {
+        stats_.AddDraws(drawn.drawCalls, drawn.triangles, drawn.textureBinds);
+        stats_.Add(ThreadCpuMs() - cpu0);
+    }
+}
+
 bool GameSession::Frame(float dt) {
     const double cpu0 = opts_.frameStats ? ThreadCpuMs() : 0;
     Input& in = host_.GetInput();
@@ -94,36 +124,34 @@ bool GameSession::Frame(float dt) {
     host_.Frame(dt);
     if (opts_.smokePan)
         if (ZCam* cam = ZCam::OnMainCamera(scene)) sweep_.Step(*cam);
-    NoteActivity(in);
-    renderer_.SetQualityLevel(host_.Pf().qualityLevel);
-    renderer_.SetSceneScale(SceneScaleFor(host_.Pf().renderScale, surface_.WindowToFramebuffer()));
-    renderer_.Draw(scene, widgets_, surface_.FramebufferWidth(), surface_.FramebufferHeight());
-    const gl::DrawCounts& drawn = renderer_.Counts();
-    // The frame's own work ends here: screenshots and the state file are written for a test or
-    // the player's keep, not drawn.
-    if (opts_.frameStats) {
-        stats_.AddDraws(drawn.drawCalls, drawn.triangles, drawn.textureBinds);
-        stats_.Add(ThreadCpuMs() - cpu0);
-    }
+    const bool draw = MustDraw(NoteActivity(in));
+    if (draw) DrawFrame(cpu0);
     std::string why;
     for (const ShotRequest& s : services_.TakeShots())
         host_.UI().ScreenshotKept(s.file, SaveShot(s.file, s.scale, why) ? "" : why);
     ++frames_;
-    if (frames_ % kStateEveryFrames == 0) WriteState();
+    // A script reads the state file: it is brought up to date as well when the picture comes to rest.
+    if (frames_ % kStateEveryFrames == 0 || (lastDrawn_ && !draw)) WriteState();
+    lastDrawn_ = draw;
     bool more = !surface_.ShouldClose() && !services_.QuitRequested();
     if (opts_.smokeFrames > 0 && frames_ >= opts_.smokeFrames) {
         shotFailed_ = !SaveShot(opts_.shotPath, 1, why);
         more = false;
     }
-    surface_.Swap();
+    if (draw) surface_.Swap();
     if (frames_ == 1 && opts_.frameStats) stats_.FirstFrame(MsSinceProcessStart());
     services_.AfterFrame();
     return more;
 }
 
-void GameSession::NoteActivity(const Input& in) {
-    if (PlayerActive(in, lastX_, lastY_)) quietFrames_ = 0;
-    else ++quietFrames_;
+bool GameSession::NoteActivity(const Input& in) {
+    const bool active = PlayerActive(in, lastX_, lastY_);
+    quietFrames_ = active ? 0 : quietFrames_ + 1;
+    return active;
+}
+
+double GameSession::RestSeconds() const {
+    return rest_.RestSeconds(DueIn(host_.GetClock(), widgets_.Tip()));
 }
 
 // Only ambience moves: the player has been still for a second, and the game waits on the start
@@ -138,11 +166,17 @@ bool GameSession::HalfRate() const {
 void GameSession::Run() {
     const FramePacer pacer(surface_.RefreshHz());
     auto last = SteadyClock::now();
+    double rested = 0;
     for (bool more = true; more;) {
         const auto start = SteadyClock::now();
-        const float dt = std::clamp(float(Ms(start - last) / 1000.0), 0.0f, kMaxFrameSeconds);
+        const float dt = float(FrameRest::FrameSeconds(Ms(start - last) / 1000.0, rested));
         last = start;
         more = Frame(dt);
+        rested = more ? RestSeconds() : 0;
+        if (rested > 0) {
+            surface_.WaitForEvents(host_.GetInput(), rested);
+            continue;
+        }
         // Where the swap waited for the display already, nothing is left to wait.
         const double wait = pacer.WaitMs(0, Ms(SteadyClock::now() - start), HalfRate());
         if (more && wait > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));

@@ -6,6 +6,7 @@
 
 #include "camera/camera_sweep.h"
 #include "platform/frame_stats.h"
+#include "platform/session/frame_rest.h"
 #include "platform/session/session_services.h"
 #include "platform/session/state_summary.h"
 #include "platform/launch_options.h"
@@ -27,8 +28,12 @@ public:
                 SessionServices& services)
         : opts_(opts), surface_(surface), renderer_(renderer), host_(host), services_(services) {}
 
-    // One frame of `dt` seconds; false once the run should end.
+    // One frame of `dt` seconds, drawn only when its picture differs from the one on the screen;
+    // false once the run should end.
     bool Frame(float dt);
+    // After a frame: how long the loop may wait for the player before the next one (0: at once,
+    // at the display's rate). Nonzero only once the picture has held with nothing moving.
+    double RestSeconds() const;
     // Frames until the player quits, timed by the steady clock.
     void Run();
 
@@ -39,6 +44,7 @@ public:
     // A file from outside into the game's saves; the player is told how it went.
     void ImportPath(const std::string& path);
     int Frames() const { return frames_; }
+    const FrameRest& Rest() const { return rest_; }
     // Whether the battery saver has the next frames drawn at half rate.
     bool HalfRate() const;
     const FrameStats& Stats() const { return stats_; }
@@ -55,14 +61,20 @@ private:
     ui::HexPointer hexes_;
     FrameStats stats_;
     CameraSweep sweep_;
+    FrameRest rest_;
     int frames_ = 0;
+    bool lastDrawn_ = false;
     // Frames in a row without the player's input, and where the pointer last stood.
     int quietFrames_ = 0;
     float lastX_ = 0, lastY_ = 0;
     static constexpr int kQuietFrames = 60;
     bool shotFailed_ = false;
 
-    void NoteActivity(const Input& in);
+    // Whether the player did anything this frame.
+    bool NoteActivity(const Input& in);
+    // Whether this frame's picture must go to the screen.
+    bool MustDraw(bool active);
+    void DrawFrame(double cpu0);
 
     // False, with `why` for the player, when the picture could not be kept whole.
     bool SaveShot(const std::string& file, int scale, std::string& why);

@@ -24,6 +24,12 @@ public:
     virtual double RefreshHz() const { return 60; }
     // Paths of the files dropped on the surface since the last call.
     virtual std::vector<std::string> TakeDroppedFiles() { return {}; }
+    // Sleeps until the player does something or `seconds` pass, gathering what happened into `in`
+    // as Poll does. A surface that cannot wait for events just sleeps.
+    virtual void WaitForEvents(Input& in, double seconds);
+    // Whether the picture on the screen was lost since the last call (a window uncovered), so
+    // the next frame must be drawn even if nothing changed.
+    virtual bool TakeDamage() { return false; }
 };
 
 struct ShotRequest {

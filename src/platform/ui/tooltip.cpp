@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "platform/ui/widgets.h"
@@ -123,6 +124,11 @@ std::string WithoutKeys(const std::string& tip) {
         i = close + 1;
     }
     return out;
+}
+
+float Tooltip::DueIn() const {
+    if (pinned_ || shown_ || spent_ || !over_ || TooltipOf(*over_).empty()) return std::numeric_limits<float>::infinity();
+    return std::max(0.0f, kRestSeconds - rested_);
 }
 
 const std::string* Tooltip::Text() const {

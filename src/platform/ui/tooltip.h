@@ -28,6 +28,9 @@ public:
     // The text to show this frame; null while nothing shows. Read afresh, so a price that changes
     // while the tooltip is up shows at once.
     const std::string* Text() const;
+    // Real seconds until the hovered element's tooltip shows if the pointer stays; infinity when
+    // none is on its way.
+    float DueIn() const;
     // Where the pointer was when the tooltip appeared, in the same pixels as Update's pointer.
     float AnchorX() const { return anchorX_; }
     float AnchorY() const { return anchorY_; }
