@@ -155,6 +155,11 @@ void BakeInOrder(const std::vector<BatchItem>& items, std::vector<Batch>& out) {
     }
 }
 
+void BatchPlanner::ReleaseVertices() {
+    for (auto& [key, b] : static_)
+        for (Chunk& c : b.chunks) std::vector<BatchVertex>().swap(c.verts);
+}
+
 void BatchPlanner::Begin() {
     ++frame_;
     stillItems_.clear();

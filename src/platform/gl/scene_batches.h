@@ -162,6 +162,9 @@ public:
     // foliage, and those drawn above the foliage.
     const std::vector<Batch>& Moving() const { return moving_; }
     const std::vector<Batch>& MovingAbove() const { return movingAbove_; }
+    // Lets go of the static batches' vertices once the GPU holds them: a remake bakes its batch
+    // afresh from the models, and drawing keeps only the indices and pieces (to cull by model).
+    void ReleaseVertices();
     // Remakes of static batches since the planner began; a still scene adds none.
     int Remakes() const { return remakes_; }
     // The moving models' items, in the order End bakes them: sort them between Add and End.

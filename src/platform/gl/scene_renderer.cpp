@@ -222,6 +222,7 @@ void SceneRenderer::SyncStill() {
         GpuBatch& g = still_[key];
         for (size_t i = 0; i < b.chunks.size(); ++i) g.chunks[i].source = &b.chunks[i];
     }
+    planner_.ReleaseVertices();
 }
 
 // The chunk's own indices, or `count` others in `ibo`.
