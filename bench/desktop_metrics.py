@@ -12,12 +12,15 @@ build, run alternately. With --pan, each quality also with the camera panning, u
 otherwise (or with --pan-keys, for every build) by arrow keys held in its window, east and west in
 turn, through xdotool; each run says which in "pan_by".
 
+Then a battle begun at once at Medium and left alone: every thread's CPU seconds over --rest-seconds
+(after 10 s to settle), under "rest", --rest-runs times per build, alternately with --compare.
+
 Prints one JSON object on stdout; progress goes to stderr. Reports only, never fails on a figure.
 
     bench/desktop_metrics.py --game build/release/tanglefire [--sim build/release/tanglefire-sim]
                              [--seconds 60] [--launches 3] [--quality 0|1|2]
                              [--battle-frames 120] [--compare OTHER_GAME] [--battle-only]
-                             [--pan [--pan-keys]]
+                             [--pan [--pan-keys]] [--rest-seconds 30] [--rest-runs 1]
 
 --quality stores the graphics setting (Low, Medium, High) in each run's fresh preference file first;
 without it the game starts at its default.
@@ -43,6 +46,8 @@ MAX_RSS = re.compile(r"Maximum resident set size \(kbytes\): (\d+)")
 CPU_SECONDS = re.compile(r"(?:User|System) time \(seconds\): ([\d.]+)")
 # The software renderer's own code: Mesa's drivers and the LLVM it compiles shaders with.
 RENDERER_LIBS = re.compile(r"/(libLLVM[^/]*|dri/[^/]*|libgallium[^/]*|libz3[^/]*|libglapi[^/]*)$")
+# Memory the process shares with the X server or the driver: the picture's shared segments, DRM buffers.
+SHARED_BUFFERS = re.compile(r"^(/SYSV[0-9a-f]+|/dev/shm/.*|/memfd:.*|/dev/dri/.*|/drm mm object.*|\[anon_shmem\].*)$")
 
 
 def log(*args):
@@ -54,6 +59,13 @@ def timed(cmd, **kw):
     p = subprocess.run(["/usr/bin/time", "-v", *cmd], capture_output=True, text=True, **kw)
     m = MAX_RSS.search(p.stderr)
     return p.stdout, int(m.group(1)) if m else None, p.returncode
+
+
+def game_error(stderr):
+    """What the game itself said on stderr, without /usr/bin/time's report after it."""
+    own = re.split(r"\n?(?:Command exited with non-zero status|Command terminated by signal|\tCommand being timed)",
+                   stderr, maxsplit=1)[0]
+    return own.strip()[-300:] or "no message"
 
 
 def summary(stdout):
@@ -74,6 +86,9 @@ class Player:
         self.proc = proc
         self.win = None
         self.resident = None
+        self.peak = None
+        self.sample = None
+        self.sampled = 0.0
 
     def state(self):
         try:
@@ -85,6 +100,9 @@ class Player:
     def wait(self, seconds, test):
         end = time.monotonic() + seconds
         while time.monotonic() < end and self.proc.poll() is None:
+            if self.sample and time.monotonic() - self.sampled > 1:
+                self.sampled = time.monotonic()
+                self.peak = peak_parts(self.peak, self.sample())
             s = self.state()
             if s and test(s):
                 return s
@@ -179,8 +197,9 @@ class Player:
 
 
 def resident_parts(pid):
-    """The process's resident kB now, by kind: all, the renderer's libraries, heap and anonymous."""
-    parts = {"all": 0, "renderer_libs": 0, "heap_and_anon": 0}
+    """The process's resident kB now, by kind: all, the renderer's libraries, the buffers it shares
+    with the X server and the driver, heap and anonymous; "own" is all but the libraries and buffers."""
+    parts = {"all": 0, "renderer_libs": 0, "shared_buffers": 0, "heap_and_anon": 0}
     name = ""
     try:
         with open(f"/proc/{pid}/smaps") as f:
@@ -193,11 +212,21 @@ def resident_parts(pid):
                     parts["all"] += kb
                     if RENDERER_LIBS.search(name):
                         parts["renderer_libs"] += kb
+                    elif SHARED_BUFFERS.search(name):
+                        parts["shared_buffers"] += kb
                     elif name in ("", "[heap]"):
                         parts["heap_and_anon"] += kb
     except (OSError, ValueError, IndexError):
         return None
+    parts["own"] = parts["all"] - parts["renderer_libs"] - parts["shared_buffers"]
     return parts
+
+
+def peak_parts(peak, now):
+    """Each part's largest value over the samples so far."""
+    if not now:
+        return peak
+    return {k: max(v, (peak or {}).get(k, 0)) for k, v in now.items()}
 
 
 def game_pid(time_proc):
@@ -225,7 +254,8 @@ def play_run(game, seconds, tmp, quality=None):
            "--frame-stats"]
     proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     player = Player(state, proc)
-    problem = player.play(seconds, lambda: resident_parts(game_pid(proc)))
+    player.sample = lambda: resident_parts(game_pid(proc))
+    problem = player.play(seconds, player.sample)
     try:
         out, err = proc.communicate(timeout=20)
     except subprocess.TimeoutExpired:
@@ -243,7 +273,8 @@ def play_run(game, seconds, tmp, quality=None):
     # on threads of its own, outside the frame the game times.
     cpu_per_frame = cpu * 1000 / stats["frames"] if stats and stats["frames"] else None
     return {"problem": problem, "stats": stats, "peak_rss_kb": int(m.group(1)) if m else None,
-            "resident_at_end_kb": player.resident, "process_cpu_ms_per_frame": cpu_per_frame}
+            "resident_at_end_kb": player.resident, "resident_peak_kb": peak_parts(player.peak, player.resident),
+            "process_cpu_ms_per_frame": cpu_per_frame}
 
 
 def launches(game, count, tmp, quality=None):
@@ -304,13 +335,54 @@ def battle_run(game, quality, frames, tmp, pan_by=None):
     stats = summary(out)
     cpu = sum(float(x) for x in CPU_SECONDS.findall(err))
     if not stats:
-        return {"problem": problem or f"exit {proc.returncode}: {err.strip()[-200:]}"}
+        return {"problem": problem or f"exit {proc.returncode}: {game_error(err)}"}
     run = {**stats, "all_threads_ms_per_frame": cpu * 1000 / stats["frames"]}
     if pan_by:
         run["pan_by"] = pan_by
     if problem:
         run["problem"] = problem
     return run
+
+
+def cpu_seconds(pid):
+    """Every thread's CPU time of a running process so far, in seconds."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def rest_run(game, quality, seconds, tmp, settle=10):
+    """A battle begun at once and left alone: every thread's CPU seconds over `seconds`, after `settle`
+    seconds for the start to play out."""
+    prefs = fresh_prefs(os.path.join(tmp, f"rest_prefs{quality}"), quality)
+    proc = subprocess.Popen([game, *BATTLE, "--prefs", prefs], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                            text=True)
+    try:
+        time.sleep(settle)
+        if proc.poll() is not None:
+            return {"problem": f"exit {proc.returncode}: {game_error(proc.stderr.read())}"}
+        begun = cpu_seconds(proc.pid)
+        time.sleep(seconds)
+        if proc.poll() is not None:
+            return {"problem": f"exit {proc.returncode} while resting: {game_error(proc.stderr.read())}"}
+        return {"seconds": seconds, "cpu_seconds": round(cpu_seconds(proc.pid) - begun, 2)}
+    except OSError as e:
+        return {"problem": str(e)}
+    finally:
+        if proc.poll() is None:
+            proc.terminate()
+        proc.communicate()
+
+
+def rests(args, tmp):
+    """The resting battle at Medium, this build and the other one alternately."""
+    builds = [("this", args.game)] + ([("other", args.compare)] if args.compare else [])
+    out = {name: [] for name, _ in builds}
+    for _ in range(args.rest_runs):
+        for name, game in builds:
+            log(f"a resting battle at Medium, {name} build ({args.rest_seconds:.0f} s)")
+            out[name].append(rest_run(game, 1, args.rest_seconds, tmp))
+    return {"rest": out}
 
 
 def battles(args, tmp):
@@ -334,7 +406,7 @@ def battles(args, tmp):
 def inside(args):
     if args.battle_only:
         with tempfile.TemporaryDirectory() as tmp:
-            print(json.dumps(battles(args, tmp)))
+            print(json.dumps({**battles(args, tmp), **(rests(args, tmp) if args.rest_runs else {})}))
         return
     with tempfile.TemporaryDirectory() as tmp:
         log("launching", args.launches, "times")
@@ -342,6 +414,8 @@ def inside(args):
         log(f"playing for {args.seconds} s")
         run = play_run(args.game, args.seconds, tmp, args.quality)
         run.update(battles(args, tmp))
+        if args.rest_runs:
+            run.update(rests(args, tmp))
     result = {"launch_ms": firsts, "launch_median_ms": statistics.median(firsts) if firsts else None, **run}
     if run["stats"] and run["stats"]["first_frame_ms"] is not None:
         result["launch_ms"].append(run["stats"]["first_frame_ms"])
@@ -365,6 +439,8 @@ def main():
     ap.add_argument("--battle-only", action="store_true", help="only the battle at each quality")
     ap.add_argument("--pan", action="store_true", help="each battle also with the camera panning")
     ap.add_argument("--pan-keys", action="store_true", help="with --pan: pan every build by held arrow keys")
+    ap.add_argument("--rest-seconds", type=float, default=30, help="how long the resting battle is measured")
+    ap.add_argument("--rest-runs", type=int, default=1, help="resting battles per build (0: none)")
     ap.add_argument("--inside", action="store_true", help=argparse.SUPPRESS)
     args = ap.parse_args()
     for tool in ("xvfb-run", "xdotool"):

@@ -130,9 +130,8 @@ bool GameSession::Frame(float dt) {
     for (const ShotRequest& s : services_.TakeShots())
         host_.UI().ScreenshotKept(s.file, SaveShot(s.file, s.scale, why) ? "" : why);
     ++frames_;
-    // A script reads the state file: it is brought up to date as well when the picture comes to rest.
-    if (frames_ % kStateEveryFrames == 0 || (lastDrawn_ && !draw)) WriteState();
-    lastDrawn_ = draw;
+    // A script reads the state file: at rest, every frame the loop wakes for brings it up to date.
+    if (frames_ % kStateEveryFrames == 0 || !draw) WriteState();
     bool more = !surface_.ShouldClose() && !services_.QuitRequested();
     if (opts_.smokeFrames > 0 && frames_ >= opts_.smokeFrames) {
         shotFailed_ = !SaveShot(opts_.shotPath, 1, why);

@@ -63,7 +63,6 @@ private:
     CameraSweep sweep_;
     FrameRest rest_;
     int frames_ = 0;
-    bool lastDrawn_ = false;
     // Frames in a row without the player's input, and where the pointer last stood.
     int quietFrames_ = 0;
     float lastX_ = 0, lastY_ = 0;
