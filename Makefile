@@ -72,9 +72,10 @@ web-metrics: browser-deps web-build $(WEB_NPM)
 # Every benchmark, the simulator over all missions, and the desktop and web measurements that can
 # run here; then one table of each speed and size target beside its figure. Reports, never fails
 # on a figure. COMPARE_GAME=PATH measures another build's battle beside this one's; COMPARE_SIM=PATH runs
-# another simulator's seeded battle beside this one's.
+# another simulator's seeded battle beside this one's; COMPARE_WEB=DIR another web build's loads and sizes.
 bench: build
-	python3 bench/report.py --build build/release $(if $(COMPARE_GAME),--compare-game $(COMPARE_GAME)) $(if $(COMPARE_SIM),--compare-sim $(COMPARE_SIM))
+	python3 bench/report.py --build build/release $(if $(COMPARE_GAME),--compare-game $(COMPARE_GAME)) $(if $(COMPARE_SIM),--compare-sim $(COMPARE_SIM)) \
+	  $(if $(COMPARE_WEB),--compare-web $(COMPARE_WEB))
 
 # The preference file and checkpoint reader under libFuzzer with ASan and UBSan, for FUZZ_SECONDS,
 # starting from a checkpoint of every mission; inputs it finds are kept in build/fuzz/corpus. Then

@@ -10,6 +10,7 @@ the figures (a step that cannot run says so in the table).
     bench/report.py [--build build/release] [--web-build build-web] [--min-time 0.05]
                     [--battles 3] [--play-seconds 60] [--compare-game OTHER_BUILD/tanglefire]
                     [--compare-sim OTHER_BUILD/tanglefire-sim]
+                    [--compare-web OTHER_WEB_BUILD]
 
 --compare-game measures that build's battle beside this one's, alternately: the all-threads target is
 a third of its figure. --compare-sim runs that simulator's seeded battles and this one's in turns: this one's
@@ -110,7 +111,7 @@ def desktop(build, seconds, compare=None):
         return {"problem": "failed (see below)", "detail": f"desktop measurements: {str(e)[-400:]}"}
 
 
-def web(web_build):
+def web(web_build, compare=None):
     script = HERE / "web_metrics.mjs"
     if not script.exists() or not (web_build / "tanglefire.wasm").exists() or not shutil.which("node"):
         return {"problem": "not built"}
@@ -118,17 +119,21 @@ def web(web_build):
         return {"problem": "no playwright-core (make web-metrics installs it)"}
     say("== web build in headless chromium")
     try:
-        out = run_json(["node", script, "--build", web_build, "--runs", "3"], timeout=900)
+        out = run_json(["node", script, "--build", web_build, "--runs", "3", *(["--compare", compare] if compare else [])],
+                       timeout=1800)
     except (RuntimeError, subprocess.TimeoutExpired) as e:
         return {"problem": "failed (see below)", "detail": f"web measurements: {str(e)[-400:]}"}
     print(out, file=sys.stderr)
-    brotli = 0.0
-    for line in out.splitlines():
-        cols = line.split()
-        if len(cols) == 4 and re.search(r"\.(wasm|js|html)$", cols[0]):
-            brotli += float(cols[3]) * 1024
-    nav = re.search(r"from navigationStart\s+(\d+) ms", out)
-    return {"brotli_bytes": brotli if brotli else None, "nav_ms": float(nav.group(1)) if nav else None}
+    # This build's figures come first, the other build's (with --compare-web) after them.
+    first = lambda pattern: [float(m) for m in re.findall(pattern, out)]  # noqa: E731
+    brotli = first(r"the game's html\+js\+wasm, brotli (\d+)")
+    nav = first(r"  from navigationStart\s+(\d+) ms")
+    slow = first(r"CPU throttle, first visit, from navigationStart\s+(\d+) ms")
+    again = first(r"CPU throttle, repeat visit, from navigationStart\s+(\d+) ms")
+    memory = first(r"(?m)^  \w+\s+([\d.]+) MB$")
+    at = lambda xs, i: xs[i] if len(xs) > i else None  # noqa: E731
+    return {"brotli_bytes": at(brotli, 0), "nav_ms": at(nav, 0), "slow_ms": at(slow, 0), "repeat_ms": at(again, 0),
+            "memory_mb": at(memory, 0), "other_nav_ms": at(nav, 1), "other_brotli_bytes": at(brotli, 1)}
 
 
 # --- the table ------------------------------------------------------------------------------------
@@ -156,6 +161,8 @@ def fmt(value, unit):
         return f"{value:.2f}x"
     if unit == "MB":
         return f"{value:.1f} MB"
+    if unit == "KB":
+        return f"{value:.0f} KB"
     return f"{value:g} {unit}"
 
 
@@ -224,8 +231,14 @@ def rows(b, ft, sim, dt, wb, side=None):
         med.get("all_threads_ms_per_frame"), before / 3 if before else None, "ms", why or "not measured")
     wwhy = (wb or {}).get("problem") or "not measured"
     brotli = (wb or {}).get("brotli_bytes")
-    row("web .wasm+.js+.html, brotli", brotli / 1e6 if brotli else None, 0.6, "MB", wwhy)
-    row("web: navigation to first interactive frame", (wb or {}).get("nav_ms"), 2000, "ms", wwhy)
+    row("web .wasm+.js+.html, brotli", brotli / 1024 if brotli else None, 250, "KB", wwhy)
+    other_nav = (wb or {}).get("other_nav_ms")
+    row("web: navigation to first interactive frame, 1366x768 (no later than the other build, --compare-web; "
+        "else the turn-2 build's 330 ms)", (wb or {}).get("nav_ms"), other_nav or 330, "ms", wwhy)
+    row("web: first interactive frame under 4x CPU throttle, first visit", (wb or {}).get("slow_ms"), 1200, "ms", wwhy)
+    slow = (wb or {}).get("slow_ms")
+    row("web: the same, repeat visit (faster than the first)", (wb or {}).get("repeat_ms"), slow, "ms", wwhy)
+    row("web: wasm memory after 3 turns", (wb or {}).get("memory_mb"), 20, "MB", wwhy)
     return t
 
 
@@ -296,6 +309,7 @@ def main():
     ap.add_argument("--play-seconds", type=float, default=60)
     ap.add_argument("--compare-game", help="another build of the desktop game to measure the battle beside")
     ap.add_argument("--compare-sim", help="another build of the simulator to run the seeded battle beside")
+    ap.add_argument("--compare-web", help="another web build folder to measure beside this one")
     args = ap.parse_args()
     build = Path(args.build)
     problems = []
@@ -312,7 +326,7 @@ def main():
     sim = attempt("simulator", sim_missions, build, args.battles)
     side = attempt("simulator beside the other", sim_side_by_side, build, args.compare_sim)
     dt = attempt("desktop", desktop, build, args.play_seconds, args.compare_game)
-    wb = attempt("web", web, Path(args.web_build))
+    wb = attempt("web", web, Path(args.web_build), args.compare_web)
     print()
     print_table(rows(b, ft, sim, dt, wb, side))
     print()

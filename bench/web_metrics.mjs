@@ -18,28 +18,55 @@ import zlib from 'node:zlib';
 
 import { launchChromium } from '../web/tests/support/browser.mjs';
 import {
-  Fingers, TURN_MS, clickControl, controlAt, openGame, playersPulse, readState, waitState,
+  Fingers, TURN_MS, clickControl, controlAt, openGame, playersPulse, pressAndConfirm, readState, waitState,
 } from '../web/tests/support/game.mjs';
 import { serve } from '../web/tests/support/server.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const { values: opts } = parseArgs({
-  options: {
-    build: { type: 'string', default: process.env.TF_WEB_BUILD ?? path.join(here, '../build-web') },
-    runs: { type: 'string', default: '5' },
-    compare: { type: 'string' },
-    'frame-seconds': { type: 'string', default: '6' },
-    'frame-runs': { type: 'string', default: '1' },
-    profile: { type: 'string' },
-  },
-});
+const USAGE = `usage: node bench/web_metrics.mjs [options]
+  --build DIR          the web build to measure (default: build-web, or $TF_WEB_BUILD)
+  --compare DIR        another web build, measured alternately beside it (sizes, loads, frames)
+  --runs N             cold loads per build for the first frame (default 5)
+  --throttle N         the CPU slowdown of the slow phone's loads (default 4; 0: none)
+  --frame-seconds S    seconds of each idle and panning stretch (default 6)
+  --frame-runs N       battles per build and profile for the frame intervals (default 1; 0: none)
+  --turns N            turns played before the wasm memory is read (default 3; 0: none)
+  --profile NAME_PART  measure the frames only on the profiles whose names hold it (e.g. phone)
+  --help, -h           print this and exit`;
+let parsed;
+try {
+  parsed = parseArgs({
+    options: {
+      build: { type: 'string', default: process.env.TF_WEB_BUILD ?? path.join(here, '../build-web') },
+      runs: { type: 'string', default: '5' },
+      throttle: { type: 'string', default: '4' },
+      compare: { type: 'string' },
+      'frame-seconds': { type: 'string', default: '6' },
+      'frame-runs': { type: 'string', default: '1' },
+      turns: { type: 'string', default: '3' },
+      profile: { type: 'string' },
+      help: { type: 'boolean', short: 'h' },
+    },
+  });
+} catch (e) {
+  console.error(`${e.message}\n${USAGE}`);
+  process.exit(2);
+}
+const opts = parsed.values;
+if (opts.help) {
+  console.log(USAGE);
+  process.exit(0);
+}
 const frameSeconds = Number(opts['frame-seconds']);
 const frameRuns = Number(opts['frame-runs']);
 const runs = Number(opts.runs);
-if (!Number.isInteger(runs) || runs < 1) {
-  console.error('--runs: a whole number of loads, 1 or more');
-  process.exit(2);
-}
+const throttle = Number(opts.throttle);
+const turns = Number(opts.turns);
+for (const [name, n] of [['--runs', runs], ['--throttle', throttle], ['--turns', turns]])
+  if (!Number.isInteger(n) || n < (name === '--runs' ? 1 : 0)) {
+    console.error(`${name}: a whole number${name === '--runs' ? ', 1 or more' : ''}\n${USAGE}`);
+    process.exit(2);
+  }
 const LOAD_MS = 180_000;
 const SHIPPED = /\.(html|js|wasm|data|png|webmanifest)$/;
 
@@ -64,61 +91,136 @@ const median = (xs) => {
 };
 const kb = (n) => (n / 1024).toFixed(1).padStart(9);
 
-// One cold load: the files it fetched from the build and its timings.
-async function load(browser, url) {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+const LOAD_VIEW = { width: 1366, height: 768 };
+
+// Until the page's first interactive frame: its time from navigationStart.
+async function firstFrame(page) {
+  await page.waitForFunction(() => document.body?.dataset.tfReady === '1', null, { timeout: LOAD_MS, polling: 10 });
+  return page.evaluate(() => performance.timeOrigin + window.tfFirstFrameMs - performance.timing.navigationStart);
+}
+
+// One first visit in a fresh browser context (empty caches, no worker) at `rate` times slower CPU
+// (1: none): the files it fetched and its timings; with `repeat`, also the next visit in that
+// context once the worker has kept the files.
+async function load(browser, url, rate, repeat) {
+  const context = await browser.newContext({ viewport: LOAD_VIEW });
   try {
     const page = await context.newPage();
+    if (rate > 1) await (await context.newCDPSession(page)).send('Emulation.setCPUThrottlingRate', { rate });
     const fetched = new Set();
     page.on('response', (r) => {
       if (r.url().startsWith(url) && r.status() === 200) fetched.add(new URL(r.url()).pathname.slice(1) || 'index.html');
     });
     const t0 = performance.now();
     await page.goto(url, { waitUntil: 'commit', timeout: LOAD_MS });
-    await page.waitForFunction(() => document.body?.dataset.tfReady === '1', null, { timeout: LOAD_MS, polling: 10 });
+    const fromNavStart = await firstFrame(page);
     const wall = performance.now() - t0;
-    const t = await page.evaluate(() => ({
-      firstFrame: window.tfFirstFrameMs,
-      fromNavStart: performance.timeOrigin + window.tfFirstFrameMs - performance.timing.navigationStart,
-    }));
-    return { fetched, wall, ...t };
+    const firstFrameMs = await page.evaluate(() => window.tfFirstFrameMs);
+    let again = null;
+    if (repeat) {
+      await page.waitForFunction(async () => (await navigator.serviceWorker?.getRegistration())?.active?.state === 'activated',
+        null, { timeout: LOAD_MS, polling: 100 });
+      await page.reload({ waitUntil: 'commit', timeout: LOAD_MS });
+      again = await firstFrame(page);
+    }
+    return { fetched, wall, firstFrame: firstFrameMs, fromNavStart, again };
   } finally {
     await context.close();
   }
 }
 
-const server = await serve(opts.build);
-const browser = await launchChromium();
-const loads = [];
-try {
-  for (let i = 0; i < runs; ++i) loads.push(await load(browser, server.url));
-} finally {
-  await browser.close();
-  await server.close();
+// Each build's loads, the builds in turn: plain, then at the slow phone's CPU with its repeat visit.
+const builds = [['this', opts.build], ...(opts.compare ? [['other', opts.compare]] : [])];
+const loads = Object.fromEntries(builds.map(([name]) => [name, { plain: [], slow: [] }]));
+{
+  const servers = await Promise.all(builds.map(([, dir]) => serve(dir)));
+  const browser = await launchChromium();
+  try {
+    for (let i = 0; i < runs; ++i)
+      for (const [k, [name]] of builds.entries()) {
+        loads[name].plain.push(await load(browser, servers[k].url, 1, false));
+        if (throttle > 1) loads[name].slow.push(await load(browser, servers[k].url, throttle, true));
+      }
+  } finally {
+    await browser.close();
+    await Promise.all(servers.map((s) => s.close()));
+  }
 }
 
 // What the page fetched, plus any shipped file next to it it did not (so nothing slips past).
-const names = new Set(loads[0].fetched);
-for (const f of await readdir(opts.build)) if (SHIPPED.test(f)) names.add(f);
-const rows = [];
-for (const name of [...names].sort()) {
-  const buf = await readFile(path.join(opts.build, name)).catch(() => null);
-  if (buf) rows.push({ name: name + (loads[0].fetched.has(name) ? '' : ' (not fetched)'), ...sizes(buf) });
+async function downloads(dir, fetchedNames) {
+  const names = new Set(fetchedNames);
+  for (const f of await readdir(dir)) if (SHIPPED.test(f)) names.add(f);
+  const rows = [];
+  for (const name of [...names].sort()) {
+    const buf = await readFile(path.join(dir, name)).catch(() => null);
+    if (buf) rows.push({ name: name + (fetchedNames.has(name) ? '' : ' (not fetched)'), ...sizes(buf) });
+  }
+  return rows;
 }
-const total = rows.reduce((t, r) => ({ raw: t.raw + r.raw, gzip: t.gzip + r.gzip, brotli: t.brotli + r.brotli }), {
-  raw: 0, gzip: 0, brotli: 0,
-});
-const width = Math.max(12, ...rows.map((r) => r.name.length)) + 2;
-console.log(`${'file'.padEnd(width)}${'raw KB'.padStart(9)}${'gzip -9'.padStart(9)}${'brotli'.padStart(9)}`);
-for (const r of [...rows, { name: 'total', ...total }])
-  console.log(`${r.name.padEnd(width)}${kb(r.raw)}${kb(r.gzip)}${kb(r.brotli)}`);
-console.log(`(total in bytes: raw ${total.raw}, gzip -9 ${total.gzip}, brotli ${total.brotli})`);
-console.log();
+
 const ms = (xs) => `${median(xs).toFixed(0).padStart(6)} ms   [${xs.map((x) => x.toFixed(0)).join(', ')}]`;
-console.log(`first interactive frame, median of ${runs} cold loads:`);
-console.log(`  tfFirstFrameMs            ${ms(loads.map((l) => l.firstFrame))}`);
-console.log(`  from navigationStart      ${ms(loads.map((l) => l.fromNavStart))}`);
-console.log(`  wall clock from goto      ${ms(loads.map((l) => l.wall))}`);
+for (const [name, dir] of builds) {
+  const l = loads[name];
+  const rows = await downloads(dir, l.plain[0].fetched);
+  const game = rows.filter((r) => /^\S+\.(html|js|wasm)$/.test(r.name) && r.name !== 'how-to-play.html');
+  const add = (rs) => rs.reduce((t, r) => ({ raw: t.raw + r.raw, gzip: t.gzip + r.gzip, brotli: t.brotli + r.brotli }),
+    { raw: 0, gzip: 0, brotli: 0 });
+  const total = add(rows), first = add(game);
+  const width = Math.max(12, ...rows.map((r) => r.name.length)) + 2;
+  console.log(`${name === 'this' ? 'this build' : 'the other build'} (${dir}):`);
+  console.log(`${'file'.padEnd(width)}${'raw KB'.padStart(9)}${'gzip -9'.padStart(9)}${'brotli'.padStart(9)}`);
+  for (const r of [...rows, { name: 'total', ...total }, { name: 'the game (html+js+wasm)', ...first }])
+    console.log(`${r.name.padEnd(width)}${kb(r.raw)}${kb(r.gzip)}${kb(r.brotli)}`);
+  console.log(`(total in bytes: raw ${total.raw}, gzip -9 ${total.gzip}, brotli ${total.brotli}; ` +
+    `the game's html+js+wasm, brotli ${first.brotli})`);
+  console.log(`first interactive frame at ${LOAD_VIEW.width}x${LOAD_VIEW.height}, median of ${runs} first visits:`);
+  console.log(`  tfFirstFrameMs            ${ms(l.plain.map((x) => x.firstFrame))}`);
+  console.log(`  from navigationStart      ${ms(l.plain.map((x) => x.fromNavStart))}`);
+  console.log(`  wall clock from goto      ${ms(l.plain.map((x) => x.wall))}`);
+  if (l.slow.length) {
+    console.log(`  ${throttle}x CPU throttle, first visit, from navigationStart   ${ms(l.slow.map((x) => x.fromNavStart))}`);
+    console.log(`  ${throttle}x CPU throttle, repeat visit, from navigationStart  ${ms(l.slow.map((x) => x.again))}`);
+  }
+  console.log();
+}
+
+// --- memory after a few turns ----------------------------------------------------------------
+
+// The wasm memory (MB) of a battle after `count` turns ended at once, at 1366 x 768.
+async function memoryAfterTurns(browser, dir, count) {
+  const server = await serve(dir);
+  const context = await browser.newContext({ viewport: LOAD_VIEW });
+  try {
+    const page = await context.newPage();
+    let s = await openGame(page, `${server.url}?seed=11`);
+    await clickControl(page, s, 'Btn_Start');
+    for (let t = 0; t < count; ++t) {
+      s = await waitState(page, "the player's pulse", playersPulse, TURN_MS);
+      await pressAndConfirm(page, s, 'Btn_EndTurn');
+      await waitState(page, `turn ${s.CurTurn + 1}`, (n) => n.CurTurn === s.CurTurn + 1 || n.Status === 'OVER', TURN_MS);
+    }
+    const bytes = await page.evaluate(() => (typeof HEAP8 !== 'undefined' ? HEAP8.length : null));
+    return bytes === null ? null : bytes / (1024 * 1024);
+  } finally {
+    await context.close();
+    await server.close();
+  }
+}
+
+if (turns > 0) {
+  const mb = await launchChromium();
+  try {
+    console.log(`wasm memory after ${turns} turns ended at once:`);
+    for (const [name, dir] of builds) {
+      const got = await memoryAfterTurns(mb, dir, turns).catch((e) => `failed: ${e.message.split('\n')[0]}`);
+      console.log(`  ${name.padEnd(6)} ${typeof got === 'number' ? `${got.toFixed(1)} MB` : got ?? 'not readable'}`);
+    }
+  } finally {
+    await mb.close();
+  }
+  console.log();
+}
 
 // --- frame intervals -------------------------------------------------------------------------
 
@@ -238,7 +340,6 @@ async function battleFrames(browser, dir, profile) {
 }
 
 if (Number.isInteger(frameRuns) && frameRuns > 0 && frameSeconds > 0) {
-  const builds = [['this', opts.build], ...(opts.compare ? [['other', opts.compare]] : [])];
   const fb = await launchChromium();
   const got = {};
   try {

@@ -52,6 +52,8 @@ target_link_options(tanglefire PRIVATE
   -sENVIRONMENT=web
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=1
   -sALLOW_MEMORY_GROWTH=1
+  # The page's failure note names this figure (index.html's MAX_MB).
+  -sMAXIMUM_MEMORY=128MB
   -sEXPORTED_FUNCTIONS=_main,_tf_state,_tf_resume_audio,_tf_import_file,_tf_persist_answer,_tf_wake,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=[]
   -lopenal

@@ -12,16 +12,24 @@ async function digest(buffer) {
   return Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
 }
 
-// Every file fetched afresh and checked against the build: a server caught halfway through an
-// update must not leave a script of one build beside the code of another.
+// A file of this build: the browser's own copy where it has one (the page that registered the
+// worker has just loaded the game's files), else the server's afresh.
+async function fetchOfBuild(file, sha) {
+  for (const cache of ['force-cache', 'reload']) {
+    const response = await fetch(new Request(file, { cache }));
+    if (!response.ok) throw new Error(`${file}: HTTP ${response.status}`);
+    if ((await digest(await response.clone().arrayBuffer())) === sha) return response;
+  }
+  throw new Error(`${file} is not of this build`);
+}
+
+// Every file checked against the build: a server caught halfway through an update must not leave
+// a script of one build beside the code of another.
 async function fill() {
   const cache = await caches.open(CACHE);
   try {
     await Promise.all(Object.entries(BUILD.files).map(async ([file, sha]) => {
-      const response = await fetch(new Request(file, { cache: 'reload' }));
-      if (!response.ok) throw new Error(`${file}: HTTP ${response.status}`);
-      if ((await digest(await response.clone().arrayBuffer())) !== sha) throw new Error(`${file} is not of this build`);
-      await cache.put(file, response);
+      await cache.put(file, await fetchOfBuild(file, sha));
     }));
   } catch (e) {
     await caches.delete(CACHE);

@@ -19,6 +19,7 @@
 #include "platform/scene.h"
 #include "platform/wall_clock.h"
 #include "platform/session/game_session.h"
+#include "platform/session/keep_awake.h"
 #include "platform/web/local_storage.h"
 #include "platform/web/web_services.h"
 #include "platform/web/web_window.h"
@@ -58,6 +59,7 @@ struct WebGame {
     double rested = 0;
     bool resting = false;
     bool painted = false;  // every piece of the battle's pictures and sounds is made
+    bool awake = false;    // the page is asked to keep the screen on
     FramePacer pacer;
     std::string state;  // the last summary handed to the page
 };
@@ -130,6 +132,10 @@ EM_JS(void, tf_page_rest, (double ms), {
     window.tfWakeTimer = setTimeout(function() { _tf_wake(); }, ms);
 });
 
+EM_JS(void, tf_page_keep_awake, (int on), {
+    if (window.tfKeepAwake) window.tfKeepAwake(!!on);
+});
+
 EM_JS(void, tf_page_hooks, (), {
     window.tfState = function() { return JSON.parse(UTF8ToString(_tf_state())); };
     // The page's first touch or click lets the sound out.
@@ -178,6 +184,7 @@ void OneFrame() {
     const bool more = game->session->Frame(float(dt));
     if (game->session->Frames() == 1) tf_page_ready();
     if (game->session->Frames() > 1 && !game->painted) game->painted = !game->ahead.Step();
+    if (desktop::KeepScreenAwake() != game->awake) tf_page_keep_awake(game->awake = !game->awake);
     if (!more) {
         emscripten_cancel_main_loop();
         tf_page_quit();

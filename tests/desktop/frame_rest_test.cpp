@@ -9,6 +9,7 @@
 #include "platform/frame_pacing.h"
 #include "platform/key_codes.h"
 #include "platform/session/frame_rest.h"
+#include "platform/session/keep_awake.h"
 #include "platform/session/picture_digest.h"
 
 namespace tf::desktop {
@@ -176,6 +177,28 @@ TEST(FrameRest, ThePictureChangesWithWhatIsDrawnAndNotWithWhatIsHidden) {
         EXPECT_EQ(PictureDigest(scene, widgets, 0) != before, c.shows) << c.what;
     }
     EXPECT_NE(PictureDigest(scene, widgets, 1), PictureDigest(scene, widgets, 0)) << "the renderer's size or quality";
+}
+
+// The screen stays awake exactly while the computer plays its pulses.
+TEST(KeepAwake, WhileTheComputerPlaysAndNotWhileThePlayerThinks) {
+    test::StartedBattle battle(11);
+    Host& host = battle.host;
+    ASSERT_EQ(GameManagerCS::GameStats.HotSide, 1);
+    EXPECT_FALSE(KeepScreenAwake()) << "the player's pulse";
+    host.IO().askEndTurn = false;
+    SceneObject* end = host.Find("Btn_EndTurn");
+    ASSERT_TRUE(end && end->button && end->button->onClick);
+    end->button->onClick();
+    bool awake = false;
+    for (int i = 0; i < 60 * 120 && !awake; ++i) {
+        host.Frame(1.0f / 60);
+        awake = KeepScreenAwake();
+    }
+    EXPECT_TRUE(awake) << "the computer's pulses never kept the screen awake";
+    for (int i = 0; i < 60 * 600 && GameManagerCS::GameStats.HotSide != 1; ++i) host.Frame(1.0f / 60);
+    host.Advance(1);
+    ASSERT_EQ(GameManagerCS::GameStats.HotSide, 1) << "the computer's turn never ended";
+    EXPECT_FALSE(KeepScreenAwake()) << "back to the player";
 }
 
 }  // namespace

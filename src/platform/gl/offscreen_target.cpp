@@ -21,10 +21,18 @@ bool MakeTarget(int w, int h, GLint filter, OffscreenTarget& t) {
     t.w = w;
     t.h = h;
     t.filter = filter;
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+    if (TargetComplete()) return true;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     DropTarget(t);
     return false;
+}
+
+bool TargetComplete() {
+#ifdef __EMSCRIPTEN__
+    return true;
+#else
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+#endif
 }
 
 void DropTarget(OffscreenTarget& t) {

@@ -14,6 +14,10 @@ struct OffscreenTarget {
 // Made and left bound; false (with nothing left made) when the driver cannot complete it.
 // `filter` is how the colour texture is read when drawn elsewhere.
 bool MakeTarget(int w, int h, GLint filter, OffscreenTarget& t);
+// Whether the bound framebuffer, made of an RGBA texture and a 16-bit depth renderbuffer as
+// ours are, is complete. WebGL 1 promises that pair always is, so a browser skips the check: it
+// waits for the GPU process, tens of milliseconds on a slow phone's first frame.
+bool TargetComplete();
 // Frees what it holds; safe on an empty one.
 void DropTarget(OffscreenTarget& t);
 

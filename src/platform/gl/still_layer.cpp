@@ -69,7 +69,7 @@ bool StillLayer::Lay(const OffscreenTarget& frame, DrawCounts& counts) {
     // page's other work. Attachments of the same sizes and formats complete alike.
     const Attached now{frame.colour, kept_.depth, frame.w, frame.h};
     if (!(now == complete_)) {
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        if (!TargetComplete()) {
             Leave(frame);
             return false;
         }
