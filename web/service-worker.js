@@ -12,25 +12,28 @@ async function digest(buffer) {
   return Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
 }
 
-// A file of this build: the browser's own copy where it has one (the page that registered the
-// worker has just loaded the game's files), else the server's afresh.
+// What the first visit downloaded, kept aside for this worker by the page.
+const STAGED = 'tanglefire-staged';
+
+// A file of this build: the copy the page staged where it is one, else the server's afresh.
 async function fetchOfBuild(file, sha) {
-  for (const cache of ['force-cache', 'reload']) {
-    const response = await fetch(new Request(file, { cache }));
-    if (!response.ok) throw new Error(`${file}: HTTP ${response.status}`);
-    if ((await digest(await response.clone().arrayBuffer())) === sha) return response;
-  }
-  throw new Error(`${file} is not of this build`);
+  const staged = await caches.open(STAGED).then((c) => c.match(file)).catch(() => undefined);
+  if (staged && (await digest(await staged.clone().arrayBuffer())) === sha) return staged;
+  const response = await fetch(new Request(file, { cache: 'reload' }));
+  if (!response.ok) throw new Error(`${file}: HTTP ${response.status}`);
+  if ((await digest(await response.clone().arrayBuffer())) !== sha) throw new Error(`${file} is not of this build`);
+  return response;
 }
 
 // Every file checked against the build: a server caught halfway through an update must not leave
-// a script of one build beside the code of another.
+// a script of one build beside the code of another. The staged copies go before the cache fills,
+// so a full cache is the only one of ours.
 async function fill() {
   const cache = await caches.open(CACHE);
   try {
-    await Promise.all(Object.entries(BUILD.files).map(async ([file, sha]) => {
-      await cache.put(file, await fetchOfBuild(file, sha));
-    }));
+    const got = await Promise.all(Object.entries(BUILD.files).map(async ([file, sha]) => [file, await fetchOfBuild(file, sha)]));
+    await caches.delete(STAGED);
+    await Promise.all(got.map(([file, response]) => cache.put(file, response)));
   } catch (e) {
     await caches.delete(CACHE);
     throw e;
