@@ -66,16 +66,21 @@ void TextureAtlas::Build() {
             pictures.push_back({name, img});
     }
     const AtlasPlan plan = PlanAtlas(pictures, side, kPad);
-    std::vector<std::vector<unsigned char>> pixels(plan.pages, std::vector<unsigned char>(size_t(side) * side * 4, 0));
+    for (int page = 0; page < plan.pages; ++page) pages_.push_back(UploadTexture(side, side, nullptr));
+    // Each picture goes into its page with its border on its own, and is let go at once: no page
+    // is ever whole in memory, nor are all the pictures at the same time.
+    std::vector<unsigned char> tile;
     for (const AtlasPlan::Place& p : plan.places) {
+        const int tw = p.w + 2 * kPad, th = p.h + 2 * kPad;
+        tile.assign(size_t(tw) * th * 4, 0);
         for (const auto& [name, img] : pictures)
-            if (name == p.name) CopyIntoPage(*img, p, side, kPad, pixels[p.page]);
+            if (name == p.name) CopyIntoPage(*img, {p.name, 0, kPad, kPad, p.w, p.h}, tw, kPad, tile);
+        glBindTexture(GL_TEXTURE_2D, pages_[size_t(p.page)]);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, p.x - kPad, p.y - kPad, tw, th, GL_RGBA, GL_UNSIGNED_BYTE, tile.data());
+        if (!p.name.empty()) content::ReleaseTexture(p.name);
         const float k = 1.0f / float(side);
         (p.name.empty() ? white_ : byKey_[p.name]) = {GLuint(p.page), p.x * k, p.y * k, (p.x + p.w) * k, (p.y + p.h) * k};
     }
-    for (const auto& [name, img] : pictures)
-        if (!name.empty()) content::ReleaseTexture(name);
-    for (const auto& page : pixels) pages_.push_back(UploadTexture(side, side, page.data()));
     // Page numbers become the pages' textures.
     white_.texture = pages_.empty() ? 0 : pages_[white_.texture];
     for (auto& [name, slot] : byKey_) slot.texture = pages_[slot.texture];
