@@ -13,7 +13,9 @@ otherwise (or with --pan-keys, for every build) by arrow keys held in its window
 turn, through xdotool; each run says which in "pan_by".
 
 Then a battle begun at once at Medium and left alone: every thread's CPU seconds over --rest-seconds
-(after 10 s to settle), under "rest", --rest-runs times per build, alternately with --compare.
+(after 10 s to settle), under "rest", --rest-runs times per build, alternately with --compare; and
+where heaptrack is installed, the game's own peak heap over a 200-frame battle at Medium, under
+"own_heap_mb".
 
 Prints one JSON object on stdout; progress goes to stderr. Reports only, never fails on a figure.
 
@@ -336,7 +338,8 @@ def battle_run(game, quality, frames, tmp, pan_by=None):
     cpu = sum(float(x) for x in CPU_SECONDS.findall(err))
     if not stats:
         return {"problem": problem or f"exit {proc.returncode}: {game_error(err)}"}
-    run = {**stats, "all_threads_ms_per_frame": cpu * 1000 / stats["frames"]}
+    rss = MAX_RSS.search(err)
+    run = {**stats, "all_threads_ms_per_frame": cpu * 1000 / stats["frames"], "peak_rss_kb": int(rss.group(1)) if rss else None}
     if pan_by:
         run["pan_by"] = pan_by
     if problem:
@@ -374,6 +377,38 @@ def rest_run(game, quality, seconds, tmp, settle=10):
         proc.communicate()
 
 
+def own_heap(game, tmp, frames=200):
+    """The game's own peak heap (MB) over a battle at Medium, by heaptrack: the peaks of the call
+    stacks whose innermost frame is in the game's binary added up (never below the real peak),
+    the driver's and libraries' left out, and the screenshot the run closes with. None where
+    heaptrack is not installed."""
+    if not shutil.which("heaptrack") or not shutil.which("heaptrack_print"):
+        return None
+    prefs = fresh_prefs(os.path.join(tmp, "heap_prefs"), 1)
+    out = os.path.join(tmp, "heap")
+    subprocess.run(["heaptrack", "-o", out, game, *BATTLE, "--prefs", prefs, "--smoke", str(frames)],
+                   capture_output=True, text=True)
+    files = [f for f in os.listdir(tmp) if f.startswith("heap.")]
+    if not files:
+        return None
+    report = subprocess.run(["heaptrack_print", "--print-peaks", "1", "--print-allocators", "0", "--print-temporary", "0",
+                             "--print-leaks", "0", "--peak-limit", "100000", "--merge-backtraces", "0",
+                             os.path.join(tmp, files[0])], capture_output=True, text=True).stdout
+    for f in files:
+        os.remove(os.path.join(tmp, f))
+    units = {"": 1, "K": 1e3, "M": 1e6, "G": 1e9}
+    binary = os.path.realpath(game)
+    own = 0.0
+    # One block a call stack: its peak, then its frames innermost first, each with the file it is in.
+    for block in re.split(r"\n(?=[\d.]+[KMG]?B? peak memory consumed over)", report):
+        m = re.match(r"([\d.]+)([KMG]?)B? peak memory consumed over", block)
+        where = re.search(r"\n\s+in (\S+)", block)
+        # The closing screenshot is the measurement's, not the game's.
+        if m and where and os.path.realpath(where.group(1)) == binary and "SaveShot" not in block:
+            own += float(m.group(1)) * units[m.group(2)]
+    return round(own / 1e6, 1)
+
+
 def rests(args, tmp):
     """The resting battle at Medium, this build and the other one alternately."""
     builds = [("this", args.game)] + ([("other", args.compare)] if args.compare else [])
@@ -382,7 +417,8 @@ def rests(args, tmp):
         for name, game in builds:
             log(f"a resting battle at Medium, {name} build ({args.rest_seconds:.0f} s)")
             out[name].append(rest_run(game, 1, args.rest_seconds, tmp))
-    return {"rest": out}
+    heap = {name: own_heap(game, tmp) for name, game in builds}
+    return {"rest": out, "own_heap_mb": heap}
 
 
 def battles(args, tmp):
