@@ -381,13 +381,18 @@ def own_heap(game, tmp, frames=200):
     """The game's own peak heap (MB) over a battle at Medium, by heaptrack: the peaks of the call
     stacks whose innermost frame is in the game's binary added up (never below the real peak),
     the driver's and libraries' left out, and the screenshot the run closes with. None where
-    heaptrack is not installed."""
+    heaptrack is not installed; what the game said where it failed."""
     if not shutil.which("heaptrack") or not shutil.which("heaptrack_print"):
         return None
     prefs = fresh_prefs(os.path.join(tmp, "heap_prefs"), 1)
     out = os.path.join(tmp, "heap")
-    subprocess.run(["heaptrack", "-o", out, game, *BATTLE, "--prefs", prefs, "--smoke", str(frames)],
-                   capture_output=True, text=True)
+    run = subprocess.run(["heaptrack", "-o", out, game, *BATTLE, "--prefs", prefs, "--smoke", str(frames)],
+                         capture_output=True, text=True)
+    if run.returncode != 0:
+        for f in os.listdir(tmp):
+            if f.startswith("heap."):
+                os.remove(os.path.join(tmp, f))
+        return f"exit {run.returncode}: {game_error(run.stderr)}"
     files = [f for f in os.listdir(tmp) if f.startswith("heap.")]
     if not files:
         return None

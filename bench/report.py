@@ -216,8 +216,9 @@ def rows(b, ft, sim, dt, wb, side=None):
     rest = [r for r in rest if r is not None]
     row("a resting battle at Medium, 30 s: every thread's CPU seconds", max(rest) if rest else None, 5, "s",
         why or "not measured")
-    row("the game's own heap at Medium, 200-frame battle (heaptrack)",
-        ((dt or {}).get("own_heap_mb") or {}).get("this"), 8, "MB", why or "not measured (heaptrack)")
+    heap = ((dt or {}).get("own_heap_mb") or {}).get("this")
+    row("the game's own heap at Medium, 200-frame battle (heaptrack)", heap if isinstance(heap, float) else None, 8,
+        "MB", why or (heap if isinstance(heap, str) else "not measured (heaptrack)"))
     fought = (dt or {}).get("battle") or {}
     this, other = fought.get("this") or {}, fought.get("other") or {}
     for q in ("High", "Medium", "Low"):
