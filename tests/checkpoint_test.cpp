@@ -277,6 +277,7 @@ std::vector<std::string> ExpectedWrites(int lines, int units) {
             const std::string tag(t);
             w.push_back(tag.substr(0, 2) + "UNT" + std::to_string(u) + tag.substr(2));
         }
+    w.push_back("s GS_BattleId");
     w.push_back("commit");
     return w;
 }

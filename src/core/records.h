@@ -77,6 +77,8 @@ struct GameStatsClass {
     bool MveSndOn = false;
     bool AssistOn = false;
     BattleTally Tally;
+    // Who the battle is, across its saves and loads; counted in the career by it, never checked.
+    std::string BattleId;
 };
 
 struct UnitType {

@@ -94,6 +94,7 @@ void UIManagerCS::EndBattle() {
     SetNamedText(s, "Txt_AAR_VCLosses", LossText(AI(), 2));
     SetNamedText(s, "Txt_AAR_ObjStatus", ObjectiveText(Actions()));
     SetNamedText(s, "Txt_AAR_Luck", LuckText(gs.Tally));
+    KeepCareer(false);
     // What each unit of the platoon did goes to the end of the battle log.
     KeepLine("After action, by unit:");
     for (int u = 0; u < int(GameManagerCS::Units.size()); ++u) {

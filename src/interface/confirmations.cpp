@@ -81,7 +81,13 @@ void UIManagerCS::AskQuit() {
         OnQuitGame();
         return;
     }
-    Ask(kQuitQuestion, [this] { OnQuitGame(); }, false);
+    Ask(
+        kQuitQuestion,
+        [this] {
+            KeepCareer(true);
+            OnQuitGame();
+        },
+        false);
 }
 
 void UIManagerCS::AskOpenAnyway() {

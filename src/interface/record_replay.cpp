@@ -52,6 +52,7 @@ private:
         host_.Start();
         UIManagerCS& ui = host_.UI();
         ui.recorder.enabled = false;
+        ui.keepsCareer = false;
         ChooseQuality(host_, r_.quality);
         ApplyBattleChoices(host_, r_.setup);
         host_.Pf().seed = r_.seed;

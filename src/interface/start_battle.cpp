@@ -25,6 +25,7 @@ void UIManagerCS::StartBattle() {
     if (pf_.reseed) pf_.reseed(seed);
     recorder.Begin(seed);
     Game().InitGame();
+    NameBattle(seed);
     Game().SelectFirstUnit(1);
     // The start view is close enough to read the counters, so it opens on the platoon.
     Game().MoveCameraToUnit(GameManagerCS::GameStats.HotUnit);

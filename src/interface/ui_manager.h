@@ -106,6 +106,12 @@ public:
     void Apply(const PlayerInput& in);
     // The record of the battle being played.
     BattleRecorder recorder{*this};
+    // False while a record plays back: playback never writes career figures.
+    bool keepsCareer = true;
+    // Gives the battle starting now an identity of its own, kept with its checkpoints.
+    void NameBattle(uint64_t seed);
+    // Counts the battle in the career, once whatever loads came between.
+    void KeepCareer(bool abandoned);
     // A hex pressed on the map; the second press on a marked reachable hex moves the selected unit.
     void PressHex(int cell);
     void MoveHotUnit(int cell);

@@ -13,6 +13,8 @@ namespace tf::checkpoint {
 
 inline constexpr const char* kMarkerKey = "TF_NAM";
 inline constexpr const char* kMarkerValue = "Y";
+// The battle's identity; a checkpoint written before it was kept has none.
+inline constexpr const char* kBattleIdKey = "GS_BattleId";
 
 std::string StatsKey(const std::string& tag);            // "GS" + tag
 std::string StatsKey(const std::string& tag, int side);  // "GS" + tag + side

@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 #include "interface/ui_manager.h"
 #include "map/map_functions.h"
+#include "storage/battle_checksum.h"
 #include "storage/checkpoint_check.h"
 #include "storage/checkpoint_keys.h"
 #include "storage/io_manager.h"
@@ -157,6 +158,9 @@ bool IOManagerCS::LoadFrom(const PrefStore& store) {
     ui.SetActionHex(-1, -1);
     ui.SetHotHex(-1);
     ui.SetTrgHex(-1);
+    // A checkpoint from before battles had identities is known by what it holds, the same at every load.
+    const std::string id = store.IsString(kBattleIdKey) ? store.GetString(kBattleIdKey) : "";
+    gs.BattleId = id.empty() ? "checkpoint " + ChecksumText(BattleChecksum()) : id;
     return true;
 }
 

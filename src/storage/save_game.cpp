@@ -62,6 +62,7 @@ void WriteCheckPoint(PrefStore& prefs) {
     WriteObjective(prefs, gs.VicObj);
     WriteMap(prefs, GameManagerCS::Map);
     WriteUnits(prefs, GameManagerCS::Units);
+    prefs.SetString(kBattleIdKey, gs.BattleId);
 }
 
 }  // namespace checkpoint
