@@ -50,7 +50,7 @@ public:
     void QuietFrame(float dt);
     // Nobody looks at this host's screen from here on (a counted battle): the views that only show
     // stop running. Battles fought through the interface's own buttons must keep them.
-    void StopWatching() { watched_ = false; }
+    void StopWatching() { watched_ = pf_.watched = false; }
 
     GameManagerCS& Game();
     ActionManagerCS& Actions();

@@ -8,7 +8,7 @@ namespace tf {
 
 // Old markers are never removed here: every movement search clears them first.
 void UIManagerCS::BuildMoveOverlay() {
-    if (GameManagerCS::GameStats.HotSide == 2) return;
+    if (GameManagerCS::GameStats.HotSide == 2 || !pf_.watched) return;
     if (HexMrkrs.empty() || !HexMrkrs[0] || !MoveOverlay) return;
     const auto& map = GameManagerCS::Map;
     for (int i = 0; i < int(map.size()); ++i) {

@@ -33,6 +33,7 @@ public:
     std::function<void(uint64_t)> reseed;
     uint64_t seed = 0;      // the first battle's seed (--seed, or from the system)
     int battlesBegun = 0;
+    bool watched = true;    // someone may look at the screen: false in a counted battle
     // The player's saves, one whole value each; none where nothing is kept (the simulator).
     TextStorage* saves = nullptr;
     WallClock* wall = nullptr;   // the date and time, for stamping saves
